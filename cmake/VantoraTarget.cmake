@@ -1,0 +1,39 @@
+# Shared compile settings for every target of the project.
+add_library(vantora_options INTERFACE)
+target_include_directories(vantora_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(vantora_options INTERFACE -Wall -Wextra -Wpedantic)
+# glm: left-handed, depth 0..1, degrees never implied
+target_compile_definitions(vantora_options INTERFACE
+    GLM_FORCE_LEFT_HANDED GLM_FORCE_DEPTH_ZERO_TO_ONE GLM_ENABLE_EXPERIMENTAL
+    VANTORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+if(VANTORA_WERROR)
+  target_compile_options(vantora_options INTERFACE -Werror)
+endif()
+if(VANTORA_SANITIZE)
+  target_compile_options(vantora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(vantora_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vantora_library(NAME DIR DEPS...): a static library of every .cpp under DIR.
+function(vantora_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+  if(sources)
+    add_library(${name} STATIC ${sources} ${headers})
+    target_link_libraries(${name} PUBLIC vantora_options ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE vantora_options ${ARGN})
+  endif()
+endfunction()
+
+# vantora_test(NAME DIR DEPS...): one GoogleTest binary of every .cpp under tests/DIR.
+function(vantora_test name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE vantora_options GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VANTORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
