@@ -1,0 +1,76 @@
+#include "sim/TraceWriter.h"
+
+namespace Sim {
+
+std::string_view ToString(PageEvent event) {
+    switch (event) {
+        case PageEvent::Constructed: return "constructed";
+        case PageEvent::View: return "view";
+        case PageEvent::Start: return "start";
+        case PageEvent::Resume: return "resume";
+        case PageEvent::Pause: return "pause";
+        case PageEvent::Stop: return "stop";
+        case PageEvent::Released: return "released";
+    }
+    return "constructed";
+}
+
+std::string_view ToString(AnalyticsOp op) {
+    switch (op) {
+        case AnalyticsOp::Screen: return "screen";
+        case AnalyticsOp::Event: return "event";
+        case AnalyticsOp::Enable: return "enable";
+        case AnalyticsOp::Timeout: return "timeout";
+    }
+    return "screen";
+}
+
+void TraceWriter::SetFrame(std::int64_t frame, double time) {
+    frame_ = frame;
+    time_ = time;
+}
+
+void TraceWriter::Page(std::string_view pageClass, PageEvent event) {
+    Write("page", {{"page", pageClass}, {"event", ToString(event)}});
+}
+
+void TraceWriter::Log(Engine::LogLevel level, std::string_view text) {
+    Write("log", {{"level", Engine::ToString(level)}, {"text", text}});
+}
+
+void TraceWriter::Analytics(AnalyticsOp op, std::string_view name, const TraceParams& params) {
+    TraceValue pairs = TraceValue::array();
+    for (const auto& [key, value] : params) pairs.push_back(TraceValue::array({key, value}));
+    Write("analytics", {{"op", ToString(op)}, {"name", name}, {"params", std::move(pairs)}});
+}
+
+void TraceWriter::Tap(std::string_view target, std::optional<std::string_view> receiver) {
+    Write("tap", {{"target", target}, {"receiver", receiver ? TraceValue(*receiver) : TraceValue(nullptr)}});
+}
+
+void TraceWriter::Link(std::string_view url) { Write("link", {{"url", url}}); }
+
+void TraceWriter::Native(std::string_view className, std::string_view method, const std::vector<TraceValue>& args) {
+    Write("native", {{"class", className}, {"method", method}, {"args", args}});
+}
+
+void TraceWriter::Setting(std::string_view key, int value) { Write("setting", {{"key", key}, {"value", value}}); }
+
+void TraceWriter::File(std::string_view path) { Write("file", {{"path", path}}); }
+
+void TraceWriter::Quit() { Write("quit", TraceValue::object()); }
+
+void TraceWriter::Expect(int line, bool ok, std::string_view message) {
+    TraceValue fields = {{"line", line}, {"ok", ok}};
+    if (!ok) fields["message"] = message;
+    Write("expect", std::move(fields));
+}
+
+void TraceWriter::Write(std::string_view kind, TraceValue fields) {
+    TraceValue record = {{"frame", frame_}, {"time", time_}, {"kind", kind}};
+    record.update(fields);
+    out_ << record.dump(-1, ' ', false, TraceValue::error_handler_t::replace) << '\n';
+    out_.flush();
+}
+
+}  // namespace Sim

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace Sim {
+
+enum class PageEvent { Constructed, View, Start, Resume, Pause, Stop, Released };
+enum class AnalyticsOp { Screen, Event, Enable, Timeout };
+
+// A value as the trace carries it: text, a number, true/false or null.
+using TraceValue = nlohmann::ordered_json;
+using TraceParams = std::vector<std::pair<std::string, TraceValue>>;
+
+std::string_view ToString(PageEvent event);
+std::string_view ToString(AnalyticsOp op);
+
+// Writes what the simulated phone saw as one JSON object a line, each with "frame", "time" and
+// "kind" first. Every line is flushed as it is written, so a run that crashes keeps its trace up
+// to the crash. Text that is not UTF-8 is written with U+FFFD in place of the bad bytes.
+// All calls come from the engine's main thread. The stream's state is the caller's to check.
+class TraceWriter {
+public:
+    explicit TraceWriter(std::ostream& out) : out_(out) {}
+
+    // The runner calls this as each frame begins; records carry this frame and game time until
+    // the next call (frame 0, time 0 before the first).
+    void SetFrame(std::int64_t frame, double time);
+
+    void Page(std::string_view pageClass, PageEvent event);
+    void Log(Engine::LogLevel level, std::string_view text);
+    void Analytics(AnalyticsOp op, std::string_view name, const TraceParams& params);
+    // target: what the script asked to tap; receiver: the object that got the touch, if any.
+    void Tap(std::string_view target, std::optional<std::string_view> receiver);
+    void Link(std::string_view url);
+    void Native(std::string_view className, std::string_view method, const std::vector<TraceValue>& args);
+    void Setting(std::string_view key, int value);
+    void File(std::string_view path);
+    void Quit();
+    // message is written only for a failed expect.
+    void Expect(int line, bool ok, std::string_view message);
+
+private:
+    void Write(std::string_view kind, TraceValue fields);
+
+    std::ostream& out_;
+    std::int64_t frame_ = 0;
+    double time_ = 0;
+};
+
+}  // namespace Sim
