@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/content/Image.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class PngChannels { Rgba, Rgb };
+
+// Reads PNG pictures of any colour type into RGBA8 images and writes images as RGBA or RGB PNG.
+// Every failure is a ContentError whose message names the file (or the caller's name for the bytes)
+// and what is wrong with it.
+class PngCodec {
+public:
+    // Pictures above this many pixels are refused before any memory is taken for them.
+    static constexpr std::uint64_t MaxPixels = std::uint64_t{1} << 26;
+
+    // Resource loading and tests call these; any thread, no shared state.
+    static Image ReadFile(const std::filesystem::path& path);
+    // `sourceName` stands for the bytes in error messages (a file name, "render texture", ...).
+    static Image Decode(std::span<const std::uint8_t> bytes, std::string_view sourceName);
+
+    // Screen capture calls these. Rgb drops the alpha channel.
+    static std::vector<std::uint8_t> Encode(const Image& image, PngChannels channels = PngChannels::Rgba);
+    static void WriteFile(const Image& image, const std::filesystem::path& path,
+                          PngChannels channels = PngChannels::Rgba);
+};
+
+}  // namespace Engine
