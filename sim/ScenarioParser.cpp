@@ -110,7 +110,7 @@ public:
         } else if (min == max) {
             expected = fmt::format("{} {}", min, plural(min));
         } else {
-            expected = fmt::format("{} {} {} {}", min, max == min + 1 ? "or" : "to", max, plural(max));
+            expected = fmt::format("{} {} {} arguments", min, max == min + 1 ? "or" : "to", max);
         }
         const std::string form = usage.empty() ? command_ : command_ + " " + std::string(usage);
         Fail(fmt::format("expected {} ({}), got {}", expected, form, Count()));
@@ -195,11 +195,11 @@ ScenarioAction Dispatch(const CommandLine& line, const Entry (&table)[N]) {
     line.Fail(fmt::format("expected {}, got {}", OneOf(words), Shown(line.Text(0))));
 }
 
-// The optional "after S" that ends the line at argument i; 0 when it is left out.
+// The optional "after S" at argument i, the last two arguments the caller allows; 0 when left out.
 double After(const CommandLine& line, std::size_t i) {
     if (line.Count() == i) return 0;
     if (line.Text(i) != "after") line.Fail(fmt::format("expected 'after S', got {}", Shown(line.Text(i))));
-    if (line.Count() != i + 2) line.Fail(fmt::format("expected 'after S', got {} words", line.Count() - i));
+    if (line.Count() == i + 1) line.Fail("expected a number of seconds after 'after'");
     return line.Seconds(i + 1);
 }
 
@@ -300,6 +300,7 @@ ScenarioAction ParseLocation(const CommandLine& line) {
 }
 
 ScenarioAction ParseAnalyticsReady(const CommandLine& line) {
+    line.RequireCount(0, 2, "[after S]");
     return AnalyticsReady{After(line, 0)};
 }
 
