@@ -1,0 +1,57 @@
+#include "engine/core/FrameLoop.h"
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+namespace Engine {
+
+FrameLoop::FrameLoop(Scene& scene, double frameTime) : scene_(scene), frameTime_(frameTime) { Time::Reset(); }
+
+void FrameLoop::RunFrame() {
+    Time::frameCount_ += 1;
+    Time::deltaTime_ = static_cast<float>(frameTime_);
+    // From the frame count, so that long runs do not drift.
+    Time::sinceStart_ = static_cast<double>(Time::frameCount_) * frameTime_;
+
+    MainThreadQueue::Instance().Drain();
+
+    for (auto* system : systems_) system->ReadInput();
+    for (const auto& event : std::exchange(guiEvents_, {})) scene_.DeliverGuiEvent(event);
+
+    fixedAccumulator_ += frameTime_;
+    const double fixedStep = Time::FixedDeltaTime();
+    while (fixedAccumulator_ + 1e-9 >= fixedStep) {
+        fixedAccumulator_ -= fixedStep;
+        scene_.RunFixedUpdate();
+        scene_.Routines().ResumeFixedStep();
+    }
+
+    for (auto* system : systems_) system->DispatchPointer();
+    scene_.RunStarts();
+    scene_.RunUpdate();
+
+    scene_.Routines().ResumeFrame();
+
+    scene_.RunLateUpdate();
+
+    for (auto* system : systems_) system->Draw();
+
+    scene_.Routines().ResumeEndOfFrame();
+    for (auto* system : systems_) system->AfterEndOfFrame();
+
+    scene_.FlushDestroyed();
+}
+
+void FrameLoop::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void FrameLoop::RunFor(double seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / frameTime_ - 1e-9));
+    RunFrames(frames);
+}
+
+}  // namespace Engine

@@ -1,0 +1,198 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Errors.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace Engine {
+GameObject::GameObject(std::string name, Kind kind) : name_(std::move(name)) {
+    std::unique_ptr<Component> transform;
+    if (kind == Kind::UI) {
+        transform = std::make_unique<RectTransform>();
+    } else {
+        transform = std::make_unique<Transform>();
+    }
+    transform->gameObject_ = this;
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Children go first so that no child outlives the components it may point at.
+    children_.clear();
+    while (!components_.empty()) components_.pop_back();
+}
+
+bool GameObject::IsUI() const { return dynamic_cast<RectTransform*>(components_.front().get()) != nullptr; }
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (!o->activeSelf_) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool wasLive = scene_ && ActiveInHierarchy();
+    activeSelf_ = active;
+    ApplyActivation(wasLive);
+}
+
+Transform& GameObject::GetTransform() const { return static_cast<Transform&>(*components_.front()); }
+
+RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(components_.front().get()); }
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+    if (!component) throw ArgumentError("AddComponent on '" + Path() + "': no component given");
+    if (dynamic_cast<Transform*>(component.get())) {
+        throw InvalidOperationError("AddComponent on '" + Path() + "': an object has exactly one transform");
+    }
+    component->gameObject_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    if (scene_ && ActiveInHierarchy()) {
+        added.awoken_ = true;
+        added.Awake();
+        if (added.enabled_ && !added.enabledCalled_ && !added.destroyMarked_) {
+            added.enabledCalled_ = true;
+            added.OnEnable();
+            scene_->QueueStart(added);
+        }
+    }
+    return added;
+}
+
+GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    if (!child) throw ArgumentError("AddChild on '" + Path() + "': no object given");
+    if (child->parent_ || child->scene_) {
+        throw InvalidOperationError("AddChild on '" + Path() + "': '" + child->Path() + "' already has a place; use SetParent");
+    }
+    GameObject& adopted = *child;
+    Attach(std::move(child), this, scene_, -1);
+    adopted.ApplyActivation(false);
+    return adopted;
+}
+
+GameObject& GameObject::CreateChild(std::string name, Kind kind) {
+    return AddChild(std::make_unique<GameObject>(std::move(name), kind));
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* current = this;
+    while (!path.empty() && current) {
+        auto slash = path.find('/');
+        auto part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (auto& child : current->children_) {
+            if (child->name_ == part) {
+                next = child.get();
+                break;
+            }
+        }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(current);
+}
+
+void GameObject::SetParent(GameObject* parent, int index) {
+    for (GameObject* p = parent; p; p = p->parent_) {
+        if (p == this) throw InvalidOperationError("SetParent: '" + Path() + "' cannot become its own descendant");
+    }
+    Scene* scene = parent ? parent->scene_ : scene_;
+    if (!parent && !scene) throw InvalidOperationError("SetParent: '" + Path() + "' is in no scene to become a root of");
+    bool wasLive = scene_ && ActiveInHierarchy();
+    auto self = Detach();
+    Attach(std::move(self), parent, scene, index);
+    ApplyActivation(wasLive);
+}
+
+int GameObject::SiblingIndex() const {
+    if (!parent_ && !scene_) return 0;
+    const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_ && !scene_) return;
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& s) { return s.get() == this; });
+    auto self = std::move(*it);
+    siblings.erase(it);
+    int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, std::move(self));
+}
+
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+std::unique_ptr<GameObject> GameObject::Detach() {
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& s) { return s.get() == this; });
+    auto self = std::move(*it);
+    siblings.erase(it);
+    parent_ = nullptr;
+    return self;
+}
+
+void GameObject::Attach(std::unique_ptr<GameObject> child, GameObject* parent, Scene* scene, int index) {
+    GameObject& object = *child;
+    auto& siblings = parent ? parent->children_ : scene->roots_;
+    int at = index < 0 ? static_cast<int>(siblings.size()) : std::min(index, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + at, std::move(child));
+    object.parent_ = parent;
+    if (object.scene_ != scene) object.SetSceneRecursive(scene);
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : children_) child->SetSceneRecursive(scene);
+}
+
+void GameObject::ApplyActivation(bool wasLive) {
+    bool live = scene_ && ActiveInHierarchy();
+    if (live && !wasLive) Activate();
+    if (!live && wasLive) Deactivate();
+}
+
+void GameObject::Activate() {
+    if (!activeSelf_ || destroyMarked_) return;
+    // Indexes, not iterators: hooks may add components and children while this runs.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.destroyMarked_) continue;
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.Awake();
+        }
+        if (c.enabled_ && !c.enabledCalled_ && ActiveInHierarchy()) {
+            c.enabledCalled_ = true;
+            c.OnEnable();
+            if (!c.started_) scene_->QueueStart(c);
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Activate();
+}
+
+void GameObject::Deactivate() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.enabledCalled_) {
+            c.enabledCalled_ = false;
+            c.OnDisable();
+        }
+        c.StopAllRoutines();
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i]->activeSelf_) children_[i]->Deactivate();
+    }
+}
+
+}  // namespace Engine

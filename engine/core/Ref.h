@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <concepts>
+#include <memory>
+#include <type_traits>
+
+namespace Engine {
+
+// A weak handle to a scene object or component: reads as empty once the target is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) { Reset(target); }
+
+    template <class U>
+        requires std::convertible_to<U*, T*>
+    Ref(const Ref<U>& other) {
+        Reset(other.Get());
+    }
+
+    T* Get() const { return IsAlive() ? target_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return Get() == other.Get();
+    }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    bool operator==(const T* other) const { return Get() == other; }
+
+    template <class U>
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(Get()));
+    }
+
+private:
+    bool IsAlive() const {
+        if (!target_) return false;
+        auto token = token_.lock();
+        return token && *token;
+    }
+
+    void Reset(T* target) {
+        target_ = target;
+        if (target) token_ = static_cast<const Object*>(target)->LivenessToken();
+    }
+
+    T* target_ = nullptr;
+    std::weak_ptr<bool> token_;
+};
+
+}  // namespace Engine

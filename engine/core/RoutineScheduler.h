@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+
+struct RoutineState {
+    enum class WaitKind { NextFrame, Seconds, EndOfFrame, FixedStep, Routine };
+
+    Routine routine;
+    Component* owner = nullptr;
+    bool running = true;
+    bool executing = false;
+    WaitKind wait = WaitKind::NextFrame;
+    std::int64_t waitFrame = 0;
+    double resumeAt = 0;
+    std::vector<std::weak_ptr<RoutineState>> waiters;
+};
+
+// Runs every routine of one scene at the points of the frame its wait names.
+class RoutineScheduler {
+public:
+    // Runs the first step at once; an exception from it passes to the caller and ends the routine.
+    RoutineHandle Start(Component& owner, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    void StopAllOf(const Component& owner);
+
+    void ResumeFixedStep();
+    // Routines waiting for the next frame, for seconds, or on any other value.
+    void ResumeFrame();
+    void ResumeEndOfFrame();
+
+    std::size_t RunningCount() const;
+
+private:
+    using StatePtr = std::shared_ptr<RoutineState>;
+
+    template <class Ready>
+    void ResumeWhere(Ready ready);
+    void Step(const StatePtr& state, bool rethrow);
+    void Park(const StatePtr& state);
+    void End(std::vector<StatePtr> states);
+    void Release(RoutineState& state);
+    void Compact();
+
+    std::vector<StatePtr> routines_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,161 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GuiEvent.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+Scene* loadedScene = nullptr;
+
+void CollectActive(const GameObject& object, std::vector<Ref<Component>>& out) {
+    if (!object.ActiveSelf()) return;
+    for (auto& c : object.Components()) {
+        if (c->Enabled()) out.emplace_back(c.get());
+    }
+    for (auto& child : object.Children()) CollectActive(*child, out);
+}
+
+void VisitObjects(GameObject& object, const std::function<void(GameObject&)>& visit) {
+    visit(object);
+    for (std::size_t i = 0; i < object.Children().size(); ++i) VisitObjects(*object.Children()[i], visit);
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)), previousLoaded_(loadedScene) { loadedScene = this; }
+
+Scene::~Scene() {
+    for (auto& root : roots_) TearDown(*root);
+    roots_.clear();
+    if (loadedScene == this) loadedScene = previousLoaded_;
+}
+
+Scene* Scene::Loaded() { return loadedScene; }
+
+GameObject& Scene::CreateObject(std::string name, GameObject::Kind kind) {
+    return AddRoot(std::make_unique<GameObject>(std::move(name), kind));
+}
+
+GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
+    if (!object) throw ArgumentError("Scene::AddRoot: no object given");
+    if (object->parent_ || object->scene_) {
+        throw InvalidOperationError("Scene::AddRoot: '" + object->Path() + "' already has a place");
+    }
+    GameObject& added = *object;
+    added.Attach(std::move(object), nullptr, this, -1);
+    added.ApplyActivation(false);
+    return added;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroyMarked_) return;
+    object.destroyMarked_ = true;
+    destroyedObjects_.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        throw InvalidOperationError("Destroy: the transform of '" + component.GetGameObject().Path() +
+                                    "' goes only with its object");
+    }
+    if (component.destroyMarked_) return;
+    component.destroyMarked_ = true;
+    destroyedComponents_.emplace_back(&component);
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may destroy more; keep going until nothing is left.
+    while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+        auto components = std::exchange(destroyedComponents_, {});
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            TearDown(*c);
+            auto& list = c->gameObject_->components_;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        auto objects = std::exchange(destroyedObjects_, {});
+        for (auto& ref : objects) {
+            GameObject* o = ref.Get();
+            if (!o) continue;  // went with a destroyed parent
+            TearDown(*o);
+            if (o->parent_ || o->scene_ == this) o->Detach();
+        }
+    }
+}
+
+void Scene::TearDown(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) TearDown(*object.components_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
+}
+
+void Scene::TearDown(Component& component) {
+    if (component.enabledCalled_) {
+        component.enabledCalled_ = false;
+        component.OnDisable();
+    }
+    routines_.StopAllOf(component);
+    if (component.awoken_) {
+        component.awoken_ = false;
+        component.OnDestroy();
+    }
+}
+
+std::vector<Ref<Component>> Scene::ActiveComponents() const {
+    std::vector<Ref<Component>> out;
+    for (auto& root : roots_) CollectActive(*root, out);
+    return out;
+}
+
+void Scene::ForEachActiveComponent(const std::function<void(Component&)>& visit) const {
+    for (auto& ref : ActiveComponents()) {
+        Component* c = ref.Get();
+        if (c && !c->destroyMarked_ && c->IsActiveAndEnabled()) visit(*c);
+    }
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i) VisitObjects(*roots_[i], visit);
+}
+
+void Scene::QueueStart(Component& component) { pendingStarts_.emplace_back(&component); }
+
+void Scene::RunStarts() {
+    auto pending = std::exchange(pendingStarts_, {});
+    for (auto& ref : pending) {
+        Component* c = ref.Get();
+        if (!c || c->started_ || c->destroyMarked_) continue;
+        if (!c->IsActiveAndEnabled()) continue;  // queued again by its next OnEnable
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    ForEachActiveComponent([](Component& c) {
+        if (c.started_) c.FixedUpdate();
+    });
+}
+
+void Scene::RunUpdate() {
+    ForEachActiveComponent([](Component& c) {
+        if (c.started_) c.Update();
+    });
+}
+
+void Scene::RunLateUpdate() {
+    ForEachActiveComponent([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+}
+
+void Scene::DeliverGuiEvent(const GuiEvent& event) {
+    ForEachActiveComponent([&event](Component& c) { c.OnGUI(event); });
+}
+
+}  // namespace Engine
