@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/content/Image.h"
+#include "engine/core/Color.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/RasterVertex.h"
+#include "engine/render/ScreenProjector.h"
+
+namespace Engine {
+
+enum class CullMode {
+    None,
+    Back,  // drops triangles that run counter-clockwise on screen; front faces run clockwise
+};
+
+// How a triangle is coloured: color x texture (when given) x light, source-over where the result
+// is not opaque.
+struct MeshShading {
+    Color color = Color::White();
+    const Image* texture = nullptr;  // sampled bilinear, coordinates clamped to the edges
+    float light = 1.0f;              // the caller's lambert factor (n . l, ambient included), 0..1
+    CullMode cull = CullMode::None;
+    bool depthWrite = true;          // off for see-through surfaces drawn after the opaque ones
+};
+
+// Triangles of the 3D pass into a FrameBuffer with depth: depth test "nearer wins" (a smaller
+// depth than the buffer holds), pixels whose centres lie inside the triangle with the top-left
+// rule, so triangles sharing an edge never draw a pixel twice. Main thread only.
+class MeshRasterizer {
+public:
+    // A buffer without depth is an ArgumentError.
+    explicit MeshRasterizer(FrameBuffer& target);
+
+    void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const MeshShading& shading);
+
+    // Clips the triangle where it crosses the near plane, then projects and draws what is left.
+    void DrawTriangle(const ScreenProjector& projector, const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
+                      const MeshShading& shading);
+
+private:
+    FrameBuffer& target_;
+};
+
+}  // namespace Engine

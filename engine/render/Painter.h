@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/content/Image.h"
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/ScreenSpace.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+enum class ImageFilter {
+    Nearest,   // texel under the pixel centre; crisp, for pixel art and 1:1 copies
+    Bilinear,  // weighted four texels, in premultiplied alpha so transparent edges do not darken
+};
+
+struct ImageStyle {
+    Color tint = Color::White();
+    float opacity = 1.0f;  // canvas-group alpha, multiplied with the tint's alpha
+    bool preserveAspect = false;
+    ImageFilter filter = ImageFilter::Bilinear;
+};
+
+// A coverage bitmap, one byte per pixel, rows top first (what FreeType renders).
+struct AlphaMask {
+    const std::uint8_t* coverage = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;  // bytes from one row to the next
+};
+
+// 2D drawing into a FrameBuffer for the UI pass: rectangle fills, images and coverage masks, all
+// source-over with an opacity multiplier, clipped to the buffer and to an optional clip rectangle.
+// Rectangles are in screen pixels, x right and y up from the bottom-left corner. Main thread only;
+// keep one per frame or per target, it holds only scratch memory and the clip.
+class Painter {
+public:
+    explicit Painter(FrameBuffer& target) : target_(target) {}
+
+    FrameBuffer& Target() { return target_; }
+
+    // Later draws touch only pixels whose centres lie inside `clip` (UI masks use it).
+    void SetClip(const Rect& clip) { clip_ = clip; }
+    void ResetClip() { clip_.reset(); }
+
+    void FillRect(const Rect& rect, const Color& color, float opacity = 1.0f);
+
+    // Scales `image` into `rect`; its top row lands at the rect's top edge.
+    void DrawImage(const Image& image, const Rect& rect, const ImageStyle& style = {});
+
+    // Paints `color` through `mask`, whose top-left pixel touches the screen point (left, top).
+    void DrawMask(const AlphaMask& mask, int left, int top, const Color& color, float opacity = 1.0f);
+
+    // The largest rectangle of the image's aspect that fits `rect`, centred in it.
+    static Rect FitAspect(const Rect& rect, int imageWidth, int imageHeight);
+
+private:
+    // Where one destination column or row samples the image: between texels `first` and `second`,
+    // `weight` / 256 of the way to the second.
+    struct Tap {
+        int first;
+        int second;
+        std::uint32_t weight;
+    };
+
+    ScreenSpace Space() const { return {target_.Width(), target_.Height()}; }
+    PixelSpan Visible(const PixelSpan& span) const;
+    static Tap MakeTap(float texel, int size, ImageFilter filter);
+
+    FrameBuffer& target_;
+    std::optional<Rect> clip_;
+    std::vector<Tap> columns_;
+};
+
+}  // namespace Engine
