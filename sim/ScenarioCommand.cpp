@@ -10,6 +10,8 @@ template <class... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;  // clang 14 does not deduce aggregate bases on its own
 
 std::string Quote(std::string_view text) {
     std::string quoted = "\"";
