@@ -19,7 +19,6 @@ using namespace Commands;
 
 struct Token {
     std::string text;
-    bool quoted = false;
     // text[bareTail..] was written outside quotes; only there may a '#N' index suffix start.
     std::size_t bareTail = 0;
 };
@@ -58,7 +57,6 @@ std::vector<Token> Tokenize(std::string_view line, int lineNumber) {
                 token.text += line[i++];
                 continue;
             }
-            token.quoted = true;
             ++i;
             bool closed = false;
             while (i < line.size() && !closed) {
@@ -87,7 +85,6 @@ public:
     CommandLine(int line, std::string command, std::span<const Token> args)
         : line_(line), command_(std::move(command)), args_(args) {}
 
-    int Line() const { return line_; }
     const std::string& Command() const { return command_; }
     std::size_t Count() const { return args_.size(); }
     const std::string& Text(std::size_t i) const { return args_[i].text; }
@@ -135,7 +132,7 @@ public:
         return value;
     }
 
-    double Coordinate(std::size_t i, std::string_view what) const { return Number<double>(i, what); }
+    double Real(std::size_t i, std::string_view what) const { return Number<double>(i, what); }
     double Seconds(std::size_t i) const { return Number<double>(i, "a number of seconds", 0.0); }
 
     Target TargetAt(std::size_t i) const {
@@ -225,7 +222,7 @@ ScenarioAction ParseTap(const CommandLine& line) {
 
 ScenarioAction ParseTapAt(const CommandLine& line) {
     line.RequireCount(2, 2, "X Y");
-    return TapAt{line.Coordinate(0, "an x pixel"), line.Coordinate(1, "a y pixel")};
+    return TapAt{line.Real(0, "an x pixel"), line.Real(1, "a y pixel")};
 }
 
 ScenarioAction ParseTapText(const CommandLine& line) {
@@ -235,18 +232,18 @@ ScenarioAction ParseTapText(const CommandLine& line) {
 
 ScenarioAction ParseHold(const CommandLine& line) {
     line.RequireCount(3, 3, "X Y S");
-    return Hold{line.Coordinate(0, "an x pixel"), line.Coordinate(1, "a y pixel"), line.Seconds(2)};
+    return Hold{line.Real(0, "an x pixel"), line.Real(1, "a y pixel"), line.Seconds(2)};
 }
 
 ScenarioAction ParseDrag(const CommandLine& line) {
     line.RequireCount(5, 5, "X1 Y1 X2 Y2 S");
-    return Drag{line.Coordinate(0, "an x pixel"), line.Coordinate(1, "a y pixel"), line.Coordinate(2, "an x pixel"),
-                line.Coordinate(3, "a y pixel"), line.Seconds(4)};
+    return Drag{line.Real(0, "an x pixel"), line.Real(1, "a y pixel"), line.Real(2, "an x pixel"),
+                line.Real(3, "a y pixel"), line.Seconds(4)};
 }
 
 ScenarioAction ParseTwist(const CommandLine& line) {
     line.RequireCount(2, 2, "DEG S");
-    return Twist{line.Coordinate(0, "an angle in degrees"), line.Seconds(1)};
+    return Twist{line.Real(0, "an angle in degrees"), line.Seconds(1)};
 }
 
 ScenarioAction ParseBack(const CommandLine& line) {
@@ -263,17 +260,17 @@ ScenarioAction ParseRotate(const CommandLine& line) {
 
 ScenarioAction ParseCamera(const CommandLine& line) {
     line.RequireCount(5, 6, "X Y Z YAW PITCH [ROLL]");
-    return Camera{line.Coordinate(0, "an x in metres"),   line.Coordinate(1, "a y in metres"),
-                  line.Coordinate(2, "a z in metres"),    line.Coordinate(3, "a yaw in degrees"),
-                  line.Coordinate(4, "a pitch in degrees"),
-                  line.Count() == 6 ? line.Coordinate(5, "a roll in degrees") : 0.0};
+    return Camera{line.Real(0, "an x in metres"),   line.Real(1, "a y in metres"),
+                  line.Real(2, "a z in metres"),    line.Real(3, "a yaw in degrees"),
+                  line.Real(4, "a pitch in degrees"),
+                  line.Count() == 6 ? line.Real(5, "a roll in degrees") : 0.0};
 }
 
 ScenarioAction ParseCameraMove(const CommandLine& line) {
     line.RequireCount(6, 6, "X Y Z YAW PITCH S");
-    return CameraMove{line.Coordinate(0, "an x in metres"),    line.Coordinate(1, "a y in metres"),
-                      line.Coordinate(2, "a z in metres"),     line.Coordinate(3, "a yaw in degrees"),
-                      line.Coordinate(4, "a pitch in degrees"), line.Seconds(5)};
+    return CameraMove{line.Real(0, "an x in metres"),    line.Real(1, "a y in metres"),
+                      line.Real(2, "a z in metres"),     line.Real(3, "a yaw in degrees"),
+                      line.Real(4, "a pitch in degrees"), line.Seconds(5)};
 }
 
 ScenarioAction ParseRoom(const CommandLine& line) {
