@@ -43,16 +43,6 @@ std::string After(double seconds) { return seconds == 0 ? std::string() : fmt::f
 
 }  // namespace
 
-std::string_view ToString(Orientation orientation) {
-    switch (orientation) {
-        case Orientation::Portrait: return "portrait";
-        case Orientation::PortraitUpsideDown: return "portrait-upside-down";
-        case Orientation::LandscapeLeft: return "landscape-left";
-        case Orientation::LandscapeRight: return "landscape-right";
-    }
-    return "portrait";
-}
-
 std::string_view ToString(PermissionState state) {
     switch (state) {
         case PermissionState::Granted: return "granted";
@@ -84,7 +74,7 @@ std::string ScenarioCommand::ToScript() const {
             },
             [&](const Twist& c) { return fmt::format("{} {} {}", name, c.degrees, c.seconds); },
             [&](const Back&) { return std::string(name); },
-            [&](const Rotate& c) { return fmt::format("{} {}", name, ToString(c.orientation)); },
+            [&](const Rotate& c) { return fmt::format("{} {}", name, Engine::ToString(c.orientation)); },
             [&](const Camera& c) {
                 return fmt::format("{} {} {} {} {} {} {}", name, c.x, c.y, c.z, c.yaw, c.pitch, c.roll);
             },

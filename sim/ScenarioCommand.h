@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/device/ScreenOrientation.h"
 
 namespace Sim {
 
@@ -21,8 +22,6 @@ struct Target {
 
     bool operator==(const Target&) const = default;
 };
-
-enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 enum class PermissionState { Granted, Denied, AskGrant, AskDeny };
 
@@ -101,7 +100,7 @@ struct Back {
 
 struct Rotate {
     static constexpr std::string_view keyword = "rotate";
-    Orientation orientation = Orientation::Portrait;
+    Engine::ScreenOrientation orientation = Engine::ScreenOrientation::Portrait;
     bool operator==(const Rotate&) const = default;
 };
 
@@ -274,7 +273,6 @@ struct ScenarioCommand {
     bool operator==(const ScenarioCommand&) const = default;
 };
 
-std::string_view ToString(Orientation orientation);
 std::string_view ToString(PermissionState state);
 
 // "line N: <script>", for test failures and listings.

@@ -253,8 +253,9 @@ ScenarioAction ParseBack(const CommandLine& line) {
 
 ScenarioAction ParseRotate(const CommandLine& line) {
     line.RequireCount(1, 1, "ORIENTATION");
-    constexpr Orientation values[] = {Orientation::Portrait, Orientation::PortraitUpsideDown,
-                                      Orientation::LandscapeLeft, Orientation::LandscapeRight};
+    using Engine::ScreenOrientation;
+    constexpr ScreenOrientation values[] = {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
+                                            ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight};
     return Rotate{line.Choice(0, values)};
 }
 

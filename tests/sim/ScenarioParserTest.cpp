@@ -10,6 +10,7 @@ namespace {
 
 using namespace Commands;
 using Engine::LogLevel;
+using Engine::ScreenOrientation;
 
 ScenarioAction ParseOne(std::string_view line) {
     const std::vector<ScenarioCommand> commands = ScenarioParser::Parse(line);
@@ -66,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"drag 1 2 3 4 0.25", Drag{1, 2, 3, 4, 0.25}},
         GoodLine{"twist -45 1", Twist{-45, 1}},
         GoodLine{"back", Back{}},
-        GoodLine{"rotate portrait", Rotate{Orientation::Portrait}},
-        GoodLine{"rotate portrait-upside-down", Rotate{Orientation::PortraitUpsideDown}},
-        GoodLine{"rotate landscape-left", Rotate{Orientation::LandscapeLeft}},
-        GoodLine{"rotate landscape-right", Rotate{Orientation::LandscapeRight}},
+        GoodLine{"rotate portrait", Rotate{ScreenOrientation::Portrait}},
+        GoodLine{"rotate portrait-upside-down", Rotate{ScreenOrientation::PortraitUpsideDown}},
+        GoodLine{"rotate landscape-left", Rotate{ScreenOrientation::LandscapeLeft}},
+        GoodLine{"rotate landscape-right", Rotate{ScreenOrientation::LandscapeRight}},
         GoodLine{"camera 0 1.4 -2 90 -10", Camera{0, 1.4, -2, 90, -10, 0}},
         GoodLine{"camera 0 1.4 -2 90 -10 5", Camera{0, 1.4, -2, 90, -10, 5}},
         GoodLine{"camera-move 1 1.5 0 180 0 2", CameraMove{1, 1.5, 0, 180, 0, 2}},
