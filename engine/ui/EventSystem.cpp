@@ -1,0 +1,130 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Scene.h"
+#include "engine/device/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/Selectable.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace Engine::UI {
+namespace {
+
+std::vector<EventSystem*>& LiveSystems() {
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+bool HasEnabled(const GameObject& object, bool (*test)(const Component&)) {
+    for (auto& component : object.Components()) {
+        if (test(*component)) return true;
+    }
+    return false;
+}
+
+bool IsEnabledCanvas(const Component& c) { return c.Enabled() && dynamic_cast<const Canvas*>(&c); }
+
+bool LetsTouchesThrough(const Component& c) {
+    auto* group = dynamic_cast<const CanvasGroup*>(&c);
+    return group && group->Enabled() && !group->BlocksRaycasts();
+}
+
+// Depth first in sibling order, which is draw order: the last hit is the top-most.
+void FindTop(const GameObject& object, glm::vec2 point, bool underCanvas, GameObject*& top) {
+    if (!object.ActiveSelf() || !object.IsUI()) return;
+    if (HasEnabled(object, LetsTouchesThrough)) return;
+    underCanvas = underCanvas || HasEnabled(object, IsEnabledCanvas);
+    if (underCanvas) {
+        for (auto* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->Enabled() && graphic->RaycastTarget() && graphic->ScreenRect().Contains(point)) {
+                top = const_cast<GameObject*>(&object);
+                break;
+            }
+        }
+    }
+    for (auto& child : object.Children()) FindTop(*child, point, underCanvas, top);
+}
+
+// The control a touch on `target` belongs to: the first enabled selectable on it or above it.
+Selectable* NearestSelectable(GameObject* target) {
+    for (GameObject* o = target; o; o = o->Parent()) {
+        for (auto* selectable : o->GetComponents<Selectable>()) {
+            if (selectable->Enabled()) return selectable;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+EventSystem::EventSystem() { LiveSystems().push_back(this); }
+
+EventSystem::~EventSystem() { std::erase(LiveSystems(), this); }
+
+EventSystem* EventSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
+
+GameObject* EventSystem::RaycastLaidOut(const Scene& scene, glm::vec2 screenPoint) {
+    GameObject* top = nullptr;
+    for (auto& root : scene.Roots()) FindTop(*root, screenPoint, false, top);
+    return top;
+}
+
+GameObject* EventSystem::Raycast(glm::vec2 screenPoint) const {
+    Scene* scene = Scene::Loaded();
+    if (!scene) return nullptr;
+    LayoutSystem::Apply(*scene);
+    return RaycastLaidOut(*scene, screenPoint);
+}
+
+bool EventSystem::IsPointerOverUI(int fingerId) const {
+    auto it = fingers_.find(fingerId);
+    return it != fingers_.end() && it->second.overUI;
+}
+
+GameObject* EventSystem::PressTarget(int fingerId) const {
+    auto it = fingers_.find(fingerId);
+    return it == fingers_.end() ? nullptr : it->second.pressTarget.Get();
+}
+
+void EventSystem::DispatchPointer() {
+    Scene* scene = Scene::Loaded();
+    if (!scene) return;
+    LayoutSystem::Apply(*scene);
+    if (!Platform::Devices().touches) return;
+
+    // A copy: a tap may run app code that reads the touches again.
+    const std::vector<Touch> touches = Input::Touches();
+    std::set<int> present;
+    for (const Touch& touch : touches) {
+        present.insert(touch.fingerId);
+        GameObject* hit = RaycastLaidOut(*scene, touch.position);
+        Finger& finger = fingers_[touch.fingerId];
+        finger.overUI = hit != nullptr;
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                finger.pressTarget = hit;
+                finger.pressed = NearestSelectable(hit);
+                break;
+            case TouchPhase::Ended: {
+                Selectable* pressed = finger.pressed.Get();
+                finger.pressed = nullptr;
+                if (pressed && NearestSelectable(hit) == pressed) pressed->Tap();
+                break;
+            }
+            case TouchPhase::Canceled:
+                finger.pressed = nullptr;
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                break;
+        }
+    }
+    std::erase_if(fingers_, [&](const auto& entry) { return !present.contains(entry.first); });
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Ref.h"
+
+#include <glm/vec2.hpp>
+
+#include <map>
+
+namespace Engine {
+class GameObject;
+class Scene;
+}  // namespace Engine
+
+namespace Engine::UI {
+
+class Selectable;
+
+// Routes the frame's touches to the UI of the loaded scene (frame step 5). A finger that goes
+// down and comes up on the same control taps it: a button clicks, a toggle flips, a dropdown
+// opens or a row of its open list is picked.
+class EventSystem : public FrameSystem {
+public:
+    EventSystem();
+    ~EventSystem() override;
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // The most recently created event system that still exists, or nullptr.
+    static EventSystem* Current();
+
+    // Lays out the UI, then hands each touch of the frame to the control under it.
+    void DispatchPointer() override;
+
+    // The top-most touch target under `screenPoint` (pixels, y up) whose canvas groups all let
+    // touches through, or nullptr. Lays out the UI first.
+    GameObject* Raycast(glm::vec2 screenPoint) const;
+    // Whether the finger, at its position in this frame, is over a UI touch target.
+    bool IsPointerOverUI(int fingerId) const;
+
+    // The object the finger's last touch-down hit, or nullptr.
+    GameObject* PressTarget(int fingerId) const;
+
+private:
+    struct Finger {
+        Ref<GameObject> pressTarget;
+        Ref<Selectable> pressed;
+        bool overUI = false;
+    };
+
+    static GameObject* RaycastLaidOut(const Scene& scene, glm::vec2 screenPoint);
+
+    std::map<int, Finger> fingers_;
+};
+
+}  // namespace Engine::UI

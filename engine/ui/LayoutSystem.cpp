@@ -1,0 +1,74 @@
+#include "engine/ui/LayoutSystem.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace Engine::UI {
+namespace {
+
+template <class T>
+T* EnabledComponent(const GameObject& object) {
+    for (auto* component : object.GetComponents<T>()) {
+        if (component->Enabled()) return component;
+    }
+    return nullptr;
+}
+
+// Children first: a fitted container's size depends on what its children need.
+void FitSizes(GameObject& object) {
+    if (!object.ActiveSelf()) return;
+    for (auto& child : object.Children()) FitSizes(*child);
+    if (auto* fitter = EnabledComponent<ContentSizeFitter>(object)) fitter->Fit();
+}
+
+// Parents first: a container places its children in its own, final rectangle.
+void ArrangeChildren(GameObject& object) {
+    if (!object.ActiveSelf()) return;
+    if (auto* group = EnabledComponent<LayoutGroup>(object)) group->Arrange();
+    for (auto& child : object.Children()) ArrangeChildren(*child);
+}
+
+}  // namespace
+
+void LayoutSystem::Apply(const Scene& scene) {
+    for (auto& root : scene.Roots()) Apply(*root);
+}
+
+void LayoutSystem::Apply(GameObject& root) {
+    if (!root.ActiveInHierarchy()) return;
+    if (auto* canvas = EnabledComponent<Canvas>(root)) canvas->Refresh();
+    FitSizes(root);
+    ArrangeChildren(root);
+}
+
+glm::vec2 LayoutSystem::PreferredSize(const RectTransform& child, bool keepsOwnWidth, bool keepsOwnHeight) {
+    const GameObject& object = child.GetGameObject();
+    const bool keepsOwn[2] = {keepsOwnWidth, keepsOwnHeight};
+    const LayoutElement* element = EnabledComponent<LayoutElement>(object);
+    const LayoutGroup* group = EnabledComponent<LayoutGroup>(object);
+    glm::vec2 groupSize = group ? group->PreferredSize() : glm::vec2(0);
+    glm::vec2 current = child.LocalRect().Size();
+    glm::vec2 size(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        float fromElement = element ? (axis == 0 ? element->PreferredWidth() : element->PreferredHeight()) : -1;
+        if (keepsOwn[axis]) {
+            size[axis] = current[axis];
+        } else if (fromElement >= 0) {
+            size[axis] = fromElement;
+        } else if (group) {
+            size[axis] = groupSize[axis];
+        }
+    }
+    return size;
+}
+
+glm::vec2 LayoutSystem::FlexibleSize(const RectTransform& child) {
+    const LayoutElement* element = EnabledComponent<LayoutElement>(child.GetGameObject());
+    return element ? glm::vec2(element->FlexibleWidth(), element->FlexibleHeight()) : glm::vec2(0);
+}
+
+}  // namespace Engine::UI

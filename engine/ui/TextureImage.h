@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/content/Image.h"
+#include "engine/ui/Graphic.h"
+
+#include <memory>
+
+namespace Engine::UI {
+
+// A texture shown raw over the whole rectangle (a camera picture, a render target). Page fades
+// switch these off while a view's alpha moves, since they are drawn without the group's alpha.
+class TextureImage : public Graphic {
+public:
+    const std::shared_ptr<Engine::Image>& Texture() const { return texture_; }
+    void SetTexture(std::shared_ptr<Engine::Image> texture) { texture_ = std::move(texture); }
+
+    void DescribeFields(FieldVisitor& visitor) override;
+
+private:
+    std::shared_ptr<Engine::Image> texture_;
+};
+
+}  // namespace Engine::UI

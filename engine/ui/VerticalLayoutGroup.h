@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace Engine::UI {
+
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+    VerticalLayoutGroup() : LayoutGroup(Axis::Vertical) {}
+};
+
+}  // namespace Engine::UI
