@@ -36,7 +36,7 @@ bool LetsTouchesThrough(const Component& c) {
 
 // Depth first in sibling order, which is draw order: the last hit is the top-most.
 void FindTop(const GameObject& object, glm::vec2 point, bool underCanvas, GameObject*& top) {
-    if (!object.ActiveSelf() || !object.IsUI()) return;
+    if (!object.ActiveSelf() || object.IsMarkedForDestroy() || !object.IsUI()) return;
     if (HasEnabled(object, LetsTouchesThrough)) return;
     underCanvas = underCanvas || HasEnabled(object, IsEnabledCanvas);
     if (underCanvas) {

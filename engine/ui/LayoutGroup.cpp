@@ -42,7 +42,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     for (auto& child : GetGameObject().Children()) {
         RectTransform* rect = child->GetRectTransform();
-        if (rect && child->ActiveSelf() && !IgnoresLayout(*child)) children.push_back(rect);
+        if (rect && child->ActiveSelf() && !child->IsMarkedForDestroy() && !IgnoresLayout(*child)) children.push_back(rect);
     }
     return children;
 }

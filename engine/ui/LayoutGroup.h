@@ -50,7 +50,8 @@ public:
     bool ChildForceExpandHeight() const { return childForceExpand_[1]; }
     void SetChildForceExpandHeight(bool expand) { childForceExpand_[1] = expand; }
 
-    // The children this container arranges: active, not ignoring layout, in sibling order.
+    // The children this container arranges: active, not being destroyed, not ignoring layout, in
+    // sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
     // The size the container needs for its children, padding included.
     glm::vec2 PreferredSize() const;

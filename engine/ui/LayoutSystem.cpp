@@ -20,14 +20,14 @@ T* EnabledComponent(const GameObject& object) {
 
 // Children first: a fitted container's size depends on what its children need.
 void FitSizes(GameObject& object) {
-    if (!object.ActiveSelf()) return;
+    if (!object.ActiveSelf() || object.IsMarkedForDestroy()) return;
     for (auto& child : object.Children()) FitSizes(*child);
     if (auto* fitter = EnabledComponent<ContentSizeFitter>(object)) fitter->Fit();
 }
 
 // Parents first: a container places its children in its own, final rectangle.
 void ArrangeChildren(GameObject& object) {
-    if (!object.ActiveSelf()) return;
+    if (!object.ActiveSelf() || object.IsMarkedForDestroy()) return;
     if (auto* group = EnabledComponent<LayoutGroup>(object)) group->Arrange();
     for (auto& child : object.Children()) ArrangeChildren(*child);
 }
