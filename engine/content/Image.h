@@ -35,6 +35,9 @@ public:
     std::uint8_t* Row(int y) { return Bytes().data() + RowOffset(y); }
     const std::uint8_t* Row(int y) const { return Bytes().data() + RowOffset(y); }
 
+    // Row y as one 32-bit word per pixel, bytes in the order above.
+    const std::uint32_t* RowWords(int y) const { return pixels_.data() + RowOffset(y) / 4; }
+
     std::span<std::uint8_t> Bytes();
     std::span<const std::uint8_t> Bytes() const;
 

@@ -152,8 +152,8 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
             }
             const std::uint32_t alpha = ToByte(s.a);
             if (alpha == 0) continue;
-            PixelBlend::Put(pixel, std::min(ToByte(s.r), alpha), std::min(ToByte(s.g), alpha),
-                            std::min(ToByte(s.b), alpha), alpha);
+            PixelBlend::Put(pixel, PixelBlend::Pack(std::min(ToByte(s.r), alpha), std::min(ToByte(s.g), alpha),
+                                                    std::min(ToByte(s.b), alpha), alpha));
             if (shading.depthWrite) *depthCell = z;
         }
     }

@@ -15,29 +15,39 @@ std::uint32_t AlphaByte(float alpha, float opacity) {
     return Rgba8::ToByte(alpha * std::clamp(opacity, 0.0f, 1.0f));
 }
 
-// A texel as premultiplied 0..255 channels.
-struct Premultiplied {
-    std::uint32_t r, g, b, a;
-};
-
-inline Premultiplied Load(const std::uint8_t* texel) {
-    const std::uint32_t a = texel[3];
-    if (a == 255) return {texel[0], texel[1], texel[2], 255};
-    return {Div255(texel[0] * a), Div255(texel[1] * a), Div255(texel[2] * a), a};
+// pixel = source + pixel * keep / 255 byte by byte, for a source whose alpha is 255 - keep.
+void BlendRow(const std::uint8_t* source, std::uint16_t keep, std::size_t count, std::uint8_t* pixel) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto scaled = static_cast<std::uint16_t>(pixel[i] * keep + 128);
+        pixel[i] = static_cast<std::uint8_t>(source[i] + (static_cast<std::uint16_t>(scaled + (scaled >> 8)) >> 8));
+    }
 }
 
-inline std::uint32_t Lerp(std::uint32_t from, std::uint32_t to, std::uint32_t weight) {
-    return from * (256 - weight) + to * weight;  // 0..65280, scaled by 256
+inline std::uint32_t ApplyTint(std::uint32_t word, const std::uint32_t* tint) {
+    return PixelBlend::Pack(Div255((word & 0xFF) * tint[0]), Div255(((word >> 8) & 0xFF) * tint[1]),
+                            Div255(((word >> 16) & 0xFF) * tint[2]), Div255((word >> 24) * tint[3]));
 }
 
-inline Premultiplied Bilinear(const std::uint8_t* row0, const std::uint8_t* row1, int x0, int x1, std::uint32_t fx,
-                              std::uint32_t fy) {
-    const Premultiplied a = Load(row0 + x0 * 4), b = Load(row0 + x1 * 4);
-    const Premultiplied c = Load(row1 + x0 * 4), d = Load(row1 + x1 * 4);
-    auto mix = [&](std::uint32_t p, std::uint32_t q, std::uint32_t s, std::uint32_t t) {
-        return (Lerp(p, q, fx) * (256 - fy) + Lerp(s, t, fx) * fy + 32768) >> 16;
-    };
-    return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
+// Byte-wise blends of two rows, by one weight or by a weight per byte (each 0..256, the share of
+// `lower`): plain loops in 16-bit arithmetic that the compiler turns into SIMD.
+void MixBytes(const std::uint8_t* upper, const std::uint8_t* lower, std::uint32_t weight, std::size_t count,
+              std::uint8_t* out) {
+    if (weight == 0) {
+        std::memcpy(out, upper, count);
+        return;
+    }
+    const auto keep = static_cast<std::uint16_t>(256 - weight), take = static_cast<std::uint16_t>(weight);
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(upper[i] * keep + lower[i] * take + 128) >> 8);
+    }
+}
+
+void MixBytes(const std::uint8_t* upper, const std::uint8_t* lower, const std::uint16_t* weights, std::size_t count,
+              std::uint8_t* out) {
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = static_cast<std::uint8_t>(
+            static_cast<std::uint16_t>(upper[i] * (256 - weights[i]) + lower[i] * weights[i] + 128) >> 8);
+    }
 }
 
 }  // namespace
@@ -64,10 +74,14 @@ void Painter::FillRect(const Rect& rect, const Color& color, float opacity) {
         }
         return;
     }
-    const std::uint32_t r = Div255(c.r * a), g = Div255(c.g * a), b = Div255(c.b * a);
+    // Translucent: every byte of the row gets source + pixel * (255 - a) / 255, the same factor for
+    // all four channels, so one plain byte loop does it and the compiler vectorises it.
+    const std::uint32_t source = PixelBlend::Pack(Div255(c.r * a), Div255(c.g * a), Div255(c.b * a), a);
+    const std::size_t rowBytes = static_cast<std::size_t>(span.x1 - span.x0) * 4;
+    blended_.resize(rowBytes);
+    for (std::size_t i = 0; i < rowBytes; i += 4) PixelBlend::StoreWord(&blended_[i], source);
     for (int row = span.row0; row < span.row1; ++row) {
-        std::uint8_t* pixel = pixels.Row(row) + span.x0 * 4;
-        for (int x = span.x0; x < span.x1; ++x, pixel += 4) PixelBlend::Over(pixel, r, g, b, a);
+        BlendRow(blended_.data(), static_cast<std::uint16_t>(255 - a), rowBytes, pixels.Row(row) + span.x0 * 4);
     }
 }
 
@@ -84,6 +98,42 @@ Painter::Tap Painter::MakeTap(float texel, int size, ImageFilter filter) {
     return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1), std::min(weight, 256u)};
 }
 
+const Painter::ResampledRow& Painter::Resampled(const Image& image, int imageRow, int otherImageRow,
+                                                const std::uint32_t* tint) {
+    for (const ResampledRow& row : resampled_) {
+        if (row.imageRow == imageRow) return row;
+    }
+    ResampledRow& row = resampled_[0].imageRow == otherImageRow ? resampled_[1] : resampled_[0];
+    const std::uint32_t* source = image.RowWords(imageRow) + firstTexel_;
+    const std::size_t count = texels_.size();
+    std::uint32_t allAlpha = 0xFF000000;
+    for (std::size_t i = 0; i < count; ++i) allAlpha &= source[i];
+    const bool opaqueTexels = (allAlpha >> 24) == 0xFF;
+    row.opaque = opaqueTexels && (!tint || tint[3] == 255);
+    // Opaque untinted texels are premultiplied already: sample the image row itself.
+    const std::uint32_t* texels = source;
+    if (!opaqueTexels || tint) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t texel = PixelBlend::Premultiply(source[i]);
+            texels_[i] = tint ? ApplyTint(texel, tint) : texel;
+        }
+        texels = texels_.data();
+    }
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        firstTexels_[i] = texels[columns_[i].first];
+        secondTexels_[i] = texels[columns_[i].second];
+    }
+    row.pixels.resize(columns_.size() * 4);
+    MixBytes(reinterpret_cast<const std::uint8_t*>(firstTexels_.data()),
+             reinterpret_cast<const std::uint8_t*>(secondTexels_.data()), columnWeights_.data(), row.pixels.size(),
+             row.pixels.data());
+    row.imageRow = imageRow;
+    return row;
+}
+
+// Separable filtering: each image row in use is resampled to the destination's columns once, then
+// each destination row blends the two resampled rows around it. Nearest sampling is the same with
+// zero weights, which keeps one path to make fast. Tinting is linear, so it is applied to texels.
 void Painter::DrawImage(const Image& image, const Rect& rect, const ImageStyle& style) {
     if (image.Empty()) return;
     const Rect dest = style.preserveAspect ? FitAspect(rect, image.Width(), image.Height()) : rect;
@@ -94,35 +144,44 @@ void Painter::DrawImage(const Image& image, const Rect& rect, const ImageStyle& 
 
     // Premultiplied tint: colour channels scale by tint * alpha, alpha by alpha.
     const Rgba8 tint = Rgba8::FromColor(style.tint);
-    const std::uint32_t tr = Div255(tint.r * alphaScale), tg = Div255(tint.g * alphaScale),
-                        tb = Div255(tint.b * alphaScale), ta = alphaScale;
-    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    const std::uint32_t tintFactors[4] = {Div255(tint.r * alphaScale), Div255(tint.g * alphaScale),
+                                          Div255(tint.b * alphaScale), alphaScale};
+    const bool plain = tintFactors[0] == 255 && tintFactors[1] == 255 && tintFactors[2] == 255 && alphaScale == 255;
 
     const float left = dest.x;
     const float top = Space().ToMemoryY(dest.YMax());
     const float texelsPerColumn = static_cast<float>(image.Width()) / dest.width;
     const float texelsPerRow = static_cast<float>(image.Height()) / dest.height;
 
-    columns_.resize(static_cast<std::size_t>(span.x1 - span.x0));
-    for (int x = span.x0; x < span.x1; ++x) {
-        columns_[x - span.x0] = MakeTap((x + 0.5f - left) * texelsPerColumn, image.Width(), style.filter);
+    const auto columnCount = static_cast<std::size_t>(span.x1 - span.x0);
+    columns_.resize(columnCount);
+    columnWeights_.resize(columnCount * 4);
+    firstTexels_.resize(columnCount);
+    secondTexels_.resize(columnCount);
+    for (std::size_t i = 0; i < columnCount; ++i) {
+        columns_[i] = MakeTap((span.x0 + i + 0.5f - left) * texelsPerColumn, image.Width(), style.filter);
+        std::fill_n(&columnWeights_[i * 4], 4, static_cast<std::uint16_t>(columns_[i].weight));
     }
+    // Taps grow left to right, so the texels in use run from the first tap to the last.
+    firstTexel_ = columns_.front().first;
+    texels_.resize(static_cast<std::size_t>(columns_.back().second - firstTexel_ + 1));
+    for (Tap& column : columns_) column.first -= firstTexel_, column.second -= firstTexel_;
+    for (ResampledRow& row : resampled_) row.imageRow = -1;  // another image, or another tint
 
+    const std::size_t rowBytes = columns_.size() * 4;
+    blended_.resize(rowBytes);
     Image& pixels = target_.Pixels();
     for (int row = span.row0; row < span.row1; ++row) {
         const Tap rowTap = MakeTap((row + 0.5f - top) * texelsPerRow, image.Height(), style.filter);
-        const std::uint8_t* source0 = image.Row(rowTap.first);
-        const std::uint8_t* source1 = image.Row(rowTap.second);
+        const ResampledRow& upper = Resampled(image, rowTap.first, rowTap.second, plain ? nullptr : tintFactors);
+        const ResampledRow& lower = Resampled(image, rowTap.second, rowTap.first, plain ? nullptr : tintFactors);
         std::uint8_t* pixel = pixels.Row(row) + span.x0 * 4;
-        for (const Tap& column : columns_) {
-            Premultiplied s = style.filter == ImageFilter::Nearest
-                                  ? Load(source0 + column.first * 4)
-                                  : Bilinear(source0, source1, column.first, column.second, column.weight,
-                                             rowTap.weight);
-            if (!plain) s = {Div255(s.r * tr), Div255(s.g * tg), Div255(s.b * tb), Div255(s.a * ta)};
-            PixelBlend::Put(pixel, s.r, s.g, s.b, s.a);
-            pixel += 4;
+        if (upper.opaque && lower.opaque) {
+            MixBytes(upper.pixels.data(), lower.pixels.data(), rowTap.weight, rowBytes, pixel);
+            continue;
         }
+        MixBytes(upper.pixels.data(), lower.pixels.data(), rowTap.weight, rowBytes, blended_.data());
+        for (std::size_t i = 0; i < rowBytes; i += 4) PixelBlend::Put(pixel + i, PixelBlend::LoadWord(&blended_[i]));
     }
 }
 
@@ -139,7 +198,7 @@ void Painter::DrawMask(const AlphaMask& mask, int left, int top, const Color& co
         for (int x = span.x0; x < span.x1; ++x, ++coverage, pixel += 4) {
             if (*coverage == 0) continue;
             const std::uint32_t a = Div255(*coverage * alpha);
-            PixelBlend::Put(pixel, Div255(c.r * a), Div255(c.g * a), Div255(c.b * a), a);
+            PixelBlend::Put(pixel, PixelBlend::Pack(Div255(c.r * a), Div255(c.g * a), Div255(c.b * a), a));
         }
     }
 }

@@ -34,8 +34,8 @@ struct AlphaMask {
 
 // 2D drawing into a FrameBuffer for the UI pass: rectangle fills, images and coverage masks, all
 // source-over with an opacity multiplier, clipped to the buffer and to an optional clip rectangle.
-// Rectangles are in screen pixels, x right and y up from the bottom-left corner. Main thread only;
-// keep one per frame or per target, it holds only scratch memory and the clip.
+// Rectangles are in screen pixels, x right and y up from the bottom-left corner. Main thread only.
+// Keep one per target across frames: it holds the clip and scratch rows that it reuses.
 class Painter {
 public:
     explicit Painter(FrameBuffer& target) : target_(target) {}
@@ -69,10 +69,24 @@ private:
     ScreenSpace Space() const { return {target_.Width(), target_.Height()}; }
     PixelSpan Visible(const PixelSpan& span) const;
     static Tap MakeTap(float texel, int size, ImageFilter filter);
+    // One image row resampled to the destination columns, premultiplied and tinted.
+    struct ResampledRow {
+        int imageRow = -1;
+        bool opaque = false;
+        std::vector<std::uint8_t> pixels;
+    };
+    const ResampledRow& Resampled(const Image& image, int imageRow, int otherImageRow, const std::uint32_t* tint);
 
     FrameBuffer& target_;
     std::optional<Rect> clip_;
-    std::vector<Tap> columns_;
+    // Scratch reused across draws so that drawing allocates only when a draw is wider than any before.
+    std::vector<Tap> columns_;  // texel indices counted from firstTexel_
+    std::vector<std::uint16_t> columnWeights_;  // each column's weight repeated for its four bytes
+    int firstTexel_ = 0;
+    std::vector<std::uint32_t> texels_;
+    std::vector<std::uint32_t> firstTexels_, secondTexels_;  // each column's two texels
+    ResampledRow resampled_[2];
+    std::vector<std::uint8_t> blended_;
 };
 
 }  // namespace Engine

@@ -126,6 +126,22 @@ TEST_F(PainterTest, ImageLandsInItsRectWithItsTopRowAtTheTop) {
     }
 }
 
+TEST_F(PainterTest, ImageCutByTheBufferEdgeShowsTheMatchingPart) {
+    // Only the image's top-right quadrant falls on the screen.
+    painter.DrawImage(Quadrants(), {-4, -3, 8, 6}, {.filter = ImageFilter::Nearest});
+    ExpectBox(0, 0, 4, 3, Green);
+    // The same with bilinear: a clipped draw shows exactly the pixels an unclipped one would.
+    Image gradient(16, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) gradient.SetPixel(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 20), 0, 255});
+    FrameBuffer whole(24, 18);
+    Painter(whole).DrawImage(gradient, {0, 0, 24, 18});
+    buffer.Clear(Color::Black());
+    painter.DrawImage(gradient, {-13, -9, 24, 18});
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(ScreenPixel(buffer, x, y), ScreenPixel(whole, x + 13, y + 9)) << x << "," << y;
+}
+
 TEST_F(PainterTest, BilinearAtOneToOneCopiesTexelsExactly) {
     Image image(8, 6);
     for (int y = 0; y < 6; ++y)
@@ -156,9 +172,23 @@ TEST_F(PainterTest, BilinearDoesNotDarkenNextToTransparentTexels) {
 }
 
 TEST_F(PainterTest, TintAndOpacityMultiplyTheImage) {
+    struct Case {
+        const char* name;
+        Color tint;
+        float opacity;
+        Rgba8 expected;  // white image over black
+    };
+    const Case cases[] = {
+        {"colour tint only", {1, 0.5f, 0, 1}, 1.0f, {255, 128, 0, 255}},
+        {"tint at a quarter: alpha 0.5, opacity 0.5", {1, 0.5f, 0, 0.5f}, 0.5f, {64, 32, 0, 255}},
+        {"white tint at half opacity", {1, 1, 1, 1}, 0.5f, {128, 128, 128, 255}},
+    };
     const Image white(3, 3, White);
-    painter.DrawImage(white, {0, 0, 8, 6}, {.tint = Color(1, 0.5f, 0, 0.5f), .opacity = 0.5f});
-    ExpectNear(ScreenPixel(buffer, 4, 3), {64, 32, 0, 255}, "white x (1, 0.5, 0) at a quarter");
+    for (const Case& c : cases) {
+        buffer.Clear(Color::Black());
+        painter.DrawImage(white, {0, 0, 8, 6}, {.tint = c.tint, .opacity = c.opacity});
+        ExpectNear(ScreenPixel(buffer, 4, 3), c.expected, c.name);
+    }
 }
 
 TEST_F(PainterTest, PreserveAspectFitsTheImageCentredInTheRect) {
