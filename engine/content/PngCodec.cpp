@@ -60,7 +60,7 @@ Image PngCodec::Decode(std::span<const std::uint8_t> bytes, std::string_view sou
     }
     PngImage png;
     if (!png_image_begin_read_from_memory(png.Get(), bytes.data(), bytes.size())) {
-        throw ContentError(fmt::format("PNG file '{}' has a bad header: {}", sourceName, png.Message()));
+        throw ContentError(fmt::format("PNG file '{}' is corrupt before its pixels: {}", sourceName, png.Message()));
     }
     const std::uint64_t pixels = std::uint64_t{png->width} * png->height;
     if (pixels > MaxPixels) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Color.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -24,8 +23,11 @@ struct Rgba8 {
 
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
+    // NaN counts as 0.
     static std::uint8_t ToByte(float component) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
+        if (!(component > 0.0f)) return 0;
+        if (component >= 1.0f) return 255;
+        return static_cast<std::uint8_t>(std::lround(component * 255.0f));
     }
 };
 

@@ -110,7 +110,7 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
     const ScreenSpace space(target_.Width(), target_.Height());
     std::array<glm::vec2, 3> p;
     for (int i = 0; i < 3; ++i) p[i] = {v[i]->position.x, space.ToMemoryY(v[i]->position.y)};
-    const float area = std::abs(screenArea);
+    const float inverseArea = 1.0f / std::abs(screenArea);
 
     const Edge edges[3] = {MakeEdge(p[1], p[2]), MakeEdge(p[2], p[0]), MakeEdge(p[0], p[1])};
     const PixelSpan span{FirstCentre(std::min({p[0].x, p[1].x, p[2].x}), target_.Width()),
@@ -136,10 +136,10 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
         std::uint8_t* pixel = pixels.Row(row) + span.x0 * 4;
         float* depthCell = depth + static_cast<std::size_t>(row) * width + span.x0;
         for (int x = span.x0; x < span.x1; ++x, pixel += 4, ++depthCell) {
-            const bool inside = edges[0].Inside(e[0]) && edges[1].Inside(e[1]) && edges[2].Inside(e[2]);
-            const float l0 = e[0] / area, l1 = e[1] / area, l2 = e[2] / area;
+            const float e0 = e[0], e1 = e[1], e2 = e[2];
             for (int k = 0; k < 3; ++k) e[k] += edges[k].stepX;
-            if (!inside) continue;
+            if (!(edges[0].Inside(e0) && edges[1].Inside(e1) && edges[2].Inside(e2))) continue;
+            const float l0 = e0 * inverseArea, l1 = e1 * inverseArea, l2 = e2 * inverseArea;
             const float z = l0 * v[0]->depth + l1 * v[1]->depth + l2 * v[2]->depth;
             if (!(z >= 0.0f && z < *depthCell)) continue;
 
