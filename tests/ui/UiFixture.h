@@ -38,14 +38,17 @@ public:
     const std::vector<Touch>& Touches() const override { return touches; }
 };
 
-// A real scene and frame loop with the event system, a fake screen and a scripted finger.
-class UiFixture : public ::testing::Test {
-protected:
-    UiFixture() {
+// A real scene and frame loop with the event system, a fake screen and a scripted finger. One
+// world at a time: it installs its devices for the whole platform.
+class UiWorld {
+public:
+    UiWorld() {
         Platform::Install({&screen, &fingers, nullptr});
         loop.AddSystem(events);
     }
-    ~UiFixture() override { Platform::Install({}); }
+    ~UiWorld() { Platform::Install({}); }
+    UiWorld(const UiWorld&) = delete;
+    UiWorld& operator=(const UiWorld&) = delete;
 
     GameObject& MakeCanvas(const std::string& name = "Canvas") {
         GameObject& object = scene.CreateObject(name, GameObject::Kind::UI);
@@ -86,6 +89,8 @@ protected:
     FrameLoop loop{scene};
     EventSystem events;
 };
+
+class UiFixture : public ::testing::Test, public UiWorld {};
 
 inline void ExpectRectNear(const Rect& actual, const Rect& expected, const std::string& what) {
     constexpr float tolerance = 1e-3f;
