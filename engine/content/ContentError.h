@@ -1,13 +1,32 @@
 #pragma once
 
+#include "engine/content/ContentLocation.h"
 #include "engine/core/Errors.h"
+
+#include <string>
 
 namespace Engine {
 
-// A content file that is missing or malformed; the message names the file and what is wrong.
+// A content file that is missing or malformed; the message names the file and what is wrong, and
+// for faults inside a template or data asset also the object and the field.
 class ContentError : public Error {
 public:
+    // The message says it all; Where() holds nothing.
     using Error::Error;
+    ContentError(ContentLocation where, const std::string& problem)
+        : Error(Compose(where, problem)), where_(std::move(where)) {}
+
+    const ContentLocation& Where() const { return where_; }
+
+private:
+    static std::string Compose(const ContentLocation& where, const std::string& problem) {
+        std::string message = where.file;
+        if (!where.objectPath.empty()) message += ": object '" + where.objectPath + "'";
+        if (!where.field.empty()) message += (where.objectPath.empty() ? ": field '" : ", field '") + where.field + "'";
+        return message + ": " + problem;
+    }
+
+    ContentLocation where_;
 };
 
 }  // namespace Engine

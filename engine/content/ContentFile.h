@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// Reads whole content files.
+class ContentFile {
+public:
+    // The file's bytes; nullopt when there is no such file. A path that exists but is no regular
+    // file, or a read that fails, is a ContentError naming the file.
+    static std::optional<std::string> Read(const std::filesystem::path& file);
+};
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// The JSON side of content files: strict parsing and the wording of values in error messages.
+class ContentJson {
+public:
+    // Containers nested deeper than this are refused; authored files stay far below it, and the
+    // readers above recurse once per level.
+    static constexpr int MaxDepth = 256;
+
+    // Parses one JSON document; a syntax error, a key given twice in one object or nesting
+    // beyond MaxDepth is a ContentError naming `file`.
+    static nlohmann::json Parse(std::string_view text, const std::string& file);
+
+    // "a string \"abc\"", "the number 1.5", "an object": how messages name what they found.
+    static std::string Describe(const nlohmann::json& value);
+};
+
+}  // namespace Engine

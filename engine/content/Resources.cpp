@@ -1,0 +1,140 @@
+#include "engine/content/Resources.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentFile.h"
+#include "engine/content/ContentPath.h"
+#include "engine/content/DataAssetLoader.h"
+#include "engine/content/DataAssetTypes.h"
+#include "engine/content/PngCodec.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/Errors.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Kind { Image, Template, Data, Text };
+
+struct Key {
+    Kind kind;
+    std::string path;  // normalized
+    auto operator<=>(const Key&) const = default;
+};
+
+struct Store {
+    std::optional<fs::path> root;
+    std::map<Key, std::shared_ptr<Asset>> loaded;
+    // The loads in progress, outermost first: an asset that refers back to one of them would
+    // never finish loading.
+    std::vector<Key> inProgress;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+Kind KindOf(std::type_index type) {
+    if (type == std::type_index(typeid(Image))) return Kind::Image;
+    if (type == std::type_index(typeid(ObjectTemplate))) return Kind::Template;
+    if (type == std::type_index(typeid(TextAsset))) return Kind::Text;
+    return Kind::Data;
+}
+
+fs::path FileOf(const Key& key) {
+    const fs::path& root = Resources::ContentRoot();
+    switch (key.kind) {
+        case Kind::Image: return root / "sprites" / (key.path + ".png");
+        case Kind::Text: return root / "resources" / (key.path + ".txt");
+        case Kind::Template:
+        case Kind::Data: break;
+    }
+    return root / "resources" / (key.path + ".json");
+}
+
+std::shared_ptr<Asset> Parse(Kind kind, const std::string& bytes, const std::string& file) {
+    switch (kind) {
+        case Kind::Image:
+            return std::make_shared<Image>(PngCodec::Decode(
+                std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file));
+        case Kind::Template: return TemplateLoader::Parse(bytes, file);
+        case Kind::Text: return std::make_shared<TextAsset>(bytes);
+        case Kind::Data: break;
+    }
+    return DataAssetLoader::Parse(bytes, file);
+}
+
+// Pops the load it pushed however the load ends.
+class InProgress {
+public:
+    explicit InProgress(Key key) { TheStore().inProgress.push_back(std::move(key)); }
+    ~InProgress() { TheStore().inProgress.pop_back(); }
+    InProgress(const InProgress&) = delete;
+    InProgress& operator=(const InProgress&) = delete;
+};
+
+}  // namespace
+
+void Resources::SetContentRoot(std::filesystem::path folder) {
+    auto& store = TheStore();
+    store.root = std::move(folder);
+    store.loaded.clear();
+}
+
+const std::filesystem::path& Resources::ContentRoot() {
+    const auto& root = TheStore().root;
+    if (!root) throw InvalidOperationError("Resources: no content folder set; call Resources::SetContentRoot first");
+    return *root;
+}
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path, std::type_index type) {
+    auto& store = TheStore();
+    Key key{KindOf(type), ContentPath::Normalize(path, "resource path")};
+    if (auto it = store.loaded.find(key); it != store.loaded.end()) return it->second;
+
+    const std::string file = FileOf(key).string();
+    if (std::find(store.inProgress.begin(), store.inProgress.end(), key) != store.inProgress.end()) {
+        std::string chain;
+        for (const auto& outer : store.inProgress) chain += FileOf(outer).string() + " -> ";
+        throw ContentError({file, "", ""}, fmt::format("refers back to itself ({}{})", chain, file));
+    }
+    std::optional<std::string> bytes = ContentFile::Read(file);
+    if (!bytes) return nullptr;
+
+    std::shared_ptr<Asset> asset;
+    {
+        InProgress loading(key);
+        asset = Parse(key.kind, *bytes, file);
+    }
+    asset->SetAssetPath(key.path);
+    store.loaded.emplace(std::move(key), asset);
+    return asset;
+}
+
+std::filesystem::path Resources::FileFor(std::string_view path, std::type_index type) {
+    return FileOf(Key{KindOf(type), ContentPath::Normalize(path, "resource path")});
+}
+
+std::string Resources::TypeNameOf(const Asset& asset) {
+    if (auto* data = dynamic_cast<const DataAsset*>(&asset)) return DataAssetTypes::NameOf(*data);
+    return DemangledName(typeid(asset));
+}
+
+void Resources::UnloadAll() { TheStore().loaded.clear(); }
+
+void Resources::ThrowWrongType(const Asset& asset, const std::string& wanted) {
+    throw ContentError(fmt::format("resource \"{}\" is a {}, not a {}", asset.AssetPath(), TypeNameOf(asset), wanted));
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/content/DataAsset.h"
+#include "engine/content/Image.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/TextAsset.h"
+#include "engine/core/TypeName.h"
+
+#include <concepts>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+
+namespace Engine {
+
+template <class T>
+concept LoadableAsset = std::same_as<T, Image> || std::same_as<T, ObjectTemplate> || std::same_as<T, TextAsset> ||
+                        std::derived_from<T, DataAsset>;
+
+// Content by path, relative to the content folder:
+//   ObjectTemplate      resources/<path>.json   (an object tree)
+//   DataAsset subtypes  resources/<path>.json   ({"type": ..., "fields": ...})
+//   TextAsset           resources/<path>.txt
+//   Image               sprites/<path>.png
+// Each asset is loaded once and shared: a second Load of the same path returns the same object.
+// Main thread only.
+class Resources {
+public:
+    // The folder holding resources/, scenes/ and sprites/; set at start-up. Forgets what was loaded.
+    static void SetContentRoot(std::filesystem::path folder);
+    // An InvalidOperationError while none is set.
+    static const std::filesystem::path& ContentRoot();
+
+    // The asset at `path`, or nullptr when its file does not exist. A file that exists but is
+    // malformed, a data asset of another class than T, and a path that leaves its folder
+    // ("../x", "/x", "a/../../b") are ContentErrors naming the path.
+    template <LoadableAsset T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        std::shared_ptr<Asset> asset = Load(path, std::type_index(typeid(T)));
+        if (!asset) return nullptr;
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (!typed) ThrowWrongType(*asset, TypeName<T>());
+        return typed;
+    }
+
+    // The same by run-time type, for asset fields: Image, ObjectTemplate and TextAsset load as
+    // above, any other type as a data asset (which the caller then checks against its type).
+    static std::shared_ptr<Asset> Load(std::string_view path, std::type_index type);
+
+    // The file an asset of `type` at `path` is read from.
+    static std::filesystem::path FileFor(std::string_view path, std::type_index type);
+
+    // A data asset's registered name, or the C++ name of any other asset's class, for messages.
+    static std::string TypeNameOf(const Asset& asset);
+
+    // Forgets every loaded asset; later loads read the files again.
+    static void UnloadAll();
+
+private:
+    [[noreturn]] static void ThrowWrongType(const Asset& asset, const std::string& wanted);
+};
+
+}  // namespace Engine

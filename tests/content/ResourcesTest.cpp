@@ -1,0 +1,108 @@
+#include "ContentTestTypes.h"
+
+#include "engine/content/ContentError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace ContentTest {
+namespace {
+
+using namespace Engine;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseFixtures(); }
+};
+
+TEST_F(ResourcesTest, AMissingFileGivesNothingForEveryKind) {
+    EXPECT_EQ(Resources::Load<ObjectTemplate>("NoSuch/Page"), nullptr);
+    EXPECT_EQ(Resources::Load<Image>("NoSuchSprite"), nullptr);
+    EXPECT_EQ(Resources::Load<Note>("NoSuchNote"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("NoSuchList"), nullptr);
+    // The template exists as .json, not as .txt or .png.
+    EXPECT_EQ(Resources::Load<TextAsset>("Widgets/Badge"), nullptr);
+    EXPECT_EQ(Resources::Load<Image>("Widgets/Badge"), nullptr);
+}
+
+TEST_F(ResourcesTest, ASecondLoadOfOnePathSharesTheFirst) {
+    auto first = Resources::Load<ObjectTemplate>("Widgets/Badge");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Resources::Load<ObjectTemplate>("Widgets/Badge"), first);
+    EXPECT_EQ(Resources::Load<ObjectTemplate>("./Widgets/../Widgets/Badge"), first);
+    EXPECT_EQ(first->AssetPath(), "Widgets/Badge");
+}
+
+TEST_F(ResourcesTest, ForgettingLoadedAssetsReadsTheFilesAgain) {
+    auto before = Resources::Load<Image>("Dot");
+    Resources::UnloadAll();
+    auto afterUnload = Resources::Load<Image>("Dot");
+    Resources::SetContentRoot(FixtureRoot());
+    auto afterNewRoot = Resources::Load<Image>("Dot");
+    ASSERT_NE(before, nullptr);
+    EXPECT_NE(afterUnload, before);
+    EXPECT_NE(afterNewRoot, afterUnload);
+    EXPECT_EQ(*afterNewRoot, *before);
+}
+
+TEST_F(ResourcesTest, ImagesComeFromTheSpritesFolderTopRowFirst) {
+    auto star = Resources::Load<Image>("Icons/Star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->Width(), 1);
+    EXPECT_EQ(star->Height(), 2);
+    EXPECT_EQ(star->GetPixel(0, 0), (Rgba8{255, 255, 0, 255}));
+    EXPECT_EQ(star->GetPixel(0, 1), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(star->AssetPath(), "Icons/Star");
+}
+
+TEST_F(ResourcesTest, TextAssetsHoldTheFileAsWritten) {
+    auto stores = Resources::Load<TextAsset>("Data/Stores");
+    ASSERT_NE(stores, nullptr);
+    EXPECT_EQ(stores->Text(), "North\t52.1\t4.3\nSouth\t51.9\t4.5\n");
+}
+
+TEST_F(ResourcesTest, DataAssetsAreTypedRecordsWithTheirOwnAssetRefs) {
+    auto note = Resources::Load<Note>("Data/Welcome");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->title, "Welcome");
+    EXPECT_EQ(note->count, 3);
+    EXPECT_EQ(note->icon, Resources::Load<Image>("Icons/Star"));
+    ASSERT_EQ(note->ranges.size(), 2u);
+    EXPECT_EQ(note->ranges[1].low, 5);
+    EXPECT_EQ(note->ranges[1].high, 8);
+    // The base type loads the same shared record.
+    EXPECT_EQ(Resources::Load<DataAsset>("Data/Welcome"), note);
+}
+
+TEST_F(ResourcesTest, ADataAssetOfAnotherClassIsAnError) {
+    EXPECT_THAT([] { Resources::Load<Note>("Data/Tally"); },
+                ::testing::ThrowsMessage<ContentError>(
+                    AllOf(HasSubstr("\"Data/Tally\""), HasSubstr("Test.Tally"), HasSubstr("ContentTest::Note"))));
+}
+
+TEST_F(ResourcesTest, PathsLeavingTheFolderAreRefusedEvenWhenTheFileExists) {
+    // fixtures/scenes/TwoRoots.json exists, one level above resources/.
+    for (const char* path : {"../scenes/TwoRoots", "/etc/hostname", "Widgets/../../scenes/TwoRoots"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THAT([path] { Resources::Load<ObjectTemplate>(path); },
+                    ::testing::ThrowsMessage<ContentError>(HasSubstr(std::string("'") + path + "'")));
+    }
+}
+
+TEST_F(ResourcesTest, ATemplateThatRefersBackToItselfIsAnError) {
+    EXPECT_THAT([] { Resources::Load<ObjectTemplate>("Loops/A"); },
+                ::testing::ThrowsMessage<ContentError>(
+                    AllOf(HasSubstr("Loops/A.json: refers back to itself"), HasSubstr("Loops/B.json"))));
+    // Nothing half-loaded stays behind: the next attempt fails the same way.
+    EXPECT_THROW(Resources::Load<ObjectTemplate>("Loops/B"), ContentError);
+}
+
+TEST_F(ResourcesTest, AFileThatIsNoPictureIsAnErrorNamingIt) {
+    EXPECT_THAT([] { Resources::Load<Image>("NotAPicture"); },
+                ::testing::ThrowsMessage<ContentError>(HasSubstr("sprites/NotAPicture.png")));
+}
+
+}  // namespace
+}  // namespace ContentTest
