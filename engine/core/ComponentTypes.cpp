@@ -28,6 +28,11 @@ void ComponentTypes::Add(std::string name, std::type_index type, Factory factory
         throw InvalidOperationError("ComponentTypes: " + DemangledName(type.name()) +
                                     " registered as '" + existing->second + "' and as '" + name + "'");
     }
+    auto taken = registry.byName.find(name);
+    if (taken != registry.byName.end() && existing == registry.nameByType.end()) {
+        throw InvalidOperationError("ComponentTypes: '" + name + "' is already the name of another class; " +
+                                    DemangledName(type.name()) + " needs its own");
+    }
     registry.byName[name] = std::move(factory);
     registry.nameByType[type] = std::move(name);
 }

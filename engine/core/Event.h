@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -26,19 +27,34 @@ public:
         return Insert(std::function<void(Args...)>(std::forward<Callable>(callable)), nullptr, {});
     }
 
-    template <class C, class R, class... Params>
-    void Add(C* object, R (C::*method)(Params...)) {
-        Insert([object, method](Args... args) { (object->*method)(args...); }, object, MethodKey(method));
+    // `method` may belong to a base class of the object's; the pair is keyed on the class that
+    // declares it, so Remove finds it whichever pointer type the caller holds.
+    template <class O, class C, class R, class... Params>
+        requires std::derived_from<O, C>
+    void Add(O* object, R (C::*method)(Params...)) {
+        C* target = object;
+        Insert([target, method](Args... args) { (target->*method)(args...); }, target, MethodKey(method));
+    }
+    template <class O, class C, class R, class... Params>
+        requires std::derived_from<O, C>
+    void Add(const O* object, R (C::*method)(Params...) const) {
+        const C* target = object;
+        Insert([target, method](Args... args) { (target->*method)(args...); }, target, MethodKey(method));
     }
 
     void Remove(Token token) {
         Erase([token](const Listener& l) { return l.token == token; });
     }
 
-    template <class C, class R, class... Params>
-    void Remove(C* object, R (C::*method)(Params...)) {
-        auto key = MethodKey(method);
-        Erase([&](const Listener& l) { return l.object == object && l.method == key; });
+    template <class O, class C, class R, class... Params>
+        requires std::derived_from<O, C>
+    void Remove(O* object, R (C::*method)(Params...)) {
+        RemovePair(static_cast<const C*>(object), MethodKey(method));
+    }
+    template <class O, class C, class R, class... Params>
+        requires std::derived_from<O, C>
+    void Remove(const O* object, R (C::*method)(Params...) const) {
+        RemovePair(static_cast<const C*>(object), MethodKey(method));
     }
 
     void RemoveAll() {
@@ -49,7 +65,7 @@ public:
     void Invoke(Args... args) const {
         auto snapshot = listeners_;
         for (auto& listener : snapshot) {
-            if (!*listener.removed) listener.call(args...);
+            if (!*listener.removed) (*listener.call)(args...);
         }
     }
 
@@ -57,7 +73,8 @@ public:
 
 private:
     struct Listener {
-        std::function<void(Args...)> call;
+        // Shared with raise snapshots, so a stateful callable keeps its state across raises.
+        std::shared_ptr<std::function<void(Args...)>> call;
         Token token;
         const void* object;
         std::vector<unsigned char> method;
@@ -73,8 +90,13 @@ private:
 
     Token Insert(std::function<void(Args...)> call, const void* object, std::vector<unsigned char> method) {
         Token token = ++lastToken_;
-        listeners_.push_back({std::move(call), token, object, std::move(method), std::make_shared<bool>(false)});
+        listeners_.push_back({std::make_shared<std::function<void(Args...)>>(std::move(call)), token, object,
+                              std::move(method), std::make_shared<bool>(false)});
         return token;
+    }
+
+    void RemovePair(const void* object, const std::vector<unsigned char>& key) {
+        Erase([&](const Listener& l) { return l.object == object && l.method == key; });
     }
 
     template <class Pred>

@@ -18,18 +18,21 @@ void FrameLoop::RunFrame() {
 
     MainThreadQueue::Instance().Drain();
 
-    for (auto* system : systems_) system->ReadInput();
+    ForEachSystem(&FrameSystem::ReadInput);
     for (const auto& event : std::exchange(guiEvents_, {})) scene_.DeliverGuiEvent(event);
 
     fixedAccumulator_ += frameTime_;
     const double fixedStep = Time::FixedDeltaTime();
+    // Inside a fixed step, DeltaTime is the step, as FixedUpdate code expects.
+    Time::deltaTime_ = Time::FixedDeltaTime();
     while (fixedAccumulator_ + 1e-9 >= fixedStep) {
         fixedAccumulator_ -= fixedStep;
         scene_.RunFixedUpdate();
         scene_.Routines().ResumeFixedStep();
     }
+    Time::deltaTime_ = static_cast<float>(frameTime_);
 
-    for (auto* system : systems_) system->DispatchPointer();
+    ForEachSystem(&FrameSystem::DispatchPointer);
     scene_.RunStarts();
     scene_.RunUpdate();
 
@@ -37,12 +40,17 @@ void FrameLoop::RunFrame() {
 
     scene_.RunLateUpdate();
 
-    for (auto* system : systems_) system->Draw();
+    ForEachSystem(&FrameSystem::Draw);
 
     scene_.Routines().ResumeEndOfFrame();
-    for (auto* system : systems_) system->AfterEndOfFrame();
+    ForEachSystem(&FrameSystem::AfterEndOfFrame);
 
     scene_.FlushDestroyed();
+}
+
+void FrameLoop::ForEachSystem(void (FrameSystem::*step)()) {
+    // By index: a system may add another while it runs.
+    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i]->*step)();
 }
 
 void FrameLoop::RunFrames(int count) {

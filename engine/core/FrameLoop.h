@@ -29,6 +29,7 @@ public:
 
     explicit FrameLoop(Scene& scene, double frameTime = DefaultFrameTime);
 
+    // A system added while a frame runs takes part from its next step on.
     void AddSystem(FrameSystem& system) { systems_.push_back(&system); }
     // Delivered to OnGUI in step 3 of the next frame.
     void QueueGuiEvent(const GuiEvent& event) { guiEvents_.push_back(event); }
@@ -42,6 +43,8 @@ public:
     double FrameTime() const { return frameTime_; }
 
 private:
+    void ForEachSystem(void (FrameSystem::*step)());
+
     Scene& scene_;
     double frameTime_;
     double fixedAccumulator_ = 0;

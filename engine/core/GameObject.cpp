@@ -56,7 +56,8 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (scene_ && ActiveInHierarchy()) {
         added.awoken_ = true;
         added.Awake();
-        if (added.enabled_ && !added.enabledCalled_ && !added.destroyMarked_) {
+        // Awake may have deactivated the object or marked the component.
+        if (added.enabled_ && !added.enabledCalled_ && !added.destroyMarked_ && ActiveInHierarchy()) {
             added.enabledCalled_ = true;
             added.OnEnable();
             scene_->QueueStart(added);
@@ -102,9 +103,17 @@ void GameObject::SetParent(GameObject* parent, int index) {
     for (GameObject* p = parent; p; p = p->parent_) {
         if (p == this) throw InvalidOperationError("SetParent: '" + Path() + "' cannot become its own descendant");
     }
+    if (!parent_ && !scene_) {
+        throw InvalidOperationError("SetParent: '" + Path() +
+                                    "' is a detached root, held by its owner; hand it over with AddChild or AddRoot");
+    }
     Scene* scene = parent ? parent->scene_ : scene_;
-    if (!parent && !scene) throw InvalidOperationError("SetParent: '" + Path() + "' is in no scene to become a root of");
     bool wasLive = scene_ && ActiveInHierarchy();
+    if (wasLive && scene != scene_) {
+        // Leaving its scene: disable it there, so its routines end in the scheduler that runs them.
+        Deactivate();
+        wasLive = false;
+    }
     auto self = Detach();
     Attach(std::move(self), parent, scene, index);
     ApplyActivation(wasLive);
@@ -164,8 +173,10 @@ void GameObject::ApplyActivation(bool wasLive) {
 
 void GameObject::Activate() {
     if (!activeSelf_ || destroyMarked_) return;
-    // Indexes, not iterators: hooks may add components and children while this runs.
+    // Indexes, not iterators: hooks may add components and children while this runs. A hook
+    // that deactivates the object ends the activation; the rest waits for the next one.
     for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (!scene_ || !ActiveInHierarchy()) return;
         Component& c = *components_[i];
         if (c.destroyMarked_) continue;
         if (!c.awoken_) {
@@ -175,10 +186,13 @@ void GameObject::Activate() {
         if (c.enabled_ && !c.enabledCalled_ && ActiveInHierarchy()) {
             c.enabledCalled_ = true;
             c.OnEnable();
-            if (!c.started_) scene_->QueueStart(c);
+            if (!c.started_ && scene_) scene_->QueueStart(c);
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Activate();
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (!scene_ || !ActiveInHierarchy()) return;
+        children_[i]->Activate();
+    }
 }
 
 void GameObject::Deactivate() {

@@ -36,7 +36,8 @@ public:
     GameObject* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
     // Moves this object (and its subtree) under `parent`, or to the scene root when nullptr, at
-    // `index` among the new siblings (-1: last).
+    // `index` among the new siblings (-1: last). A detached root belongs to whoever holds it and
+    // is handed over with AddChild/AddRoot instead. Leaving the scene disables the subtree.
     void SetParent(GameObject* parent, int index = -1);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -27,23 +27,25 @@ glm::quat Euler(const glm::vec3& degrees) {
 }
 
 glm::vec3 EulerAngles(const glm::quat& q) {
-    // Columns of the rotation matrix R = Ry * Rx * Rz.
-    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    // m[col][row]; element (row 1, col 2) = -sin(pitch).
-    float sinPitch = -m[2][1];
-    sinPitch = glm::clamp(sinPitch, -1.0f, 1.0f);
-    float pitch = std::asin(sinPitch);
-    float heading;
-    float roll;
-    if (std::abs(sinPitch) < 0.99999f) {
+    // R = Ry * Rx * Rz, in double: near the gimbal lock heading and roll come from entries of
+    // the size of cos(pitch), which float rounding would swamp. Below the lock threshold (the
+    // rounding of a float quaternion) the pitch counts as exactly +/-90.
+    glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(q)));
+    // m[col][row]: (row 1, col 2) = -sin(pitch); (row 0, col 2) and (row 2, col 2) = cos(pitch) * (sin, cos)(heading).
+    double cosPitch = std::hypot(m[2][0], m[2][2]);
+    double pitch = std::atan2(-m[2][1], cosPitch);
+    double heading;
+    double roll;
+    if (cosPitch > 1e-6) {
         heading = std::atan2(m[2][0], m[2][2]);
         roll = std::atan2(m[0][1], m[1][1]);
     } else {
-        // Gimbal lock: fold the roll into the heading.
+        // Gimbal lock: only heading -/+ roll is defined; fold the roll into the heading.
         heading = std::atan2(-m[0][2], m[0][0]);
-        roll = 0.0f;
+        roll = 0.0;
     }
-    return {Wrap360(glm::degrees(pitch)), Wrap360(glm::degrees(heading)), Wrap360(glm::degrees(roll))};
+    return {Wrap360(static_cast<float>(glm::degrees(pitch))), Wrap360(static_cast<float>(glm::degrees(heading))),
+            Wrap360(static_cast<float>(glm::degrees(roll)))};
 }
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
@@ -51,8 +53,10 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     glm::vec3 f = glm::normalize(forward);
     glm::vec3 r = glm::cross(up, f);
     if (glm::length(r) < 1e-6f) {
-        // Looking straight along up: any right works, take one perpendicular to forward.
-        r = glm::cross(std::abs(f.x) < 0.9f ? Right : Forward, f);
+        // Looking straight along up: keep the world right (a pure pitch), which is also where
+        // looking nearly straight up or down from ahead tends; forward when that is along right.
+        glm::vec3 keep = std::abs(f.x) < 0.9f ? Right : Forward;
+        r = keep - glm::dot(keep, f) * f;
     }
     r = glm::normalize(r);
     glm::vec3 u = glm::cross(f, r);

@@ -24,7 +24,8 @@ glm::quat Euler(const glm::vec3& degrees);
 glm::vec3 EulerAngles(const glm::quat& rotation);
 
 // The rotation whose forward is `forward` and whose up is as close to `up` as possible.
-// A zero forward gives the identity; a forward parallel to up keeps forward and picks a right.
+// A zero forward gives the identity; a forward parallel to up keeps forward and the world right
+// (looking straight up or down is a pure pitch).
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = Up);
 
 // Signed angle in degrees from a to b, counter-clockwise positive (screen convention, y up).

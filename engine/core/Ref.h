@@ -5,8 +5,14 @@
 #include <concepts>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 namespace Engine {
+
+namespace RefDetail {
+// Raises NullReferenceError for a Ref<target> that is used while empty.
+[[noreturn]] void ThrowEmpty(const std::type_info& target);
+}  // namespace RefDetail
 
 // A weak handle to a scene object or component: reads as empty once the target is destroyed.
 template <class T>
@@ -23,8 +29,13 @@ public:
     }
 
     T* Get() const { return IsAlive() ? target_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Using an empty or destroyed target is a NullReferenceError, not a crash.
+    T* operator->() const { return &operator*(); }
+    T& operator*() const {
+        T* target = Get();
+        if (!target) RefDetail::ThrowEmpty(typeid(T));
+        return *target;
+    }
     explicit operator bool() const { return Get() != nullptr; }
 
     template <class U>

@@ -38,7 +38,7 @@ bool RoutineHandle::IsRunning() const { return state_ && state_->running; }
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto state = std::make_shared<RoutineState>();
     state->routine = std::move(routine);
-    state->owner = &owner;
+    state->owner = Ref<Component>(&owner);
     routines_.push_back(state);
     Step(state, true);
     return RoutineHandle(state);
@@ -51,7 +51,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 void RoutineScheduler::StopAllOf(const Component& owner) {
     std::vector<StatePtr> owned;
     for (auto& state : routines_) {
-        if (state->running && state->owner == &owner) owned.push_back(state);
+        if (state->running && state->owner.Get() == &owner) owned.push_back(state);
     }
     if (!owned.empty()) End(std::move(owned));
 }
@@ -84,57 +84,90 @@ void RoutineScheduler::ResumeWhere(Ready ready) {
     // Routines parked during this pass wait for the next one.
     auto snapshot = routines_;
     for (auto& state : snapshot) {
-        if (state->running && !state->executing && ready(*state)) Step(state, false);
+        // A routine whose owner is gone is stepped too: Step ends it.
+        if (state->running && !state->executing && (!state->owner || ready(*state))) Step(state, false);
     }
     Compact();
 }
 
 void RoutineScheduler::Step(const StatePtr& state, bool rethrow) {
-    bool more = false;
-    state->executing = true;
-    try {
-        more = state->routine.MoveNext();
-    } catch (const std::exception& error) {
+    // A loop, not recursion: a routine may wait on any number of routines that already ended.
+    for (;;) {
+        if (!state->owner) {
+            // Its owner was freed without a teardown (e.g. added to an object already being
+            // destroyed); the routine must not touch it again.
+            End({state});
+            return;
+        }
+        bool more = false;
+        state->executing = true;
+        try {
+            more = state->routine.MoveNext();
+        } catch (const std::exception& error) {
+            Fail(state, rethrow, error.what());
+            if (rethrow) throw;
+            return;
+        } catch (...) {
+            Fail(state, rethrow, "an exception of unknown type");
+            if (rethrow) throw;
+            return;
+        }
         state->executing = false;
-        End({state});
-        if (rethrow) throw;
-        Log::Error(std::string("Routine on '") + state->owner->GetGameObject().Name() + "' failed: " + error.what());
-        return;
+        if (!state->running) {
+            // Stopped from inside its own step; its frame could not be released while it ran.
+            Release(*state);
+            return;
+        }
+        if (!more) {
+            End({state});
+            return;
+        }
+        if (!Park(state)) return;
     }
-    state->executing = false;
-    if (!state->running) {
-        // Stopped from inside its own step; its frame could not be released while it ran.
-        Release(*state);
-        return;
-    }
-    if (!more) {
-        End({state});
-        return;
-    }
-    Park(state);
 }
 
-void RoutineScheduler::Park(const StatePtr& state) {
+void RoutineScheduler::Fail(const StatePtr& state, bool rethrow, const char* what) {
+    state->executing = false;
+    Component* owner = state->owner.Get();
+    End({state});
+    if (rethrow) return;  // the starter gets the exception itself
+    Log::Error("Routine on '" + (owner ? owner->GetGameObject().Path() : std::string("a destroyed component")) +
+               "' failed: " + what);
+}
+
+bool RoutineScheduler::Park(const StatePtr& state) {
+    using WaitKind = RoutineState::WaitKind;
     state->waitFrame = Time::FrameCount();
-    std::visit(Overloaded{
-                   [&](const Wait::NextFrame&) { state->wait = RoutineState::WaitKind::NextFrame; },
-                   [&](const Wait::Seconds& w) {
-                       state->wait = RoutineState::WaitKind::Seconds;
-                       state->resumeAt = Time::SinceStart() + w.seconds;
-                   },
-                   [&](const Wait::EndOfFrame&) { state->wait = RoutineState::WaitKind::EndOfFrame; },
-                   [&](const Wait::FixedStep&) { state->wait = RoutineState::WaitKind::FixedStep; },
-                   [&](const RoutineHandle& awaited) {
-                       state->wait = RoutineState::WaitKind::Routine;
-                       if (awaited.IsRunning()) {
-                           awaited.State()->waiters.push_back(state);
-                       } else {
-                           Step(state, false);  // nothing left to wait for
-                       }
-                   },
-                   [&](const std::any&) { state->wait = RoutineState::WaitKind::NextFrame; },
-               },
-               state->routine.Current());
+    return std::visit(Overloaded{
+                          [&](const Wait::NextFrame&) {
+                              state->wait = WaitKind::NextFrame;
+                              return false;
+                          },
+                          [&](const Wait::Seconds& w) {
+                              state->wait = WaitKind::Seconds;
+                              state->resumeAt = Time::SinceStart() + w.seconds;
+                              return false;
+                          },
+                          [&](const Wait::EndOfFrame&) {
+                              state->wait = WaitKind::EndOfFrame;
+                              return false;
+                          },
+                          [&](const Wait::FixedStep&) {
+                              state->wait = WaitKind::FixedStep;
+                              return false;
+                          },
+                          [&](const RoutineHandle& awaited) {
+                              state->wait = WaitKind::Routine;
+                              if (!awaited.IsRunning()) return true;  // nothing left to wait for
+                              awaited.State()->waiters.push_back(state);
+                              return false;
+                          },
+                          [&](const std::any&) {
+                              state->wait = WaitKind::NextFrame;
+                              return false;
+                          },
+                      },
+                      state->routine.Current());
 }
 
 void RoutineScheduler::End(std::vector<StatePtr> states) {

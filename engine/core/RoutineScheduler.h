@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
@@ -14,7 +15,8 @@ struct RoutineState {
     enum class WaitKind { NextFrame, Seconds, EndOfFrame, FixedStep, Routine };
 
     Routine routine;
-    Component* owner = nullptr;
+    // Weak: a routine whose owner is gone ends instead of resuming into freed memory.
+    Ref<Component> owner;
     bool running = true;
     bool executing = false;
     WaitKind wait = WaitKind::NextFrame;
@@ -44,7 +46,9 @@ private:
     template <class Ready>
     void ResumeWhere(Ready ready);
     void Step(const StatePtr& state, bool rethrow);
-    void Park(const StatePtr& state);
+    void Fail(const StatePtr& state, bool rethrow, const char* what);
+    // Records what the routine now waits for; true when that is already over.
+    bool Park(const StatePtr& state);
     void End(std::vector<StatePtr> states);
     void Release(RoutineState& state);
     void Compact();

@@ -10,7 +10,11 @@
 namespace Engine {
 namespace {
 
-Scene* loadedScene = nullptr;
+// Live scenes, oldest first; the last is the loaded one. Scenes may end in any order.
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> scenes;
+    return scenes;
+}
 
 void CollectActive(const GameObject& object, std::vector<Ref<Component>>& out) {
     if (!object.ActiveSelf()) return;
@@ -27,15 +31,19 @@ void VisitObjects(GameObject& object, const std::function<void(GameObject&)>& vi
 
 }  // namespace
 
-Scene::Scene(std::string name) : name_(std::move(name)), previousLoaded_(loadedScene) { loadedScene = this; }
+Scene::Scene(std::string name) : name_(std::move(name)) { LiveScenes().push_back(this); }
 
 Scene::~Scene() {
-    for (auto& root : roots_) TearDown(*root);
+    // By index: teardown hooks may still create roots, which are torn down in turn.
+    for (std::size_t i = 0; i < roots_.size(); ++i) TearDown(*roots_[i]);
     roots_.clear();
-    if (loadedScene == this) loadedScene = previousLoaded_;
+    std::erase(LiveScenes(), this);
 }
 
-Scene* Scene::Loaded() { return loadedScene; }
+Scene* Scene::Loaded() {
+    const auto& scenes = LiveScenes();
+    return scenes.empty() ? nullptr : scenes.back();
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject::Kind kind) {
     return AddRoot(std::make_unique<GameObject>(std::move(name), kind));

@@ -87,7 +87,6 @@ private:
     std::vector<Ref<Component>> destroyedComponents_;
     std::vector<Ref<Component>> pendingStarts_;
     RoutineScheduler routines_;
-    Scene* previousLoaded_ = nullptr;
 };
 
 }  // namespace Engine
