@@ -53,6 +53,8 @@ std::string_view ToString(PermissionState state) {
     return "granted";
 }
 
+std::string ToString(const Target& target) { return TargetWord(target); }
+
 std::string_view ScenarioCommand::Name() const {
     return std::visit([](const auto& command) { return command.keyword; }, action);
 }

@@ -274,6 +274,8 @@ struct ScenarioCommand {
 };
 
 std::string_view ToString(PermissionState state);
+// NAME or NAME#N, as a script writes the target.
+std::string ToString(const Target& target);
 
 // "line N: <script>", for test failures and listings.
 std::ostream& operator<<(std::ostream& out, const ScenarioCommand& command);

@@ -1,5 +1,7 @@
 #include "sim/TraceWriter.h"
 
+#include <tuple>
+
 namespace Sim {
 
 std::string_view ToString(PageEvent event) {
@@ -67,6 +69,7 @@ void TraceWriter::Expect(int line, bool ok, std::string_view message) {
 }
 
 void TraceWriter::Write(std::string_view kind, TraceValue fields) {
+    if (clock_) std::tie(frame_, time_) = clock_();
     TraceValue record = {{"frame", frame_}, {"time", time_}, {"kind", kind}};
     record.update(fields);
     out_ << record.dump(-1, ' ', false, TraceValue::error_handler_t::replace) << '\n';

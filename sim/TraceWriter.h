@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -35,6 +36,11 @@ public:
     // The runner calls this as each frame begins; records carry this frame and game time until
     // the next call (frame 0, time 0 before the first).
     void SetFrame(std::int64_t frame, double time);
+    // Where records read their frame and game time at the moment they are written, in place of
+    // SetFrame; a session hands the engine's clock here so that whatever runs early in a frame
+    // (queued work, input) is stamped with that frame.
+    using Clock = std::function<std::pair<std::int64_t, double>()>;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
 
     void Page(std::string_view pageClass, PageEvent event);
     void Log(Engine::LogLevel level, std::string_view text);
@@ -55,6 +61,7 @@ private:
     std::ostream& out_;
     std::int64_t frame_ = 0;
     double time_ = 0;
+    Clock clock_;
 };
 
 }  // namespace Sim

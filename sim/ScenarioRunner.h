@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "sim/ScenarioCommand.h"
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+class Session;
+
+// What a run came to; the values are the `vantora run` exit codes.
+enum class RunStatus {
+    Passed = 0,   // every line played and every expect held
+    Failed = 1,   // an expect did not hold, a step could not find its target, or the app threw
+    Invalid = 2,  // the script cannot be played: a command not available, a scene that cannot load
+};
+
+struct RunnerOptions {
+    // The scene `start` without a name loads, and the one loaded when the script does not start
+    // one itself.
+    std::string defaultScene = "main";
+    std::filesystem::path outDir;  // where snapshots go
+};
+
+// Plays a parsed scenario on a session.
+// - Before anything runs the script is checked as a whole: a command this build gives no meaning
+//   to yet, a second `start`, or a `start` after lines that already needed the scene make the run
+//   Invalid without playing a line.
+// - Lines before `start` set up the phone; the first line that needs the scene starts it (the
+//   default scene) when the script has not.
+// - Every failed line is reported as "line N: <command>: <what was found>" and the run goes on to
+//   the end, so one run shows every broken expectation; an exception from the app stops it.
+// - Once the app has asked to end, no frame runs: waits do nothing, expects still check the final
+//   state, and touches and keys fail (nobody can press a closed app).
+class ScenarioRunner {
+public:
+    // Failures go to `report`; the session must be fresh (not started).
+    ScenarioRunner(Session& session, RunnerOptions options, std::ostream& report);
+
+    // Throws ScenarioError for the first line this runner cannot play.
+    static void Check(const std::vector<ScenarioCommand>& commands);
+
+    RunStatus Run(const std::vector<ScenarioCommand>& commands);
+
+    // Raised after each line has played; the demo describes the screen here.
+    Engine::Event<const ScenarioCommand&> OnStep;
+
+private:
+    class Player;
+
+    Session& session_;
+    RunnerOptions options_;
+    std::ostream& report_;
+};
+
+}  // namespace Sim

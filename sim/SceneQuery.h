@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sim/ScenarioCommand.h"
+
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class Scene;
+}  // namespace Engine
+
+namespace Engine::UI {
+class Text;
+}
+
+namespace Sim {
+
+// Finds what scenario lines name in the running scene and reads what a person would see there.
+class SceneQuery {
+public:
+    explicit SceneQuery(const Engine::Scene& scene) : scene_(scene) {}
+
+    // The target.index-th object named target.name that is active in the hierarchy, in
+    // depth-first scene order; nullptr when there are fewer.
+    Engine::GameObject* Find(const Target& target) const;
+    int CountActive(std::string_view name) const;
+    // The first active control (button, toggle, dropdown) whose own or descendant text reads
+    // `text`, in depth-first order.
+    Engine::GameObject* FindControlWithText(std::string_view text) const;
+    // Where a finger taps the object: the centre of its rectangle in screen pixels once the UI is
+    // laid out; nothing for an object that is no UI object.
+    std::optional<glm::vec2> TapPoint(Engine::GameObject& object) const;
+    // The texts on screen as they are drawn (active and not faded out), in drawing order.
+    std::vector<std::string> VisibleTexts() const;
+
+    // The text on the object itself, else its first active descendant text.
+    static const Engine::UI::Text* TextOf(const Engine::GameObject& object);
+    // Active in the hierarchy and not faded to alpha 0 by the canvas groups above it.
+    static bool IsVisible(const Engine::GameObject& object);
+    // What a touch that hit `hit` went to: the control it belongs to, else the hit itself.
+    static const Engine::GameObject* Receiver(const Engine::GameObject* hit);
+
+private:
+    const Engine::Scene& scene_;
+};
+
+}  // namespace Sim

@@ -1,0 +1,77 @@
+#include "sim/Session.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/GuiEvent.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RegisterComponents.h"
+
+#include <cmath>
+
+namespace Sim {
+
+Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
+    : phone_(phone), source_(std::move(source)), trace_(trace) {
+    Engine::UI::RegisterComponents();
+    if (!trace_) return;
+    // Before the first frame the engine's clock still shows whatever ran last in this process.
+    trace_->SetClock([this]() -> std::pair<std::int64_t, double> {
+        if (!loop_) return {0, 0.0};
+        return {Engine::Time::FrameCount(), Engine::Time::SinceStart()};
+    });
+    logListener_ = Engine::Log::AddListener([this](const Engine::LogRecord& record) { trace_->Log(record.level, record.text); });
+    quitListener_ = phone_.App().OnQuit.Add([this] { trace_->Quit(); });
+    linkListener_ = phone_.App().OnOpenURL.Add([this](const std::string& url) { trace_->Link(url); });
+}
+
+Session::~Session() {
+    // The scene goes first, while the devices and listeners it may still touch exist.
+    loop_.reset();
+    scene_.reset();
+    if (!trace_) return;
+    Engine::Log::RemoveListener(logListener_);
+    phone_.App().OnQuit.Remove(quitListener_);
+    phone_.App().OnOpenURL.Remove(linkListener_);
+    trace_->SetClock(nullptr);
+}
+
+void Session::Load(const std::string& sceneName) {
+    if (scene_) throw Engine::InvalidOperationError("Session::Load: the scene '" + scene_->Name() + "' is loaded already");
+    auto scene = std::make_unique<Engine::Scene>(sceneName);
+    // The loop resets game time, so the scene's creation hooks already see time 0.
+    auto loop = std::make_unique<Engine::FrameLoop>(*scene);
+    loop->AddSystem(phone_.Touches());
+    loop->AddSystem(events_);
+    source_(*scene, sceneName);
+    scene_ = std::move(scene);
+    loop_ = std::move(loop);
+}
+
+Engine::Scene& Session::GetScene() const {
+    if (!scene_) throw Engine::InvalidOperationError("Session: no scene is loaded");
+    return *scene_;
+}
+
+bool Session::RunFrame() {
+    if (!loop_) throw Engine::InvalidOperationError("Session::RunFrame: no scene is loaded");
+    if (Ended()) return false;
+    loop_->RunFrame();
+    return true;
+}
+
+void Session::RunFrames(std::int64_t count) {
+    for (std::int64_t i = 0; i < count && RunFrame(); ++i) {
+    }
+}
+
+std::int64_t Session::FramesFor(double seconds) const {
+    return static_cast<std::int64_t>(std::ceil(seconds / FrameTime() - 1e-9));
+}
+
+void Session::RunFor(double seconds) { RunFrames(FramesFor(seconds)); }
+
+void Session::PressBack() {
+    if (!loop_) throw Engine::InvalidOperationError("Session::PressBack: no scene is loaded");
+    loop_->QueueGuiEvent(Engine::GuiEvent::KeyboardEvent("escape"));
+}
+
+}  // namespace Sim

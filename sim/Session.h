@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "sim/SimulatedPhone.h"
+#include "sim/TraceWriter.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Sim {
+
+// Fills a new, empty scene with the named scene's objects: the content loader in the tool, a
+// builder in code in tests. Throws an Engine::Error naming what is wrong for a scene it cannot load.
+using SceneSource = std::function<void(Engine::Scene& scene, const std::string& name)>;
+
+// One run of the app on the simulated phone: the scene and its frame loop with the phone's touches
+// and the UI event system plugged in, the back key, and the trace fed from the log, the host's
+// quit and links. The phone's devices stay installed for the session's whole life. Main thread only.
+class Session {
+public:
+    // `trace` may be null; it must outlive the session.
+    Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace = nullptr);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Loads the scene; the creation hooks of its objects run inside the call, and its first frame
+    // is the next RunFrame. An InvalidOperationError when a scene is loaded already; whatever the
+    // source throws for a scene it cannot load.
+    void Load(const std::string& sceneName);
+    bool IsLoaded() const { return scene_ != nullptr; }
+    // The app asked to end; frames no longer run.
+    bool Ended() const { return phone_.App().QuitRequested(); }
+
+    // One frame, unless the app has ended; false when none ran. An InvalidOperationError before Load.
+    bool RunFrame();
+    // Stop early when the app ends.
+    void RunFrames(std::int64_t count);
+    // As many frames as make at least `seconds` of game time.
+    void RunFor(double seconds);
+    // Frames that make `seconds` of game time (at least `seconds`, rounded up to whole frames).
+    std::int64_t FramesFor(double seconds) const;
+    double FrameTime() const { return Engine::FrameLoop::DefaultFrameTime; }
+
+    // The back key: its Escape key-down reaches OnGUI in the next frame.
+    void PressBack();
+
+    SimulatedPhone& Phone() { return phone_; }
+    const SimulatedPhone& Phone() const { return phone_; }
+    // An InvalidOperationError before Load.
+    Engine::Scene& GetScene() const;
+    Engine::UI::EventSystem& Events() { return events_; }
+    // Every log line since the session was made, loading included.
+    const Engine::LogRecorder& Logs() const { return logs_; }
+    // Null when the run writes no trace.
+    TraceWriter* Trace() const { return trace_; }
+
+private:
+    SimulatedPhone& phone_;
+    SceneSource source_;
+    TraceWriter* trace_;
+    Engine::LogRecorder logs_;
+    int logListener_ = 0;
+    Engine::Event<>::Token quitListener_ = 0;
+    Engine::Event<const std::string&>::Token linkListener_ = 0;
+    Engine::UI::EventSystem events_;
+    std::unique_ptr<Engine::Scene> scene_;
+    std::unique_ptr<Engine::FrameLoop> loop_;
+};
+
+}  // namespace Sim

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/device/Devices.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+// The simulated host process. Nothing leaves the simulator: a quit is only noted (the session
+// ends the run after the frame) and links are collected, never opened. Main thread only.
+class SimAppHost : public Engine::AppHost {
+public:
+    explicit SimAppHost(std::filesystem::path persistentDataPath);
+
+    void Quit() override;
+    void OpenURL(const std::string& url) override;
+    std::string PersistentDataPath() const override { return dataPath_.string(); }
+
+    bool QuitRequested() const { return quitRequested_; }
+    // Every link the app asked to open, in order.
+    const std::vector<std::string>& OpenedLinks() const { return links_; }
+
+    // Raised inside Quit and OpenURL, for the trace.
+    Engine::Event<> OnQuit;
+    Engine::Event<const std::string&> OnOpenURL;
+
+private:
+    std::filesystem::path dataPath_;
+    bool quitRequested_ = false;
+    std::vector<std::string> links_;
+};
+
+}  // namespace Sim

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sim/SimAppHost.h"
+#include "sim/SimScreen.h"
+#include "sim/SimTouches.h"
+
+#include <filesystem>
+
+namespace Sim {
+
+// How the phone is built for a run.
+struct PhoneSettings {
+    int width = SimScreen::DefaultWidth;    // as held at start
+    int height = SimScreen::DefaultHeight;  // as held at start; wider than high starts in landscape-left
+    int topInset = SimScreen::DefaultTopInset;
+    float dpi = SimScreen::DefaultDpi;
+    std::filesystem::path dataDir;  // the app's persistent data folder
+};
+
+// The simulated phone's devices, installed as the platform for as long as the phone lives (one
+// phone at a time). AR tracking, location, permissions, the native bridge and the analytics SDK
+// join as members here when the engine grows their interfaces.
+class SimulatedPhone {
+public:
+    explicit SimulatedPhone(const PhoneSettings& settings);
+    ~SimulatedPhone();
+    SimulatedPhone(const SimulatedPhone&) = delete;
+    SimulatedPhone& operator=(const SimulatedPhone&) = delete;
+
+    SimScreen& Screen() { return screen_; }
+    SimTouches& Touches() { return touches_; }
+    SimAppHost& App() { return app_; }
+    const SimScreen& Screen() const { return screen_; }
+    const SimAppHost& App() const { return app_; }
+
+private:
+    SimScreen screen_;
+    SimTouches touches_;
+    SimAppHost app_;
+};
+
+}  // namespace Sim

@@ -1,0 +1,275 @@
+#include "SimFixture.h"
+
+#include "engine/core/Errors.h"
+
+namespace Sim::Testing {
+namespace {
+
+using Engine::Rect;
+
+// Logs the screen width its first frame sees.
+class WidthProbe : public Engine::Component {
+protected:
+    void Start() override { Engine::Log::Info("width " + std::to_string(Engine::Screen::Width())); }
+};
+
+// A screen of controls:
+// - NextButton "Next" at the bottom left; three buttons named Row, the second inactive, each
+//   logging which row was picked;
+// - Hidden, a button under Cover, a box drawn on top of it;
+// - Faded, a group at alpha 0 holding the text Ghost;
+// - LinkButton opens a link, CrashButton throws;
+// - the key probe on the canvas quits on the back key.
+class ScenarioRunnerTest : public SimFixture {
+protected:
+    ScenarioRunnerTest() {
+        AddScene("ui", [](Engine::Scene& scene) {
+            Engine::GameObject& canvas = MakeCanvas(scene);
+            canvas.AddComponent<KeyProbe>();
+            canvas.AddComponent<WidthProbe>();
+            MakeButton(canvas, "NextButton", {100, 100, 300, 100}, "Next");
+            for (int row = 1; row <= 3; ++row) {
+                const std::string label = "Row " + std::to_string(row);
+                MakeButton(canvas, "Row", {100, 300.0f + 150.0f * static_cast<float>(row), 600, 100}, label,
+                           [label] { Engine::Log::Info("picked " + label); });
+            }
+            canvas.Children()[2]->SetActive(false);  // the second Row
+            MakeButton(canvas, "Hidden", {500, 1500, 200, 200}, "Under");
+            MakeBox(canvas, "Cover", {450, 1450, 300, 300});
+            Engine::GameObject& faded = MakeRect(canvas, "Faded", {0, 2000, 1080, 100});
+            faded.AddComponent<Engine::UI::CanvasGroup>().SetAlpha(0);
+            MakeRect(faded, "Ghost", {0, 0, 1080, 100}).AddComponent<Engine::UI::Text>().SetText("Boo");
+            MakeButton(canvas, "LinkButton", {700, 100, 300, 100}, "Open",
+                       [] { Engine::Application::OpenURL("https://example.com/tv"); });
+            MakeButton(canvas, "CrashButton", {700, 250, 300, 100}, "Crash",
+                       [] { throw Engine::InvalidOperationError("the button broke"); });
+            scene.CreateObject("Plain");
+        });
+    }
+
+    std::string Report() const { return report_.str(); }
+};
+
+class NotAvailableTest : public ScenarioRunnerTest, public testing::WithParamInterface<std::string> {};
+
+// Refused as a whole before anything plays: no scene loads, nothing is traced.
+TEST_P(NotAvailableTest, IsRefusedBeforeAnythingPlays) {
+    EXPECT_EQ(Play("start ui\n" + GetParam() + "\n"), RunStatus::Invalid);
+    const std::string command(ScenarioParser::Parse(GetParam()).front().Name());
+    EXPECT_EQ(Report(), "line 2: " + command + ": not available yet\n");
+    EXPECT_FALSE(session_->IsLoaded());
+    EXPECT_TRUE(TraceRecords().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandsWithoutMeaningYet, NotAvailableTest,
+                         testing::Values("camera 0 1.5 0 0 0", "camera-move 0 1.5 0 90 0 2", "room living",
+                                         "permission android.permission.CAMERA granted", "location 52.5 13.4",
+                                         "location off", "location fail", "analytics ready after 1",
+                                         "analytics unavailable 2", "snapshot step.png", "expect page ARPage",
+                                         "expect analytics screen \"AR\"", "expect analytics event \"click\" a=b",
+                                         "expect share text"));
+
+struct InvalidCase {
+    std::string name;
+    std::string script;
+    std::string report;
+};
+
+void PrintTo(const InvalidCase& c, std::ostream* out) { *out << c.name; }
+
+class InvalidScriptTest : public ScenarioRunnerTest, public testing::WithParamInterface<InvalidCase> {};
+
+TEST_P(InvalidScriptTest, ExitsWithTheLineAndWhatIsWrong) {
+    EXPECT_EQ(Play(GetParam().script), RunStatus::Invalid);
+    EXPECT_EQ(Report(), GetParam().report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvalidScriptTest,
+    testing::Values(
+        InvalidCase{"second_start", "start ui\nwait 1\nstart ui\n", "line 3: start: the scene has already started at line 1\n"},
+        InvalidCase{"start_after_the_scene_was_needed", "rotate landscape-left\nframes 2\nstart ui\n",
+                    "line 3: start: the scene has already started at line 2\n"},
+        InvalidCase{"missing_scene", "# no such scene\nstart nowhere\n",
+                    "line 2: start: cannot load the scene 'nowhere': content/scenes/nowhere.json: no such file\n"},
+        InvalidCase{"missing_default_scene", "frames 1\n",
+                    "line 1: frames: cannot load the scene 'main': content/scenes/main.json: no such file\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ScenarioRunnerTest, PassesWhenEveryExpectHolds) {
+    EXPECT_EQ(Play("start ui\nexpect text NextButton \"Next\"\nexpect hidden Ghost\n"), RunStatus::Passed);
+    EXPECT_EQ(Report(), "");
+    const std::vector<nlohmann::json> expects = TraceRecords("expect");
+    ASSERT_EQ(expects.size(), 2u);
+    EXPECT_EQ(expects[0]["line"], 2);
+    EXPECT_EQ(expects[0]["ok"], true);
+    EXPECT_FALSE(expects[0].contains("message"));
+}
+
+// A failed expect is reported and the run goes on to the end.
+TEST_F(ScenarioRunnerTest, FailedExpectsAreReportedAndTheRunGoesOn) {
+    const RunStatus status = Play(
+        "start ui\n"
+        "expect text NextButton \"Go\"\n"
+        "tap NextButton\n"
+        "expect log info \"clicked NextButton\"\n"
+        "expect visible Ghost\n");
+    EXPECT_EQ(status, RunStatus::Failed);
+    EXPECT_EQ(Report(),
+              "line 2: expect text NextButton \"Go\": reads \"Next\"\n"
+              "line 5: expect visible Ghost: Canvas/Faded/Ghost is faded out (alpha 0)\n");
+    const std::vector<nlohmann::json> expects = TraceRecords("expect");
+    ASSERT_EQ(expects.size(), 3u);
+    EXPECT_EQ(expects[0]["ok"], false);
+    EXPECT_EQ(expects[0]["message"], "reads \"Next\"");
+    EXPECT_EQ(expects[1]["ok"], true);
+    EXPECT_EQ(expects[2]["line"], 5);
+}
+
+struct ExpectCase {
+    std::string line;
+    std::string found;  // empty: the expect holds
+};
+
+void PrintTo(const ExpectCase& c, std::ostream* out) { *out << c.line; }
+
+class ExpectTest : public ScenarioRunnerTest, public testing::WithParamInterface<ExpectCase> {};
+
+TEST_P(ExpectTest, HoldsOrSaysWhatWasFound) {
+    Engine::Log::Info("said before the run");  // a session only sees its own log lines
+    const RunStatus status = Play("start ui\ntap LinkButton\n" + GetParam().line + "\n");
+    if (GetParam().found.empty()) {
+        EXPECT_EQ(status, RunStatus::Passed) << Report();
+        EXPECT_EQ(Report(), "");
+    } else {
+        EXPECT_EQ(status, RunStatus::Failed);
+        EXPECT_EQ(Report(), "line 3: " + GetParam().line + ": " + GetParam().found + "\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExpectTest,
+    testing::Values(
+        ExpectCase{"expect text NextButton \"Next\"", ""},
+        ExpectCase{"expect text Label \"Next\"", ""},
+        ExpectCase{"expect text Row#2 \"Row 3\"", ""},
+        ExpectCase{"expect text Row#3 \"Row 3\"", "only 2 active objects named Row"},
+        ExpectCase{"expect text Nope \"x\"", "no active object named Nope"},
+        ExpectCase{"expect text Cover \"x\"", "Canvas/Cover has no active text on it or beneath it"},
+        ExpectCase{"expect visible NextButton", ""},
+        ExpectCase{"expect visible Faded", "Canvas/Faded is faded out (alpha 0)"},
+        ExpectCase{"expect visible Nope", "no active object named Nope"},
+        ExpectCase{"expect hidden Ghost", ""},
+        ExpectCase{"expect hidden Nope", ""},
+        ExpectCase{"expect hidden Row#3", ""},
+        ExpectCase{"expect hidden Hidden", "Canvas/Hidden is shown (alpha 1)"},
+        ExpectCase{"expect log info \"clicked LinkButton\"", ""},
+        ExpectCase{"expect log info \"width 1080\"", ""},
+        ExpectCase{"expect log warning \"clicked LinkButton\"", "the line was written as info, not warning"},
+        ExpectCase{"expect log error \"oops\"", "no error line was written"},
+        ExpectCase{"expect log info \"said before the run\"",
+                   "not written; the info lines were \"width 1080\", \"clicked LinkButton\""},
+        ExpectCase{"expect link \"https://example.com/tv\"", ""},
+        ExpectCase{"expect link \"https://example.com/other\"", "the links opened were \"https://example.com/tv\""},
+        ExpectCase{"expect quit", "the app has not asked to end"}));
+
+TEST_F(ScenarioRunnerTest, ATapGoesToTheControlOnTopAndTheTraceSaysWhichGotIt) {
+    EXPECT_EQ(Play("start ui\ntap NextButton\ntap Hidden\ntap Row#2\ntap-at 10 10\n"), RunStatus::Passed);
+    const Engine::LogRecorder& logs = session_->Logs();
+    EXPECT_TRUE(logs.Contains(Engine::LogLevel::Info, "clicked NextButton"));
+    EXPECT_FALSE(logs.Contains(Engine::LogLevel::Info, "clicked Hidden")) << "Cover lies on top of it";
+    EXPECT_TRUE(logs.Contains(Engine::LogLevel::Info, "picked Row 3"));
+    const std::vector<nlohmann::json> taps = TraceRecords("tap");
+    ASSERT_EQ(taps.size(), 4u);
+    // The label was hit; the button it belongs to received the touch.
+    EXPECT_EQ(taps[0]["target"], "NextButton");
+    EXPECT_EQ(taps[0]["receiver"], "NextButton");
+    EXPECT_EQ(taps[1]["target"], "Hidden");
+    EXPECT_EQ(taps[1]["receiver"], "Cover");
+    EXPECT_EQ(taps[2]["target"], "Row#2");
+    EXPECT_EQ(taps[2]["receiver"], "Row");
+    EXPECT_EQ(taps[3]["target"], "tap-at 10 10");
+    EXPECT_TRUE(taps[3]["receiver"].is_null());
+    // start: frame 1; each tap: down and up
+    EXPECT_EQ(taps[0]["frame"], 2);
+    EXPECT_EQ(taps[1]["frame"], 4);
+}
+
+TEST_F(ScenarioRunnerTest, TapTextTapsTheControlShowingTheText) {
+    EXPECT_EQ(Play("start ui\ntap-text \"Row 3\"\ntap-text \"Boo\"\n"), RunStatus::Failed);
+    EXPECT_TRUE(session_->Logs().Contains(Engine::LogLevel::Info, "picked Row 3"));
+    EXPECT_EQ(Report(), "line 3: tap-text \"Boo\": no active control shows the text \"Boo\"\n");
+    EXPECT_EQ(TraceRecords("tap").at(0)["target"], "tap-text \"Row 3\"");
+}
+
+struct TapFailure {
+    std::string line;
+    std::string found;
+};
+
+void PrintTo(const TapFailure& c, std::ostream* out) { *out << c.line; }
+
+class TapFailureTest : public ScenarioRunnerTest, public testing::WithParamInterface<TapFailure> {};
+
+// The finger cannot go anywhere, so the line fails and no time passes for it.
+TEST_P(TapFailureTest, FailsTheLineWithoutTouching) {
+    EXPECT_EQ(Play("start ui\n" + GetParam().line + "\n"), RunStatus::Failed);
+    EXPECT_EQ(Report(), "line 2: " + GetParam().line + ": " + GetParam().found + "\n");
+    EXPECT_TRUE(TraceRecords("tap").empty());
+    EXPECT_EQ(Engine::Time::FrameCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TapFailureTest,
+                         testing::Values(TapFailure{"tap Nope", "no active object named Nope"},
+                                         TapFailure{"tap Row#3", "only 2 active objects named Row"},
+                                         TapFailure{"tap Plain", "Plain is not a UI object, so it has no rectangle to touch"}));
+
+TEST_F(ScenarioRunnerTest, AfterTheAppQuitsWaitsDoNothingExpectsCheckAndInputFails) {
+    const RunStatus status = Play(
+        "start ui\n"
+        "back\n"
+        "wait 1\n"
+        "expect quit\n"
+        "tap NextButton\n"
+        "back\n");
+    EXPECT_EQ(status, RunStatus::Failed);
+    EXPECT_EQ(Report(),
+              "line 5: tap NextButton: the app has ended; nothing takes input any more\n"
+              "line 6: back: the app has ended; nothing takes input any more\n");
+    EXPECT_EQ(Engine::Time::FrameCount(), 2);
+    ASSERT_EQ(TraceRecords("quit").size(), 1u);
+    EXPECT_EQ(TraceRecords("expect").at(0)["ok"], true);
+}
+
+TEST_F(ScenarioRunnerTest, AnExceptionFromTheAppFailsTheRunAndStopsIt) {
+    EXPECT_EQ(Play("start ui\ntap CrashButton\nexpect quit\n"), RunStatus::Failed);
+    EXPECT_EQ(Report(), "line 2: tap CrashButton: the app failed: the button broke\n");
+    EXPECT_TRUE(TraceRecords("expect").empty());
+}
+
+TEST_F(ScenarioRunnerTest, LinesBeforeStartSetUpThePhone) {
+    EXPECT_EQ(Play("rotate landscape-left\nstart ui\nexpect log info \"width 2340\"\n"), RunStatus::Passed) << Report();
+}
+
+// The first line that needs the scene starts the default one.
+TEST_F(ScenarioRunnerTest, WithoutStartTheFirstLineThatNeedsTheSceneStartsTheDefault) {
+    RunnerOptions options;
+    options.defaultScene = "ui";
+    EXPECT_EQ(Play("rotate landscape-right\nexpect log info \"width 2340\"\nwait 1\nframes 3\n", options),
+              RunStatus::Passed)
+        << Report();
+    EXPECT_EQ(Engine::Time::FrameCount(), 1 + 60 + 3);
+}
+
+TEST_F(ScenarioRunnerTest, StepsAreAnnouncedAsTheyPlay) {
+    Session& session = MakeSession();
+    ScenarioRunner runner(session, {}, report_);
+    std::vector<int> lines;
+    runner.OnStep.Add([&](const ScenarioCommand& command) { lines.push_back(command.line); });
+    EXPECT_EQ(runner.Run(ScenarioParser::Parse("start ui\n\n# comment\nexpect text NextButton \"x\"\nframes 1\n")),
+              RunStatus::Failed);
+    EXPECT_EQ(lines, (std::vector<int>{1, 4, 5}));
+}
+
+}  // namespace
+}  // namespace Sim::Testing

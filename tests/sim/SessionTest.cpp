@@ -1,0 +1,103 @@
+#include "SimFixture.h"
+
+#include "engine/core/Errors.h"
+
+namespace Sim::Testing {
+namespace {
+
+// Says when its hooks run, so the trace's stamps can be checked against them.
+class Announcer : public Engine::Component {
+protected:
+    void Awake() override { Engine::Log::Info("awake"); }
+    void Update() override {
+        if (Engine::Time::FrameCount() == 3) Engine::Log::Warning("third frame");
+    }
+};
+
+class SessionTest : public SimFixture {
+protected:
+    SessionTest() {
+        AddScene("probe", [](Engine::Scene& scene) {
+            Engine::GameObject& app = scene.CreateObject("App");
+            app.AddComponent<Announcer>();
+            app.AddComponent<KeyProbe>();
+        });
+    }
+};
+
+TEST_F(SessionTest, TheBackKeyReachesTheAppAsEscapeInTheNextFrame) {
+    Session& session = MakeSession();
+    session.Load("probe");
+    session.RunFrame();
+    session.PressBack();
+    EXPECT_FALSE(session.Logs().Contains(Engine::LogLevel::Info, "key escape at frame 1"));
+    session.RunFrame();
+    EXPECT_TRUE(session.Logs().Contains(Engine::LogLevel::Info, "key escape at frame 2"));
+}
+
+// The probe quits on Escape: the frame finishes, and no frame runs after it.
+TEST_F(SessionTest, AQuitEndsTheRunAfterItsFrameAndIsTraced) {
+    Session& session = MakeSession();
+    session.Load("probe");
+    session.RunFrame();
+    session.PressBack();
+    EXPECT_TRUE(session.RunFrame());
+    EXPECT_TRUE(session.Ended());
+    EXPECT_FALSE(session.RunFrame());
+    session.RunFor(1);
+    EXPECT_EQ(Engine::Time::FrameCount(), 2);
+    const std::vector<nlohmann::json> quits = TraceRecords("quit");
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0]["frame"], 2);
+}
+
+TEST_F(SessionTest, TraceRecordsCarryTheFrameAndGameTimeTheyWereWrittenIn) {
+    Engine::Log::Info("before the session");  // not the session's: no trace record
+    Session& session = MakeSession();
+    session.Load("probe");
+    session.RunFrames(4);
+    const std::vector<nlohmann::json> logs = TraceRecords("log");
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0], (nlohmann::json{{"frame", 0}, {"time", 0.0}, {"kind", "log"}, {"level", "info"}, {"text", "awake"}}));
+    EXPECT_EQ(logs[1]["frame"], 3);
+    EXPECT_DOUBLE_EQ(logs[1]["time"].get<double>(), 3.0 / 60.0);
+    EXPECT_EQ(logs[1]["level"], "warning");
+}
+
+// A second session in the same process starts its clock again.
+TEST_F(SessionTest, EachSessionStartsAtFrameZero) {
+    MakeSession().Load("probe");
+    session_->RunFrames(10);
+    traceText_.str("");
+    MakeSession().Load("probe");
+    ASSERT_EQ(TraceRecords("log").size(), 1u);
+    EXPECT_EQ(TraceRecords("log")[0]["frame"], 0);
+}
+
+TEST_F(SessionTest, LinksAreCollectedAndTracedNeverOpened) {
+    Session& session = MakeSession();
+    Engine::Application::OpenURL("https://maps.example.com/maps/dir//1,2/@1,2/");
+    EXPECT_EQ(session.Phone().App().OpenedLinks(), std::vector<std::string>{"https://maps.example.com/maps/dir//1,2/@1,2/"});
+    const std::vector<nlohmann::json> links = TraceRecords("link");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]["url"], "https://maps.example.com/maps/dir//1,2/@1,2/");
+}
+
+TEST_F(SessionTest, RefusesFramesWithoutASceneAndASecondScene) {
+    Session& session = MakeSession();
+    EXPECT_THROW(session.RunFrame(), Engine::InvalidOperationError);
+    EXPECT_THROW(session.PressBack(), Engine::InvalidOperationError);
+    session.Load("probe");
+    EXPECT_THROW(session.Load("probe"), Engine::InvalidOperationError);
+}
+
+TEST_F(SessionTest, ASceneThatCannotLoadLeavesTheSessionUnloaded) {
+    Session& session = MakeSession();
+    EXPECT_THROW(session.Load("nowhere"), Engine::ContentError);
+    EXPECT_FALSE(session.IsLoaded());
+    session.Load("probe");
+    EXPECT_TRUE(session.IsLoaded());
+}
+
+}  // namespace
+}  // namespace Sim::Testing

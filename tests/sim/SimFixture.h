@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/content/ContentError.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/GuiEvent.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/device/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "sim/ScenarioParser.h"
+#include "sim/ScenarioRunner.h"
+#include "sim/Session.h"
+#include "sim/SimulatedPhone.h"
+#include "sim/TraceWriter.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Sim::Testing {
+
+// Every touch list the app saw, one entry per frame in which it updated.
+struct TouchFrame {
+    std::int64_t frame;
+    std::vector<Engine::Touch> touches;
+};
+
+class TouchRecorder : public Engine::Component {
+public:
+    std::vector<TouchFrame>* frames = nullptr;
+
+protected:
+    void Update() override { frames->push_back({Engine::Time::FrameCount(), Engine::Input::Touches()}); }
+};
+
+// Logs each key it receives as "key KEY at frame N" and quits the app on Escape, as a last page does.
+class KeyProbe : public Engine::Component {
+protected:
+    void OnGUI(const Engine::GuiEvent& event) override {
+        Engine::Log::Info("key " + event.key + " at frame " + std::to_string(Engine::Time::FrameCount()));
+        if (event.key == "escape") Engine::Application::Quit();
+    }
+};
+
+// A test world: a phone, a trace into memory and scenes built in code by name.
+class SimFixture : public testing::Test {
+protected:
+    using Builder = std::function<void(Engine::Scene&)>;
+
+    SimFixture() { Engine::Log::SetConsoleEnabled(false); }
+    ~SimFixture() override { Engine::Log::SetConsoleEnabled(true); }
+
+    void AddScene(const std::string& name, Builder builder) { scenes_[name] = std::move(builder); }
+
+    Session& MakeSession() {
+        session_.reset();  // one session on the phone at a time
+        session_ = std::make_unique<Session>(
+            phone_,
+            [this](Engine::Scene& scene, const std::string& name) {
+                auto it = scenes_.find(name);
+                if (it == scenes_.end()) throw Engine::ContentError("content/scenes/" + name + ".json: no such file");
+                it->second(scene);
+            },
+            &trace_);
+        return *session_;
+    }
+
+    // Parses and plays a script on a fresh session; the report lands in report_.
+    RunStatus Play(const std::string& script, RunnerOptions options = {}) {
+        Session& session = MakeSession();
+        ScenarioRunner runner(session, std::move(options), report_);
+        return runner.Run(ScenarioParser::Parse(script));
+    }
+
+    std::vector<nlohmann::json> TraceRecords(const std::string& kind = "") const {
+        std::vector<nlohmann::json> records;
+        std::istringstream lines(traceText_.str());
+        for (std::string line; std::getline(lines, line);) {
+            nlohmann::json record = nlohmann::json::parse(line);
+            if (kind.empty() || record["kind"] == kind) records.push_back(std::move(record));
+        }
+        return records;
+    }
+
+    // A root canvas covering the screen.
+    static Engine::GameObject& MakeCanvas(Engine::Scene& scene) {
+        Engine::GameObject& canvas = scene.CreateObject("Canvas", Engine::GameObject::Kind::UI);
+        canvas.AddComponent<Engine::UI::Canvas>();
+        return canvas;
+    }
+
+    // A UI object at `rect`, in pixels from the parent's bottom-left corner.
+    static Engine::GameObject& MakeRect(Engine::GameObject& parent, const std::string& name, Engine::Rect rect) {
+        Engine::GameObject& object = parent.CreateChild(name, Engine::GameObject::Kind::UI);
+        Engine::RectTransform& transform = *object.GetRectTransform();
+        transform.SetAnchorMin({0, 0});
+        transform.SetAnchorMax({0, 0});
+        transform.SetPivot({0, 0});
+        transform.SetAnchoredPosition(rect.Min());
+        transform.SetSizeDelta(rect.Size());
+        return object;
+    }
+
+    // A plain picture that takes touches.
+    static Engine::GameObject& MakeBox(Engine::GameObject& parent, const std::string& name, Engine::Rect rect) {
+        Engine::GameObject& object = MakeRect(parent, name, rect);
+        object.AddComponent<Engine::UI::Image>();
+        return object;
+    }
+
+    // A button that logs "clicked NAME" and then runs `onClick`; its label child covers it and is
+    // itself a touch target, as authored buttons are.
+    static Engine::GameObject& MakeButton(Engine::GameObject& parent, const std::string& name, Engine::Rect rect,
+                                          const std::string& label, std::function<void()> onClick = {}) {
+        Engine::GameObject& object = MakeBox(parent, name, rect);
+        object.AddComponent<Engine::UI::Button>().OnClick.Add([name, onClick] {
+            Engine::Log::Info("clicked " + name);
+            if (onClick) onClick();
+        });
+        MakeRect(object, "Label", {0, 0, rect.width, rect.height}).AddComponent<Engine::UI::Text>().SetText(label);
+        return object;
+    }
+
+    SimulatedPhone phone_{PhoneSettings{}};
+    std::ostringstream traceText_;
+    TraceWriter trace_{traceText_};
+    std::ostringstream report_;
+    std::map<std::string, Builder> scenes_;
+    std::unique_ptr<Session> session_;
+};
+
+}  // namespace Sim::Testing
