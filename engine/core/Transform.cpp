@@ -8,6 +8,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include <limits>
+#include <string>
+
 namespace Engine {
 
 Transform* Transform::Parent() const {
