@@ -1,5 +1,6 @@
 #include "engine/core/FrameLoop.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -50,7 +51,13 @@ void FrameLoop::RunFrame() {
 
 void FrameLoop::ForEachSystem(void (FrameSystem::*step)()) {
     // By index: a system may add another while it runs.
-    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i]->*step)();
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        try {
+            (systems_[i]->*step)();
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Frame ") + std::to_string(Time::FrameCount()) + ": " + error.what());
+        }
+    }
 }
 
 void FrameLoop::RunFrames(int count) {

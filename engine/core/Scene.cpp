@@ -1,6 +1,8 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Log.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GuiEvent.h"
 #include "engine/core/Transform.h"
@@ -140,30 +142,41 @@ void Scene::RunStarts() {
         if (!c || c->started_ || c->destroyMarked_) continue;
         if (!c->IsActiveAndEnabled()) continue;  // queued again by its next OnEnable
         c->started_ = true;
-        c->Start();
+        RunHook(*c, "Start", [c] { c->Start(); });
     }
 }
 
 void Scene::RunFixedUpdate() {
     ForEachActiveComponent([](Component& c) {
-        if (c.started_) c.FixedUpdate();
+        if (c.started_) RunHook(c, "FixedUpdate", [&c] { c.FixedUpdate(); });
     });
 }
 
 void Scene::RunUpdate() {
     ForEachActiveComponent([](Component& c) {
-        if (c.started_) c.Update();
+        if (c.started_) RunHook(c, "Update", [&c] { c.Update(); });
     });
 }
 
 void Scene::RunLateUpdate() {
     ForEachActiveComponent([](Component& c) {
-        if (c.started_) c.LateUpdate();
+        if (c.started_) RunHook(c, "LateUpdate", [&c] { c.LateUpdate(); });
     });
 }
 
 void Scene::DeliverGuiEvent(const GuiEvent& event) {
-    ForEachActiveComponent([&event](Component& c) { c.OnGUI(event); });
+    ForEachActiveComponent([&event](Component& c) { RunHook(c, "OnGUI", [&] { c.OnGUI(event); }); });
+}
+
+template <class Hook>
+void Scene::RunHook(Component& component, const char* hookName, Hook&& hook) {
+    // One failing component must not take the rest of the frame down with it.
+    try {
+        hook();
+    } catch (const std::exception& error) {
+        Log::Error(std::string(hookName) + " of " + ComponentTypes::NameOf(component) + " on '" +
+                   component.GetGameObject().Path() + "' failed: " + error.what());
+    }
 }
 
 }  // namespace Engine

@@ -77,6 +77,9 @@ private:
     }
 
     void QueueStart(Component& component);
+    // Runs a per-frame hook; an error from it is logged with the component's path.
+    template <class Hook>
+    static void RunHook(Component& component, const char* hookName, Hook&& hook);
     std::vector<Ref<Component>> ActiveComponents() const;
     void TearDown(GameObject& object);
     void TearDown(Component& component);
