@@ -53,8 +53,9 @@ Json ContentJson::Parse(std::string_view text, const std::string& file) {
     };
     try {
         return Json::parse(text.begin(), text.end(), check);
-    } catch (const Json::parse_error& error) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where and what.
+    } catch (const Json::exception& error) {
+        // A syntax error, or a number beyond a double ("1e400"), which the parser reports as out of
+        // range. Drop the library's "[json.exception.parse_error.101] " prefix; the rest says what.
         std::string_view message = error.what();
         if (const auto end = message.find("] "); message.starts_with('[') && end != std::string_view::npos) {
             message.remove_prefix(end + 2);

@@ -112,6 +112,7 @@ const ErrorCase Cases[] = {
      "outside the range of an int"},
     {"IntBeyond64Bits", LoadAs::Template, WidgetWith(R"("count": 100000000000000000000)"), "Root",
      "Test.Widget.count", "outside the range of an int"},
+    {"NumberBeyondDouble", LoadAs::Template, WidgetWith(R"("scale": 1e400)"), "", "", "number overflow"},
     {"FloatAboveRange", LoadAs::Template, WidgetWith(R"("scale": 1e39)"), "Root", "Test.Widget.scale",
      "outside the range of a float"},
 
