@@ -132,10 +132,11 @@ private:
     // The trace names the control the finger landed on, which need not be the one aimed at.
     void TapPoint(glm::vec2 point, const std::string& target) {
         gestures_.Tap(point, [&] {
-            TraceWriter* trace = session_.Trace();
-            if (!trace) return;
             const Engine::GameObject* receiver = SceneQuery::Receiver(session_.Events().PressTarget(GesturePlayer::FirstFinger));
-            trace->Tap(target, receiver ? std::optional<std::string_view>(receiver->Name()) : std::nullopt);
+            if (TraceWriter* trace = session_.Trace()) {
+                trace->Tap(target, receiver ? std::optional<std::string_view>(receiver->Name()) : std::nullopt);
+            }
+            runner_.OnTap.Invoke(target, receiver);
         });
     }
 

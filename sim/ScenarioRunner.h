@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Sim {
 
 class Session;
@@ -48,6 +52,9 @@ public:
 
     // Raised after each line has played; the demo describes the screen here.
     Engine::Event<const ScenarioCommand&> OnStep;
+    // Raised when a tap's finger has gone down: what the line aimed at (as the trace's `tap`
+    // record names it) and the object that received the touch, or null.
+    Engine::Event<const std::string&, const Engine::GameObject*> OnTap;
 
 private:
     class Player;

@@ -1,5 +1,6 @@
 #include "sim/Session.h"
 
+#include "engine/content/SceneLoader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GuiEvent.h"
 #include "engine/core/Time.h"
@@ -8,6 +9,10 @@
 #include <cmath>
 
 namespace Sim {
+
+SceneSource Session::ContentScenes() {
+    return [](Engine::Scene& scene, const std::string& name) { Engine::SceneLoader::Load(name, scene); };
+}
 
 Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     : phone_(phone), source_(std::move(source)), trace_(trace) {

@@ -23,6 +23,9 @@ using SceneSource = std::function<void(Engine::Scene& scene, const std::string& 
 // quit and links. The phone's devices stay installed for the session's whole life. Main thread only.
 class Session {
 public:
+    // The scenes of the content folder (Engine::Resources::SetContentRoot), by file name.
+    static SceneSource ContentScenes();
+
     // `trace` may be null; it must outlive the session.
     Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace = nullptr);
     ~Session();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Errors.h"
 
+#include <algorithm>
+
 namespace Sim::Testing {
 namespace {
 
@@ -11,6 +13,11 @@ using Engine::Rect;
 class WidthProbe : public Engine::Component {
 protected:
     void Start() override { Engine::Log::Info("width " + std::to_string(Engine::Screen::Width())); }
+};
+
+class Breaker : public Engine::Component {
+protected:
+    void Awake() override { throw Engine::InvalidOperationError("no window"); }
 };
 
 // A screen of controls:
@@ -241,9 +248,22 @@ TEST_F(ScenarioRunnerTest, AfterTheAppQuitsWaitsDoNothingExpectsCheckAndInputFai
     EXPECT_EQ(TraceRecords("expect").at(0)["ok"], true);
 }
 
-TEST_F(ScenarioRunnerTest, AnExceptionFromTheAppFailsTheRunAndStopsIt) {
-    EXPECT_EQ(Play("start ui\ntap CrashButton\nexpect quit\n"), RunStatus::Failed);
-    EXPECT_EQ(Report(), "line 2: tap CrashButton: the app failed: the button broke\n");
+// The frame loop logs what a frame's code throws and goes on, as a phone would.
+TEST_F(ScenarioRunnerTest, AnExceptionInAFrameIsLoggedAndTheRunGoesOn) {
+    EXPECT_EQ(Play("start ui\ntap CrashButton\ntap NextButton\nexpect log info \"clicked NextButton\"\n"),
+              RunStatus::Passed)
+        << Report();
+    const auto& records = session_->Logs().Records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const Engine::LogRecord& r) {
+        return r.level == Engine::LogLevel::Error && r.text.find("the button broke") != std::string::npos;
+    }));
+}
+
+// What escapes the engine (a creation hook while the scene loads) stops the run.
+TEST_F(ScenarioRunnerTest, AnExceptionThatEscapesTheAppFailsTheRunAndStopsIt) {
+    AddScene("broken", [](Engine::Scene& scene) { scene.CreateObject("App").AddComponent<Breaker>(); });
+    EXPECT_EQ(Play("start broken\nexpect quit\n"), RunStatus::Failed);
+    EXPECT_EQ(Report(), "line 1: start broken: the app failed: no window\n");
     EXPECT_TRUE(TraceRecords("expect").empty());
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sim/ScenarioCommand.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Sim {
+
+class Session;
+
+// Tells a person what the demo does and what they would see: each step as the script writes it,
+// what took a tap, how the screen stands after a turn, and the texts on screen whenever they
+// changed since the last step.
+class StepNarrator {
+public:
+    StepNarrator(const Session& session, std::ostream& out) : session_(session), out_(out) {}
+
+    // The runner calls this after each step (ScenarioRunner::OnStep).
+    void Describe(const ScenarioCommand& command);
+    // The runner calls this when a tap has landed (ScenarioRunner::OnTap); receiver may be null.
+    void Tapped(const std::string& target, const Engine::GameObject* receiver);
+
+private:
+    const Session& session_;
+    std::ostream& out_;
+    int step_ = 0;
+    std::vector<std::string> shown_;
+    std::string tapped_;  // what the current step's tap landed on
+};
+
+}  // namespace Sim

@@ -1,0 +1,38 @@
+#include "sim/StepNarrator.h"
+
+#include "SimFixture.h"
+
+namespace Sim::Testing {
+namespace {
+
+TEST_F(SimFixture, TheNarratorTellsEachStepWhatTookTheTapAndWhatTheScreenShows) {
+    AddScene("menu", [](Engine::Scene& scene) {
+        Engine::GameObject& canvas = MakeCanvas(scene);
+        Engine::GameObject& next = MakeButton(canvas, "NextButton", {0, 0, 200, 100}, "Next");
+        MakeButton(canvas, "DoneButton", {300, 0, 200, 100}, "Done", [&next] { next.SetActive(false); });
+    });
+    Session& session = MakeSession();
+    ScenarioRunner runner(session, {.defaultScene = "menu", .outDir = {}}, report_);
+    std::ostringstream out;
+    StepNarrator narrator(session, out);
+    runner.OnStep.Add(&narrator, &StepNarrator::Describe);
+    runner.OnTap.Add(&narrator, &StepNarrator::Tapped);
+
+    ASSERT_EQ(runner.Run(ScenarioParser::Parse("rotate landscape-right\nstart\ntap-at 900 900\ntap DoneButton\nframes 1\n")),
+              RunStatus::Passed)
+        << report_.str();
+    EXPECT_EQ(out.str(),
+              "  1. rotate landscape-right\n"
+              "     the screen is 2340x1080, landscape-right\n"
+              "  2. start\n"
+              "     on screen: Next | Done\n"
+              "  3. tap-at 900 900\n"
+              "     the touch went to: nothing\n"
+              "  4. tap DoneButton\n"
+              "     the touch went to: DoneButton\n"
+              "     on screen: Done\n"
+              "  5. frames 1\n");
+}
+
+}  // namespace
+}  // namespace Sim::Testing

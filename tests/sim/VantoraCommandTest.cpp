@@ -1,0 +1,145 @@
+#include "tests/content/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// The built `vantora` with these arguments, in `folder`.
+Outcome RunVantora(const std::string& arguments, const fs::path& folder, const std::string& environment = "") {
+    const std::string command = "cd '" + folder.string() + "' && " + environment + " '" VANTORA_BINARY "' " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run " + command);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+class VantoraCommandTest : public testing::Test {
+protected:
+    // Writes the script and plays it on the content of the source tree, with data and pictures
+    // kept in the test's folder.
+    Outcome Run(const std::string& script, const std::string& options = "") {
+        std::ofstream(folder_.Path() / "test.scn") << script;
+        return RunVantora("run test.scn --data-dir data --out out " + options, folder_.Path());
+    }
+
+    TempFolder folder_;
+};
+
+struct ScriptCase {
+    std::string name;
+    std::string script;
+    int exitCode;
+    std::string output;  // exactly what the tool prints
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
+
+class VantoraScriptTest : public VantoraCommandTest, public testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(VantoraScriptTest, ExitsWithItsCodeAndNamesTheLine) {
+    const Outcome outcome = Run(GetParam().script);
+    EXPECT_EQ(outcome.exitCode, GetParam().exitCode) << outcome.output;
+    EXPECT_EQ(outcome.output, GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, VantoraScriptTest,
+    testing::Values(
+        ScriptCase{"passes", "start runner-check\nexpect text Title \"Runner check\"\n", 0, ""},
+        ScriptCase{"failed_expect", "start runner-check\n\nexpect text Title \"Hello\"\nexpect visible Ghost\n", 1,
+                   "line 3: expect text Title \"Hello\": reads \"Runner check\"\n"
+                   "line 4: expect visible Ghost: Canvas/Faded/Ghost is faded out (alpha 0)\n"},
+        ScriptCase{"parse_error", "start runner-check\nwait soon\n", 2,
+                   "line 2: wait: expected a number of seconds, got 'soon'\n"},
+        ScriptCase{"not_available", "start runner-check\nroom living\n", 2, "line 2: room: not available yet\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// The rest of the message is the content loader's.
+TEST_F(VantoraCommandTest, AMissingSceneExitsWithTwoAndNamesTheLineAndTheScene) {
+    const Outcome outcome = Run("# nothing here\nstart elsewhere\n");
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_TRUE(outcome.output.starts_with("line 2: start: cannot load the scene 'elsewhere': ")) << outcome.output;
+    EXPECT_NE(outcome.output.find("scenes/elsewhere.json"), std::string::npos) << outcome.output;
+}
+
+struct ArgumentCase {
+    std::string name;
+    std::string arguments;
+    std::string message;  // a part of what the tool prints
+};
+
+void PrintTo(const ArgumentCase& c, std::ostream* out) { *out << c.name; }
+
+class VantoraArgumentTest : public VantoraCommandTest, public testing::WithParamInterface<ArgumentCase> {};
+
+TEST_P(VantoraArgumentTest, ExitsWithTwoAndSaysWhatIsWrong) {
+    std::ofstream(folder_.Path() / "ok.scn") << "frames 1\n";
+    const Outcome outcome = RunVantora(GetParam().arguments, folder_.Path());
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_NE(outcome.output.find(GetParam().message), std::string::npos) << outcome.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, VantoraArgumentTest,
+    testing::Values(ArgumentCase{"no_command", "", "A subcommand is required"},
+                    ArgumentCase{"unknown_option", "run ok.scn --speed 2", "--speed"},
+                    ArgumentCase{"missing_script", "run missing.scn", "vantora: cannot read the script missing.scn"},
+                    ArgumentCase{"bad_screen", "run ok.scn --screen 1080by2340",
+                                 "vantora: --screen: expected WxH in pixels, such as 1080x2340, got '1080by2340'"},
+                    ArgumentCase{"screen_smaller_than_the_notch", "run ok.scn --screen 50x90",
+                                 "vantora: --screen: 50x90 is too small for the 100-pixel notch inset"},
+                    ArgumentCase{"bad_content", "run ok.scn --content nowhere", "vantora: --content: nowhere is not a folder"},
+                    ArgumentCase{"entry", "run ok.scn --entry VantoraApp", "vantora: --entry: not available yet"},
+                    ArgumentCase{"start_page", "run ok.scn --start-page OnboardPage1",
+                                 "vantora: --start-page: not available yet"},
+                    ArgumentCase{"bad_trace", "run ok.scn --trace no/such/folder/t.jsonl",
+                                 "vantora: --trace: cannot write no/such/folder/t.jsonl"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(VantoraCommandTest, VersionAndHelpExitZero) {
+    const Outcome version = RunVantora("--version", folder_.Path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "vantora 0.1.0\n");
+    const Outcome help = RunVantora("run --help", folder_.Path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--start-page"), std::string::npos) << help.output;
+}
+
+TEST_F(VantoraCommandTest, WritesTheTraceAsJsonLines) {
+    const Outcome outcome =
+        Run("start runner-check\ntap OkButton\nexpect visible OkButton\n", "--trace trace.jsonl --screen 720x1560");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    std::ifstream trace(folder_.Path() / "trace.jsonl");
+    std::string tap;
+    std::string expect;
+    std::getline(trace, tap);
+    std::getline(trace, expect);
+    EXPECT_EQ(tap, R"({"frame":2,"time":0.03333333333333333,"kind":"tap","target":"OkButton","receiver":"OkButton"})");
+    EXPECT_EQ(expect, R"({"frame":3,"time":0.05,"kind":"expect","line":3,"ok":true})");
+}
+
+TEST_F(VantoraCommandTest, TheDataFolderDefaultsToVantoraUnderTheXdgDataHome) {
+    std::ofstream(folder_.Path() / "ok.scn") << "rotate portrait\n";
+    const Outcome outcome = RunVantora("run ok.scn", folder_.Path(), "XDG_DATA_HOME='" + folder_.Path().string() + "/xdg'");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_TRUE(fs::is_directory(folder_.Path() / "xdg" / "vantora"));
+}
+
+}  // namespace
