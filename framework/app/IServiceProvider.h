@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/app/IService.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/TypeName.h"
+
+#include <typeindex>
+
+namespace MVC::Content::Services {
+
+// Looks services up by the interface type they were registered under. Registries do not own
+// scene components that they hold; such a service stays where the scene keeps it.
+class IServiceProvider {
+public:
+    virtual ~IServiceProvider() = default;
+
+    // The service registered under T, as a T; nullptr when there is none. A service that is not a T
+    // is an Engine::InvalidCastError.
+    template <class T>
+    T* Get() {
+        IService* service = Get(std::type_index(typeid(T)));
+        if (!service) return nullptr;
+        T* typed = dynamic_cast<T*>(service);
+        if (!typed) {
+            throw Engine::InvalidCastError("Service registered under " + Engine::TypeName<T>() + " is a " +
+                                           Engine::DemangledName(typeid(*service)) + ", not a " + Engine::TypeName<T>());
+        }
+        return typed;
+    }
+
+    // The service registered under `type`.
+    virtual IService* Get(std::type_index type) = 0;
+};
+
+}  // namespace MVC::Content::Services

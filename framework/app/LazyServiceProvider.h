@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/app/IService.h"
+#include "framework/util/Lazy.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Errors.h"
+#include "engine/core/TypeName.h"
+
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace MVC::Content::Services {
+
+// A registry scene component whose services are built on their first request. The concrete
+// registry's Configure() runs when the engine creates the component.
+class LazyServiceProvider : public Engine::Component {
+public:
+    // The service registered under T, built on the first request; a built value that is empty is
+    // nullptr, one that is not a T an Engine::InvalidCastError.
+    template <class T>
+    T* Get() {
+        IService* service = Get(std::type_index(typeid(T)));
+        if (!service) return nullptr;
+        T* typed = dynamic_cast<T*>(service);
+        if (!typed) {
+            throw Engine::InvalidCastError("Service registered under " + Engine::TypeName<T>() + " is a " +
+                                           Engine::DemangledName(typeid(*service)) + ", not a " + Engine::TypeName<T>());
+        }
+        return typed;
+    }
+
+    // No entry, or an empty one: an Engine::NullReferenceError "Service of type {0} does not exist".
+    IService* Get(std::type_index type);
+
+protected:
+    LazyServiceProvider() = default;
+
+    void Awake() override;
+    virtual void Configure() = 0;
+
+    // Stores or replaces the lazy service under `type`.
+    void Register(std::type_index type, std::shared_ptr<Util::Lazy<std::shared_ptr<IService>>> service);
+
+private:
+    std::map<std::type_index, std::shared_ptr<Util::Lazy<std::shared_ptr<IService>>>> services;
+};
+
+}  // namespace MVC::Content::Services
