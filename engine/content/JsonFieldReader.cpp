@@ -127,9 +127,9 @@ void JsonFieldReader::RejectUnread() const {
     if (isElement_) return;
     for (const auto& [key, value] : source_.items()) {
         if (read_.contains(key) || reserved_.contains(key)) continue;
-        const std::string label = where_.field.empty() ? "this" : where_.field;
-        Fail(At(key), fieldNames_.empty() ? fmt::format("unknown field; {} has no authored fields", label)
-                                          : fmt::format("unknown field; {} has: {}", label, Joined(fieldNames_)));
+        Fail(At(key), fieldNames_.empty()
+                          ? fmt::format("unknown field; {} has no authored fields", where_.field)
+                          : fmt::format("unknown field; {} has: {}", where_.field, Joined(fieldNames_)));
     }
 }
 

@@ -20,7 +20,8 @@ void ObjectRefTable::Resolve(GameObject& root) {
         }
         Object* target = ref.slot.pick(*object);
         if (!target) {
-            throw ContentError(ref.where, fmt::format("object \"{}\" has no {} component", ref.path, ref.slot.typeName));
+            throw ContentError(ref.where,
+                               fmt::format("object \"{}\" has no {} component", ref.path, ref.slot.typeName));
         }
         if (!ref.slot.set(target)) {
             throw ContentError(ref.where, fmt::format("object \"{}\" is no {}", ref.path, ref.slot.typeName));

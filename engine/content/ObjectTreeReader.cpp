@@ -104,7 +104,8 @@ void ObjectTreeReader::ReadComponent(GameObject& object, const Json& json, const
     std::unique_ptr<Component> component = ComponentTypes::Create(typeName);
     if (!component) throw ContentError(where, fmt::format("unknown component type \"{}\"", typeName));
     if (dynamic_cast<Transform*>(component.get())) {
-        throw ContentError(where, fmt::format("\"{}\" is a transform; give it as the object's \"transform\"", typeName));
+        throw ContentError(where,
+                           fmt::format("\"{}\" is a transform; give it as the object's \"transform\"", typeName));
     }
     component->SetEnabled(ReadFlag(json, "enabled", true, where.WithField(typeName + ".enabled")));
     Component& added = object.AddComponent(std::move(component));

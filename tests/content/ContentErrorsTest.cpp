@@ -80,6 +80,8 @@ const ErrorCase Cases[] = {
      "expected true or false"},
     {"UnknownField", LoadAs::Template, WidgetWith(R"("colour": "#FFFFFF")"), "Root", "Test.Widget.colour",
      "unknown field; Test.Widget has: flag, count, scale"},
+    {"FieldOnClassWithoutFields", LoadAs::Template,
+     R"({"name": "Root", "components": [{"type": "Test.Marker", "on": true}]})", "Root", "Test.Marker.on", "unknown field; Test.Marker has no authored fields"},
     {"UnknownRecordField", LoadAs::Template, WidgetWith(R"("range": {"low": 1, "hi": 2})"), "Root",
      "Test.Widget.range.hi", "unknown field; Test.Widget.range has: low, high"},
 
@@ -134,7 +136,8 @@ const ErrorCase Cases[] = {
     {"RefWithRootName", LoadAs::Template, WidgetWith(R"("target": {"ref": "Root"})"), "Root", "Test.Widget.target",
      "no object at \"Root\""},
     {"RefWithEmptySegment", LoadAs::Template,
-     R"({"name": "Root", "children": [{"name": "A"}], "components": [{"type": "Test.Widget", "target": {"ref": "A/"}}]})",
+     R"({"name": "Root", "children": [{"name": "A"}],
+         "components": [{"type": "Test.Widget", "target": {"ref": "A/"}}]})",
      "Root", "Test.Widget.target", "no object at \"A/\""},
     {"RefToObjectWithoutTheComponent", LoadAs::Template, WidgetWith(R"("label": {"ref": "."})"), "Root",
      "Test.Widget.label", "object \".\" has no ContentTest::Label component"},

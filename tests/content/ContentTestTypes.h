@@ -50,6 +50,9 @@ protected:
     void Awake() override { ++awakeCalls; }
 };
 
+// A component without authored fields.
+class Marker : public Engine::Component {};
+
 class Note : public Engine::DataAsset {
 public:
     std::string title;
@@ -134,6 +137,7 @@ public:
 inline void RegisterTypes() {
     Engine::ComponentTypes::Register<Label>("Test.Label");
     Engine::ComponentTypes::Register<Widget>("Test.Widget");
+    Engine::ComponentTypes::Register<Marker>("Test.Marker");
     Engine::DataAssetTypes::Register<Note>("Test.Note");
     Engine::DataAssetTypes::Register<Tally>("Test.Tally");
     Engine::DataAssetTypes::Register<Pointer>("Test.Pointer");

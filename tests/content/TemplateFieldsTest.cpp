@@ -42,8 +42,9 @@ protected:
         EXPECT_EQ(widget.prefab, Resources::Load<ObjectTemplate>("Widgets/Badge"));
         EXPECT_EQ(widget.note, Resources::Load<Note>("Data/Welcome"));
         EXPECT_EQ(widget.notes, Resources::Load<TextAsset>("Data/Stores"));
-        EXPECT_EQ(widget.frames,
-                  (std::vector<std::shared_ptr<Image>>{Resources::Load<Image>("Dot"), Resources::Load<Image>("Icons/Star")}));
+        const std::vector<std::shared_ptr<Image>> frames{Resources::Load<Image>("Dot"),
+                                                         Resources::Load<Image>("Icons/Star")};
+        EXPECT_EQ(widget.frames, frames);
 
         EXPECT_EQ(widget.steps, (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(widget.range.low, 1);
