@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "sim/AppProbe.h"
 #include "sim/SceneQuery.h"
 #include "sim/Session.h"
 
@@ -35,6 +36,17 @@ std::string Listing(const std::vector<std::string>& items) {
 std::string Expectations::Missing(const Target& target, int activeCount) {
     if (activeCount == 0) return fmt::format("no active object named {}", target.name);
     return fmt::format("only {} active object{} named {}", activeCount, activeCount == 1 ? "" : "s", target.name);
+}
+
+std::optional<std::string> Expectations::Check(const ExpectPage& expect) const {
+    const AppProbe::TopPage top = AppProbe::Top();
+    switch (top.state) {
+        case AppProbe::Page::NoApplication: return "no page framework application is running";
+        case AppProbe::Page::NoPage: return "the root navigator has no page";
+        case AppProbe::Page::Shown: break;
+    }
+    if (top.className == expect.pageClass) return std::nullopt;
+    return fmt::format("the top page is {}", top.className);
 }
 
 std::optional<std::string> Expectations::Check(const ExpectLog& expect) const {

@@ -16,6 +16,7 @@ class Expectations {
 public:
     explicit Expectations(const Session& session) : session_(session) {}
 
+    std::optional<std::string> Check(const Commands::ExpectPage& expect) const;
     std::optional<std::string> Check(const Commands::ExpectLog& expect) const;
     std::optional<std::string> Check(const Commands::ExpectLink& expect) const;
     std::optional<std::string> Check(const Commands::ExpectQuit& expect) const;

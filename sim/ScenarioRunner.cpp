@@ -26,7 +26,7 @@ constexpr bool IsOneOf = (std::is_same_v<C, Cs> || ...);
 template <class C>
 constexpr bool IsAvailable =
     !IsOneOf<C, Camera, CameraMove, Room, Permission, LocationAt, LocationOff, LocationFail, AnalyticsReady,
-             AnalyticsUnavailable, Snapshot, ExpectPage, ExpectAnalyticsScreen, ExpectAnalyticsEvent, ExpectShare>;
+             AnalyticsUnavailable, Snapshot, ExpectAnalyticsScreen, ExpectAnalyticsEvent, ExpectShare>;
 
 // Commands that set up the phone rather than act on the app; everything else needs the scene.
 template <class C>
@@ -37,7 +37,7 @@ template <class C>
 constexpr bool IsUserInput = IsOneOf<C, Tap, TapAt, TapText, Hold, Drag, Twist, Back>;
 
 template <class C>
-constexpr bool IsExpect = IsOneOf<C, ExpectLog, ExpectLink, ExpectQuit, ExpectText, ExpectVisible, ExpectHidden>;
+constexpr bool IsExpect = IsOneOf<C, ExpectPage, ExpectLog, ExpectLink, ExpectQuit, ExpectText, ExpectVisible, ExpectHidden>;
 
 glm::vec2 Point(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 

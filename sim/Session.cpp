@@ -5,10 +5,29 @@
 #include "engine/core/GuiEvent.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RegisterComponents.h"
+#include "framework/app/RegisterFrameworkComponents.h"
 
 #include <cmath>
 
 namespace Sim {
+
+namespace {
+
+PageEvent ToTrace(MVC::App::Navigation::PageEvent event) {
+    using Framework = MVC::App::Navigation::PageEvent;
+    switch (event) {
+        case Framework::Constructed: return PageEvent::Constructed;
+        case Framework::View: return PageEvent::View;
+        case Framework::Start: return PageEvent::Start;
+        case Framework::Resume: return PageEvent::Resume;
+        case Framework::Pause: return PageEvent::Pause;
+        case Framework::Stop: return PageEvent::Stop;
+        case Framework::Released: return PageEvent::Released;
+    }
+    return PageEvent::Constructed;
+}
+
+}  // namespace
 
 SceneSource Session::ContentScenes() {
     return [](Engine::Scene& scene, const std::string& name) { Engine::SceneLoader::Load(name, scene); };
@@ -17,6 +36,7 @@ SceneSource Session::ContentScenes() {
 Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     : phone_(phone), source_(std::move(source)), trace_(trace) {
     Engine::UI::RegisterComponents();
+    MVC::RegisterFrameworkComponents();
     if (!trace_) return;
     // Before the first frame the engine's clock still shows whatever ran last in this process.
     trace_->SetClock([this]() -> std::pair<std::int64_t, double> {
@@ -26,6 +46,8 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     logListener_ = Engine::Log::AddListener([this](const Engine::LogRecord& record) { trace_->Log(record.level, record.text); });
     quitListener_ = phone_.App().OnQuit.Add([this] { trace_->Quit(); });
     linkListener_ = phone_.App().OnOpenURL.Add([this](const std::string& url) { trace_->Link(url); });
+    pageListener_ = MVC::App::Navigation::PageEvents::Observed().Add(
+        [this](std::string_view pageClass, MVC::App::Navigation::PageEvent event) { trace_->Page(pageClass, ToTrace(event)); });
 }
 
 Session::~Session() {
@@ -36,6 +58,7 @@ Session::~Session() {
     Engine::Log::RemoveListener(logListener_);
     phone_.App().OnQuit.Remove(quitListener_);
     phone_.App().OnOpenURL.Remove(linkListener_);
+    MVC::App::Navigation::PageEvents::Observed().Remove(pageListener_);
     trace_->SetClock(nullptr);
 }
 

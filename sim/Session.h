@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/navigation/PageEvents.h"
 #include "sim/SimulatedPhone.h"
 #include "sim/TraceWriter.h"
 
@@ -20,7 +21,7 @@ using SceneSource = std::function<void(Engine::Scene& scene, const std::string& 
 
 // One run of the app on the simulated phone: the scene and its frame loop with the phone's touches
 // and the UI event system plugged in, the back key, and the trace fed from the log, the host's
-// quit and links. The phone's devices stay installed for the session's whole life. Main thread only.
+// quit and links, and the framework's page events. The phone's devices stay installed for the session's whole life. Main thread only.
 class Session {
 public:
     // The scenes of the content folder (Engine::Resources::SetContentRoot), by file name.
@@ -71,6 +72,7 @@ private:
     int logListener_ = 0;
     Engine::Event<>::Token quitListener_ = 0;
     Engine::Event<const std::string&>::Token linkListener_ = 0;
+    Engine::Event<std::string_view, MVC::App::Navigation::PageEvent>::Token pageListener_ = 0;
     Engine::UI::EventSystem events_;
     std::unique_ptr<Engine::Scene> scene_;
     std::unique_ptr<Engine::FrameLoop> loop_;

@@ -1,5 +1,6 @@
 #include "sim/StepNarrator.h"
 
+#include "sim/AppProbe.h"
 #include "sim/SceneQuery.h"
 #include "sim/Session.h"
 
@@ -24,6 +25,11 @@ void StepNarrator::Describe(const ScenarioCommand& command) {
                             Engine::ToString(screen.Orientation()));
     }
     if (!session_.IsLoaded()) return;
+    const AppProbe::TopPage top = AppProbe::Top();
+    if (top.className != page_) {
+        page_ = top.className;
+        out_ << fmt::format("     page: {}\n", page_.empty() ? "none" : page_);
+    }
     std::vector<std::string> texts = SceneQuery(session_.GetScene()).VisibleTexts();
     if (texts == shown_) return;
     std::string line = "     on screen:";

@@ -30,6 +30,7 @@ private:
     const Session& session_;
     std::ostream& out_;
     int step_ = 0;
+    std::string page_;
     std::vector<std::string> shown_;
     std::string tapped_;  // what the current step's tap landed on
 };

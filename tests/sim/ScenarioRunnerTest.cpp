@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(CommandsWithoutMeaningYet, NotAvailableTest,
                          testing::Values("camera 0 1.5 0 0 0", "camera-move 0 1.5 0 90 0 2", "room living",
                                          "permission android.permission.CAMERA granted", "location 52.5 13.4",
                                          "location off", "location fail", "analytics ready after 1",
-                                         "analytics unavailable 2", "snapshot step.png", "expect page ARPage",
+                                         "analytics unavailable 2", "snapshot step.png",
                                          "expect analytics screen \"AR\"", "expect analytics event \"click\" a=b",
                                          "expect share text"));
 
@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "not written; the info lines were \"width 1080\", \"clicked LinkButton\""},
         ExpectCase{"expect link \"https://example.com/tv\"", ""},
         ExpectCase{"expect link \"https://example.com/other\"", "the links opened were \"https://example.com/tv\""},
-        ExpectCase{"expect quit", "the app has not asked to end"}));
+        ExpectCase{"expect quit", "the app has not asked to end"},
+        ExpectCase{"expect page NestedPageController", "no page framework application is running"}));
 
 TEST_F(ScenarioRunnerTest, ATapGoesToTheControlOnTopAndTheTraceSaysWhichGotIt) {
     EXPECT_EQ(Play("start ui\ntap NextButton\ntap Hidden\ntap Row#2\ntap-at 10 10\n"), RunStatus::Passed);

@@ -1,6 +1,7 @@
 // vantora: runs the app on the simulated phone, from a scenario script or as the built-in demo.
 
 #include "engine/content/Resources.h"
+#include "examples/RegisterComponents.h"
 #include "engine/core/Log.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
@@ -115,6 +116,7 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     }
 
     Engine::Resources::SetContentRoot(options.contentDir);
+    Examples::RegisterComponents();
     Sim::SimulatedPhone phone(phoneSettings);
     std::unique_ptr<Sim::TraceWriter> trace = options.traceFile ? std::make_unique<Sim::TraceWriter>(traceFile) : nullptr;
     Sim::Session session(phone, Sim::Session::ContentScenes(), trace.get());
