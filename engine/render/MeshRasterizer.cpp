@@ -50,21 +50,25 @@ int FirstCentre(float edge, int limit) {
     return index >= limit ? limit : static_cast<int>(index);
 }
 
+// The edge from p to q, positive on the side of the triangle's third vertex for a triangle whose
+// vertices run clockwise in memory (y down). Two triangles sharing an edge run it in opposite
+// directions; both evaluate it from the same endpoint in the same order and differ only in sign,
+// so a pixel centre is inside exactly one of them even where rounding would otherwise leave a gap.
 struct Edge {
-    float stepX;  // change per pixel to the right
-    float stepY;  // change per row down
-    float originX, originY;
+    glm::vec2 from, to;  // p and q in a fixed order, whichever way the triangle runs
+    float sign;          // +1 when the triangle runs from -> to
     bool topLeft;
 
-    float At(float x, float y) const { return stepX * (x - originX) + stepY * (y - originY); }
+    // The row's share of At(), for one memory y.
+    float RowTerm(float y) const { return (to.x - from.x) * (y - from.y); }
+    float At(float rowTerm, float x) const { return sign * (rowTerm - (to.y - from.y) * (x - from.x)); }
     bool Inside(float value) const { return value > 0 || (value == 0 && topLeft); }
 };
 
-// The edge from p to q, positive on the side of the triangle's third vertex for a triangle whose
-// vertices run clockwise in memory (y down).
 Edge MakeEdge(glm::vec2 p, glm::vec2 q) {
     const float dx = q.x - p.x, dy = q.y - p.y;
-    return {-dy, dx, p.x, p.y, dy < 0 || (dy == 0 && dx > 0)};
+    const bool forward = p.x < q.x || (p.x == q.x && p.y < q.y);
+    return {forward ? p : q, forward ? q : p, forward ? 1.0f : -1.0f, dy < 0 || (dy == 0 && dx > 0)};
 }
 
 constexpr std::size_t MaxClippedVertices = 7;
@@ -131,13 +135,15 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
 
     for (int row = span.row0; row < span.row1; ++row) {
         const float y = row + 0.5f;
-        float e[3];
-        for (int k = 0; k < 3; ++k) e[k] = edges[k].At(span.x0 + 0.5f, y);
+        const float rowTerms[3] = {edges[0].RowTerm(y), edges[1].RowTerm(y), edges[2].RowTerm(y)};
         std::uint8_t* pixel = pixels.Row(row) + span.x0 * 4;
         float* depthCell = depth + static_cast<std::size_t>(row) * width + span.x0;
         for (int x = span.x0; x < span.x1; ++x, pixel += 4, ++depthCell) {
-            const float e0 = e[0], e1 = e[1], e2 = e[2];
-            for (int k = 0; k < 3; ++k) e[k] += edges[k].stepX;
+            // Evaluated afresh at each centre, not stepped: stepping would round differently for
+            // the two triangles of an edge.
+            const float centre = x + 0.5f;
+            const float e0 = edges[0].At(rowTerms[0], centre), e1 = edges[1].At(rowTerms[1], centre),
+                        e2 = edges[2].At(rowTerms[2], centre);
             if (!(edges[0].Inside(e0) && edges[1].Inside(e1) && edges[2].Inside(e2))) continue;
             const float l0 = e0 * inverseArea, l1 = e1 * inverseArea, l2 = e2 * inverseArea;
             const float z = l0 * v[0]->depth + l1 * v[1]->depth + l2 * v[2]->depth;
