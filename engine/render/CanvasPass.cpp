@@ -1,0 +1,71 @@
+#include "engine/render/CanvasPass.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/AlignedTextStyle.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextureImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+template <class T>
+bool HasEnabled(const GameObject& object) {
+    return std::any_of(object.Components().begin(), object.Components().end(), [](const auto& component) {
+        return component->Enabled() && dynamic_cast<const T*>(component.get());
+    });
+}
+
+}  // namespace
+
+void CanvasPass::Draw(const Scene& scene, Painter& painter) {
+    for (const auto& root : scene.Roots()) DrawObject(*root, false, 1.0f, painter);
+}
+
+void CanvasPass::DrawObject(const GameObject& object, bool underCanvas, float alpha, Painter& painter) {
+    if (!object.ActiveSelf() || object.IsMarkedForDestroy() || !object.IsUI()) return;
+    // The groups' own rule, asked only where a group is, so that other objects inherit it cheaply.
+    if (HasEnabled<UI::CanvasGroup>(object)) alpha = UI::CanvasGroup::EffectiveAlpha(object);
+    if (!(alpha > 0.0f)) return;
+    underCanvas = underCanvas || HasEnabled<UI::Canvas>(object);
+    if (underCanvas) {
+        for (const auto& component : object.Components()) {
+            auto* graphic = dynamic_cast<const UI::Graphic*>(component.get());
+            if (graphic && graphic->Enabled()) DrawGraphic(*graphic, alpha, painter);
+        }
+    }
+    for (const auto& child : object.Children()) DrawObject(*child, underCanvas, alpha, painter);
+}
+
+void CanvasPass::DrawGraphic(const UI::Graphic& graphic, float alpha, Painter& painter) {
+    const Rect rect = graphic.ScreenRect();
+    if (!(rect.width > 0 && rect.height > 0)) return;
+    const Color color = graphic.Color();
+
+    if (auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
+        if (image->Sprite() && !image->Sprite()->Empty()) {
+            painter.DrawImage(*image->Sprite(), image->SpriteRect(), {.tint = color, .opacity = alpha});
+        } else {
+            painter.FillRect(rect, color, alpha);
+        }
+    } else if (auto* texture = dynamic_cast<const UI::TextureImage*>(&graphic)) {
+        // Nothing to show without a texture: a blank texture image stays see-through.
+        if (texture->Texture()) painter.DrawImage(*texture->Texture(), rect, {.tint = color, .opacity = alpha});
+    } else if (auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
+        if (text->GetText().empty()) return;
+        const float scaled = static_cast<float>(text->FontSize()) * text->GetTransform().LossyScale().y;
+        if (!(scaled >= 0.5f)) return;
+        const int pixelSize = static_cast<int>(std::lround(std::min(scaled, float{Font::MaxPixelSize})));
+        TextRasterizer::Draw(painter, fonts_.Get(), text->GetText(),
+                             AlignedTextStyle(text->Alignment(), pixelSize, text->Wrap()), rect, color, alpha);
+    }
+}
+
+}  // namespace Engine

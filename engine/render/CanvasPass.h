@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Painter.h"
+
+namespace Engine {
+
+class GameObject;
+class Scene;
+
+namespace UI {
+class Graphic;
+}
+
+// The UI pass: every screen-space canvas of the scene, roots in scene order, each tree depth first
+// in sibling order (later siblings on top). Inactive objects and objects being destroyed are
+// skipped with their subtrees, disabled graphics are skipped, and everything is faded by the
+// canvas groups above it. Images scale their sprite into their rectangle (a plain rectangle of
+// their colour without one), texture images show their texture, text labels lay out their string
+// at the font size times the object's scale. The caller lays the UI out first. Main thread only.
+class CanvasPass {
+public:
+    explicit CanvasPass(FontLibrary& fonts) : fonts_(fonts) {}
+
+    void Draw(const Scene& scene, Painter& painter);
+
+private:
+    void DrawObject(const GameObject& object, bool underCanvas, float alpha, Painter& painter);
+    void DrawGraphic(const UI::Graphic& graphic, float alpha, Painter& painter);
+
+    FontLibrary& fonts_;
+};
+
+}  // namespace Engine

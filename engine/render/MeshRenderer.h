@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/content/Image.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldVisitor.h"
+
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <memory>
+
+namespace Engine {
+
+// The built-in shapes, centred on the object's origin, in its local space.
+enum class MeshKind {
+    Box,    // size.x by size.y by size.z, seen from outside
+    Quad,   // size.x by size.y in the xy plane, its front toward -z (read by a viewer looking along +z)
+    Plane,  // size.x by size.z in the xz plane, its front up
+};
+
+// Draws a built-in shape in the 3D pass, lit by the renderer's fixed light: its colour, times its
+// texture when it has one (each face shows the whole picture, upright as seen from outside).
+// Only front faces are drawn. A colour whose alpha is below 1 makes the shape see-through.
+class MeshRenderer : public Component {
+public:
+    MeshKind Mesh() const { return mesh_; }
+    void SetMesh(MeshKind mesh) { mesh_ = mesh; }
+    // Metres; the components a shape does not use are ignored.
+    const glm::vec3& Size() const { return size_; }
+    void SetSize(const glm::vec3& size) { size_ = size; }
+    const Engine::Color& Color() const { return color_; }
+    void SetColor(const Engine::Color& color) { color_ = color; }
+    const std::shared_ptr<Image>& Texture() const { return texture_; }
+    void SetTexture(std::shared_ptr<Image> texture) { texture_ = std::move(texture); }
+
+    void DescribeFields(FieldVisitor& visitor) override;
+
+private:
+    MeshKind mesh_ = MeshKind::Box;
+    glm::vec3 size_{1, 1, 1};
+    Engine::Color color_ = Engine::Color::White();
+    std::shared_ptr<Image> texture_;
+};
+
+}  // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::MeshKind> {
+    static constexpr std::array<EnumName, 3> values{{{"Box", 0}, {"Quad", 1}, {"Plane", 2}}};
+};

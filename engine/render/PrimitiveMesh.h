@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <vector>
+
+namespace Engine {
+
+// One flat rectangle of a shape, in the shape's local space. Corners run bottom-left, top-left,
+// top-right, bottom-right as seen from the front, so the triangles (0, 1, 2) and (0, 2, 3) run
+// clockwise on the screen of a viewer in front: the rasterizer's front faces. `uv` puts the whole
+// texture on the face, upright.
+struct MeshFace {
+    std::array<glm::vec3, 4> corners;
+    std::array<glm::vec2, 4> uv;
+    glm::vec3 normal;  // outward, unit length
+};
+
+// The faces of the built-in shapes.
+class PrimitiveMesh {
+public:
+    static std::vector<MeshFace> Faces(MeshKind kind, const glm::vec3& size);
+
+    // A rectangle centred on `centre` whose front faces `normal`, `up` in its plane pointing to its
+    // top edge (both unit length and at right angles), `halfWidth` and `halfHeight` from the centre.
+    static MeshFace Face(const glm::vec3& centre, const glm::vec3& normal, const glm::vec3& up, float halfWidth,
+                         float halfHeight);
+};
+
+}  // namespace Engine

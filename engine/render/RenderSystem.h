@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/SceneRenderer.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The renderer's place in the frame loop, with the screen's frame buffer. A headless phone draws
+// only when something looks: a pending screen capture draws the loaded scene in step 8 and is
+// written in step 9; the simulator's snapshots draw at once. The owner (the simulated phone, a
+// test) adds it to the frame loop. Main thread only.
+class RenderSystem : public FrameSystem {
+public:
+    // Raised with the path of each screen capture file once it is written.
+    Engine::Event<std::string> OnCaptureWritten;
+
+    SceneRenderer& Renderer() { return renderer_; }
+
+    // Step 8: draws the frame when screen captures are pending.
+    void Draw() override;
+    // Step 9: writes the captures drawn in step 8 as RGB PNG files.
+    void AfterEndOfFrame() override;
+
+    // Draws the loaded scene now, at the installed screen's size, and returns the picture; it stays
+    // valid until the next draw. Without a loaded scene the picture is the camera feed alone.
+    const FrameBuffer& Snapshot();
+    // Snapshot() written to `path` as an RGB PNG; a failed write is a ContentError naming the file.
+    void WriteSnapshot(const std::filesystem::path& path);
+
+    // The last picture drawn (empty before the first draw).
+    const FrameBuffer& LastFrame() const { return screen_; }
+
+private:
+    SceneRenderer renderer_;
+    FrameBuffer screen_{0, 0, FrameBuffer::Depth::Float};
+    std::vector<std::filesystem::path> drawnCaptures_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/content/DataAsset.h"
+#include "engine/content/Image.h"
+#include "engine/render/FrameBuffer.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace Engine {
+
+class RenderTexture;
+
+enum class TextureFormat {
+    RGB24,   // opaque: colour as if laid over black, alpha 255
+    RGBA32,  // straight (not premultiplied) alpha, as sprites are
+};
+
+// Fills render textures when they are read in a frame that has not drawn them; the renderer is one.
+class RenderTextureDrawer {
+public:
+    virtual ~RenderTextureDrawer() = default;
+    // Draws every enabled camera of the loaded scene whose target is `texture` into it.
+    virtual void DrawCamerasInto(RenderTexture& texture) = 0;
+};
+
+// A picture that cameras draw into instead of the screen (the capture camera's target), authored
+// as a data asset: {"type": "RenderTexture", "fields": {"width": 540, "height": 1170}}. Cameras
+// draw into it whenever a frame is drawn; a read in a frame that drew nothing draws them first, so
+// a read always sees what its cameras see now. Main thread only.
+class RenderTexture : public DataAsset {
+public:
+    static constexpr int MaxSide = 8192;
+
+    RenderTexture() = default;
+    // Sides outside 1..MaxSide are an ArgumentError.
+    RenderTexture(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetSize(int width, int height);
+
+    // The colour (premultiplied) and depth cameras draw into, at the texture's size. Authored sizes
+    // outside 1..MaxSide are an ArgumentError naming the asset.
+    FrameBuffer& Buffer();
+
+    // The picture as an image of the texture's size, top row first. Draws the texture's cameras
+    // first unless they drew in this frame.
+    Image ReadPixels(TextureFormat format = TextureFormat::RGB24);
+
+    // The frame (Time::FrameCount) in which cameras last drew into the texture; the renderer marks it.
+    std::optional<std::int64_t> DrawnFrame() const { return drawnFrame_; }
+    void MarkDrawn();
+
+    // The texture reads go to while code switches targets (capture code sets, reads and restores
+    // it); nullptr when none is set.
+    static const std::shared_ptr<RenderTexture>& Active();
+    static void SetActive(std::shared_ptr<RenderTexture> texture);
+
+    // The most recently added drawer that is still registered fills textures on read.
+    static void AddDrawer(RenderTextureDrawer& drawer);
+    static void RemoveDrawer(RenderTextureDrawer& drawer);
+
+    void DescribeFields(FieldVisitor& visitor) override;
+
+private:
+    std::string Describe() const;
+
+    int width_ = 256;
+    int height_ = 256;
+    std::optional<FrameBuffer> buffer_;
+    std::optional<std::int64_t> drawnFrame_;
+};
+
+}  // namespace Engine

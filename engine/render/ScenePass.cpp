@@ -1,0 +1,188 @@
+#include "engine/render/ScenePass.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/AlignedTextStyle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRasterizer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/ScreenProjector.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/WorldText.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/mat3x3.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+void GatherFrom(const GameObject& object, ScenePass::Contents& contents) {
+    if (!object.ActiveSelf() || object.IsMarkedForDestroy()) return;
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled()) continue;
+        if (auto* camera = dynamic_cast<const Camera*>(component.get())) {
+            contents.cameras.push_back(camera);
+        } else if (auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) {
+            contents.meshes.push_back(mesh);
+        } else if (auto* label = dynamic_cast<const WorldText*>(component.get())) {
+            contents.labels.push_back(label);
+        }
+    }
+    for (const auto& child : object.Children()) GatherFrom(*child, contents);
+}
+
+// Label textures are rasterised near the size they show at, in steps so that a slowly moving
+// camera keeps using the same glyph sizes.
+constexpr int LabelPixelStep = 4;
+constexpr int MinLabelPixels = 8;
+constexpr int MaxLabelPixels = 256;
+
+// A white picture of the laid-out text whose alpha is the glyphs' coverage, one transparent texel
+// around it so that filtering fades its edges; `min` and `max` receive its corners in layout pixels.
+Image LabelImage(const TextLayout& layout, glm::ivec2& min, glm::ivec2& max) {
+    min = glm::ivec2(std::numeric_limits<int>::max());
+    max = glm::ivec2(std::numeric_limits<int>::min());
+    for (const PlacedGlyph& placed : layout.Glyphs()) {
+        const int left = placed.x + placed.glyph->left, top = placed.baseline + placed.glyph->top;
+        min = glm::min(min, glm::ivec2(left, top - placed.glyph->height));
+        max = glm::max(max, glm::ivec2(left + placed.glyph->width, top));
+    }
+    if (layout.Glyphs().empty()) return {};
+    min -= 1;
+    max += 1;
+    Image image(max.x - min.x, max.y - min.y, Rgba8{255, 255, 255, 0});
+    for (const PlacedGlyph& placed : layout.Glyphs()) {
+        const Glyph& glyph = *placed.glyph;
+        const int column0 = placed.x + glyph.left - min.x, row0 = max.y - (placed.baseline + glyph.top);
+        for (int row = 0; row < glyph.height; ++row) {
+            std::uint8_t* pixel = image.Row(row0 + row) + column0 * 4;
+            const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
+            for (int x = 0; x < glyph.width; ++x) pixel[x * 4 + 3] = std::max(pixel[x * 4 + 3], coverage[x]);
+        }
+    }
+    return image;
+}
+
+// Draws a rectangle's two triangles, keeping them front-facing under a mirroring transform.
+void DrawQuad(MeshRasterizer& rasterizer, const ScreenProjector& projector, const glm::mat4& model, bool mirrored,
+              const std::array<glm::vec3, 4>& corners, const std::array<glm::vec2, 4>& uv, const MeshShading& shading) {
+    std::array<ClipVertex, 4> clip;
+    for (std::size_t i = 0; i < 4; ++i) clip[i] = projector.ToClip(glm::vec3(model * glm::vec4(corners[i], 1)), uv[i]);
+    if (mirrored) {
+        rasterizer.DrawTriangle(projector, clip[0], clip[2], clip[1], shading);
+        rasterizer.DrawTriangle(projector, clip[0], clip[3], clip[2], shading);
+    } else {
+        rasterizer.DrawTriangle(projector, clip[0], clip[1], clip[2], shading);
+        rasterizer.DrawTriangle(projector, clip[0], clip[2], clip[3], shading);
+    }
+}
+
+}  // namespace
+
+struct ScenePass::View {
+    glm::mat4 view;
+    glm::mat4 projection;
+    ScreenProjector projector;
+    MeshRasterizer rasterizer;
+    int targetHeight;
+};
+
+ScenePass::Contents ScenePass::Gather(const Scene& scene) {
+    Contents contents;
+    for (const auto& root : scene.Roots()) GatherFrom(*root, contents);
+    std::stable_sort(contents.cameras.begin(), contents.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    return contents;
+}
+
+glm::vec3 ScenePass::ToLight() { return glm::normalize(glm::vec3(0.35f, 1.0f, -0.6f)); }
+
+float ScenePass::Lambert(const glm::vec3& normal) {
+    return Ambient + (1.0f - Ambient) * std::max(0.0f, glm::dot(normal, ToLight()));
+}
+
+void ScenePass::Draw(const Camera& camera, const Contents& contents, FrameBuffer& target) {
+    const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
+    const glm::mat4 view = camera.ViewMatrix(), projection = camera.ProjectionMatrix(aspect);
+    View pass{view, projection, ScreenProjector(projection * view, target.Width(), target.Height()),
+              MeshRasterizer(target), target.Height()};
+
+    struct SeeThrough {
+        float distance;
+        const MeshRenderer* mesh;
+        const WorldText* label;
+    };
+    std::vector<SeeThrough> seeThrough;
+    auto distance = [&](const Component& c) { return (view * glm::vec4(c.GetTransform().Position(), 1)).z; };
+    for (const MeshRenderer* mesh : contents.meshes) {
+        if (mesh->Color().a >= 1.0f) {
+            DrawMesh(pass, *mesh, true);
+        } else if (mesh->Color().a > 0.0f) {
+            seeThrough.push_back({distance(*mesh), mesh, nullptr});
+        }
+    }
+    for (const WorldText* label : contents.labels) {
+        if (!label->GetText().empty()) seeThrough.push_back({distance(*label), nullptr, label});
+    }
+    std::stable_sort(seeThrough.begin(), seeThrough.end(),
+                     [](const SeeThrough& a, const SeeThrough& b) { return a.distance > b.distance; });
+    for (const SeeThrough& item : seeThrough) {
+        if (item.mesh) {
+            DrawMesh(pass, *item.mesh, false);
+        } else {
+            DrawLabel(pass, *item.label);
+        }
+    }
+}
+
+void ScenePass::DrawMesh(View& view, const MeshRenderer& mesh, bool depthWrite) {
+    const glm::mat4 model = mesh.GetTransform().LocalToWorld();
+    const float determinant = glm::determinant(glm::mat3(model));
+    if (!(std::abs(determinant) > 1e-12f)) return;  // flattened to nothing
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+    MeshShading shading{.color = mesh.Color(),
+                        .texture = mesh.Texture().get(),
+                        .cull = CullMode::Back,
+                        .depthWrite = depthWrite};
+    for (const MeshFace& face : PrimitiveMesh::Faces(mesh.Mesh(), mesh.Size())) {
+        shading.light = Lambert(glm::normalize(normalMatrix * face.normal));
+        DrawQuad(view.rasterizer, view.projector, model, determinant < 0, face.corners,
+                 face.uv, shading);
+    }
+}
+
+void ScenePass::DrawLabel(View& view, const WorldText& label) {
+    const glm::mat4 model = label.GetTransform().LocalToWorld();
+    const float determinant = glm::determinant(glm::mat3(model));
+    const float worldEm = label.Size() * glm::length(glm::vec3(model[1]));
+    if (!(std::abs(determinant) > 1e-12f) || !(worldEm > 0.0f) || !std::isfinite(worldEm)) return;
+
+    // Pixels per metre at the label's distance: projection[1][1] is 1 / tan(fov / 2).
+    const float distance = std::max((view.view * model[3]).z, 1e-3f);
+    const float onScreen = worldEm * view.projection[1][1] * static_cast<float>(view.targetHeight) * 0.5f / distance;
+    const int steps = static_cast<int>(std::ceil(std::min(onScreen, float{MaxLabelPixels}) / LabelPixelStep));
+    const int pixelSize = std::clamp(steps * LabelPixelStep, MinLabelPixels, MaxLabelPixels);
+
+    const TextLayout layout(fonts_.Get(), label.GetText(), AlignedTextStyle(label.Alignment(), pixelSize, false),
+                            Rect{});
+    glm::ivec2 min, max;
+    const Image image = LabelImage(layout, min, max);
+    if (image.Empty()) return;
+
+    const float metresPerPixel = label.Size() / static_cast<float>(pixelSize);
+    const glm::vec2 low = glm::vec2(min) * metresPerPixel, high = glm::vec2(max) * metresPerPixel;
+    const std::array<glm::vec3, 4> corners{glm::vec3(low.x, low.y, 0), glm::vec3(low.x, high.y, 0),
+                                           glm::vec3(high.x, high.y, 0), glm::vec3(high.x, low.y, 0)};
+    const std::array<glm::vec2, 4> uv{glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)};
+    const MeshShading shading{.color = label.Color(), .texture = &image, .cull = CullMode::Back, .depthWrite = false};
+    DrawQuad(view.rasterizer, view.projector, model, determinant < 0, corners, uv,
+             shading);
+}
+
+}  // namespace Engine

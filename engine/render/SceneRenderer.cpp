@@ -1,0 +1,75 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/LayoutSystem.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+SceneRenderer::SceneRenderer() { RenderTexture::AddDrawer(*this); }
+
+SceneRenderer::~SceneRenderer() { RenderTexture::RemoveDrawer(*this); }
+
+void SceneRenderer::DrawFrame(const Scene& scene, FrameBuffer& screen) {
+    if (!screen.HasDepth()) {
+        throw ArgumentError(fmt::format("SceneRenderer::DrawFrame: the {}x{} screen buffer has no depth",
+                                        screen.Width(), screen.Height()));
+    }
+    UI::LayoutSystem::Apply(scene);
+
+    feed_->Draw(screen);
+    bool screenHoldsFeed = true;
+
+    const ScenePass::Contents contents = ScenePass::Gather(scene);
+    for (const Camera* camera : contents.cameras) {
+        if (RenderTexture* texture = camera->TargetTexture().get()) {
+            bool textureHoldsFeed = false;
+            DrawCamera(*camera, contents, texture->Buffer(), textureHoldsFeed);
+            texture->MarkDrawn();
+        } else {
+            DrawCamera(*camera, contents, screen, screenHoldsFeed);
+        }
+    }
+
+    canvasPass_.Draw(scene, PainterFor(screen));
+}
+
+void SceneRenderer::DrawCamerasInto(RenderTexture& texture) {
+    Scene* scene = Scene::Loaded();
+    if (!scene) return;
+    const ScenePass::Contents contents = ScenePass::Gather(*scene);
+    bool holdsFeed = false;
+    for (const Camera* camera : contents.cameras) {
+        if (camera->TargetTexture().get() == &texture) DrawCamera(*camera, contents, texture.Buffer(), holdsFeed);
+    }
+    texture.MarkDrawn();
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, const ScenePass::Contents& contents, FrameBuffer& target,
+                               bool& targetHoldsFeed) {
+    switch (camera.ClearFlags()) {
+        case CameraClearFlags::CameraFeed:
+            if (!targetHoldsFeed) feed_->Draw(target);
+            break;
+        case CameraClearFlags::SolidColor: {
+            // The buffer keeps premultiplied colour; a see-through background matters in textures.
+            const Color& c = camera.BackgroundColor();
+            target.Clear(Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a));
+            break;
+        }
+        case CameraClearFlags::DepthOnly: break;
+    }
+    target.ClearDepth();
+    scenePass_.Draw(camera, contents, target);
+    targetHoldsFeed = false;
+}
+
+Painter& SceneRenderer::PainterFor(FrameBuffer& target) {
+    if (!painter_ || &painter_->Target() != &target) painter_.emplace(target);
+    return *painter_;
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/CameraFeed.h"
+#include "engine/render/CanvasPass.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScenePass.h"
+#include "engine/render/SolidColorFeed.h"
+
+#include <optional>
+
+namespace Engine {
+
+class Scene;
+
+// Draws frames of a scene in three passes: 1) the camera feed over the whole screen; 2) the 3D
+// scene through every enabled camera in ascending depth, cameras with a target texture into it and
+// the others into the screen; 3) the screen-space canvases on top. While it lives it also fills
+// render textures that are read in frames that drew nothing. Main thread only.
+class SceneRenderer : public RenderTextureDrawer {
+public:
+    SceneRenderer();
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    FontLibrary& Fonts() { return fonts_; }
+
+    // The picture behind the 3D scene; nullptr restores the built-in flat colour. The renderer
+    // does not own it.
+    void SetCameraFeed(CameraFeed* feed) { feed_ = feed ? feed : &flatFeed_; }
+    CameraFeed& Feed() const { return *feed_; }
+
+    // Lays out the scene's UI, then draws a frame of it into `screen`, which must have depth.
+    void DrawFrame(const Scene& scene, FrameBuffer& screen);
+
+    // Draws the loaded scene's cameras that target `texture` into it.
+    void DrawCamerasInto(RenderTexture& texture) override;
+
+private:
+    // `targetHoldsFeed`: the target shows the feed and nothing since, so a camera clearing to the
+    // feed need not draw it again.
+    void DrawCamera(const Camera& camera, const ScenePass::Contents& contents, FrameBuffer& target,
+                    bool& targetHoldsFeed);
+    Painter& PainterFor(FrameBuffer& target);
+
+    FontLibrary fonts_;
+    SolidColorFeed flatFeed_;
+    CameraFeed* feed_ = &flatFeed_;
+    ScenePass scenePass_{fonts_};
+    CanvasPass canvasPass_{fonts_};
+    std::optional<Painter> painter_;
+};
+
+}  // namespace Engine

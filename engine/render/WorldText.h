@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/ui/TextAlignment.h"
+
+#include <string>
+
+namespace Engine {
+
+// A text label placed in the 3D scene, drawn by the 3D pass after the solid shapes. The text lies
+// in the object's xy plane, readable by a viewer looking along the object's forward (its front
+// faces -z, as a quad's does), and is not drawn from behind. `alignment` says which point of the
+// text block sits at the object's origin: MiddleCenter centres it there, UpperLeft hangs it from
+// its top-left corner.
+class WorldText : public Component {
+public:
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    // Height of the font's em (about a capital letter and a descender) in metres, before the
+    // object's scale.
+    float Size() const { return size_; }
+    void SetSize(float metres) { size_ = metres; }
+    const Engine::Color& Color() const { return color_; }
+    void SetColor(const Engine::Color& color) { color_ = color; }
+    UI::TextAlignment Alignment() const { return alignment_; }
+    void SetAlignment(UI::TextAlignment alignment) { alignment_ = alignment; }
+
+    void DescribeFields(FieldVisitor& visitor) override;
+
+private:
+    std::string text_;
+    float size_ = 0.1f;
+    Engine::Color color_ = Engine::Color::White();
+    UI::TextAlignment alignment_ = UI::TextAlignment::MiddleCenter;
+};
+
+}  // namespace Engine
