@@ -70,7 +70,7 @@ public:
         // A copy: a page's lifecycle call may navigate again and move the stack's storage.
         std::optional<NavigableElement> current;
         if (const NavigableElement* top = Stack.Peek()) current = *top;
-        Transition(intro, outro, current ? &*current : nullptr, next);
+        Transition(intro, outro, std::move(current), next);
         Stack.UpdateUsing(std::move(next), behavior);
     }
 
@@ -85,7 +85,7 @@ public:
             return;
         }
         const NavigableElement next = *Stack.Peek();
-        Transition(in, out, &*popped, next);
+        Transition(in, out, std::move(popped), next);
     }
 
     // The top page may consume the press; otherwise the navigator goes back. Either way the press
@@ -119,10 +119,13 @@ private:
         return Stack.Pop();
     }
 
-    // The leaving page is always asked to hide before the arriving one is asked to show.
-    static void Transition(const TransitionPtr& intro, const TransitionPtr& outro, const NavigableElement* currentPage,
-                           const NavigableElement& nextPage) {
+    // The leaving page is always asked to hide before the arriving one is asked to show. Its
+    // element is let go in between: a popped page whose outro is already over (or that had no
+    // view) is released before the next page shows; one still leaving lives on in its outro.
+    static void Transition(const TransitionPtr& intro, const TransitionPtr& outro,
+                           std::optional<NavigableElement> currentPage, const NavigableElement& nextPage) {
         if (currentPage && currentPage->Element()) ElementOf(*currentPage).Hide(outro ? outro : intro);
+        currentPage.reset();
         ElementOf(nextPage).Show(intro);
     }
 

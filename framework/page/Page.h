@@ -121,7 +121,8 @@ protected:
 private:
     struct PendingHide {
         std::shared_ptr<bool> pending;
-        TransitionPtr transition;
+        // Weak: a running outro keeps its transition alive, and holds this page in turn.
+        std::weak_ptr<Transition::ITransition> transition;
     };
 
     void Resume() {
@@ -135,7 +136,8 @@ private:
         const auto self = this->weak_from_this().lock();
         *pendingHide.pending = false;
         const PendingHide cancelled = std::exchange(pendingHide, {});
-        if (this->View) cancelled.transition->CancelOutro(*this->View);
+        const auto transition = cancelled.transition.lock();
+        if (transition && this->View) transition->CancelOutro(*this->View);
     }
 
     std::shared_ptr<Page> SharedSelf(const char* operation) {

@@ -61,11 +61,11 @@ public:
         Journal::Write(Name() + " navigator set");
     }
     void Show(const TransitionPtr& transition, Callback onComplete = nullptr) override {
-        shownWith.push_back(transition);
+        shownWith.push_back(transition.get());
         Page::Show(transition, std::move(onComplete));
     }
     void Hide(const TransitionPtr& transition, Callback onComplete = nullptr) override {
-        hiddenWith.push_back(transition);
+        hiddenWith.push_back(transition.get());
         Page::Hide(transition, std::move(onComplete));
     }
     void DestroyView() override {
@@ -83,8 +83,9 @@ public:
     void SwitchInput(bool on) { SetViewInteractable(on); }
 
     std::shared_ptr<MVC::App::Navigation::Bundle> receivedArgs;
-    std::vector<TransitionPtr> shownWith;
-    std::vector<TransitionPtr> hiddenWith;
+    // Not owned: a transition that holds a page's completion must not be held by the page.
+    std::vector<const MVC::App::Page::Transition::ITransition*> shownWith;
+    std::vector<const MVC::App::Page::Transition::ITransition*> hiddenWith;
     bool consumesBack = false;
     int viewsCreated = 0;
     int starts = 0;
