@@ -25,14 +25,15 @@ void FadeTransition::Outro(Core::View& view, Callback callback) {
     StopOutroCoroutine(view);
     auto effects = std::make_shared<OutroEffects>();
     outroCoroutine = view.StartRoutine(Hide(&view, std::move(callback), effects));
-    std::erase_if(runningOutros, [](const RunningOutro& outro) { return !outro.hide.IsRunning(); });
-    if (outroCoroutine.IsRunning()) runningOutros.push_back({&view, outroCoroutine, std::move(effects)});
+    std::erase_if(runningOutros, [](const RunningOutro& outro) { return !outro.Running(); });
+    runningOutros.push_back({&view, outroCoroutine, std::move(effects)});
 }
 
+// Also after a later outro of this object stopped the view's hide routine: its fade-out still runs.
 void FadeTransition::CancelOutro(Core::View& view) {
     std::erase_if(runningOutros, [&view](const RunningOutro& outro) {
-        if (outro.view != &view) return !outro.hide.IsRunning();
-        if (outro.hide.IsRunning()) {
+        if (outro.view != &view) return !outro.Running();
+        if (outro.Running()) {
             view.StopRoutine(outro.hide);
             view.StopRoutine(outro.effects->fadeOut);
             GetOrAddComponent<CanvasGroup>(view).SetAlpha(outro.effects->alphaBefore);

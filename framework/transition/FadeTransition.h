@@ -45,6 +45,8 @@ private:
         Engine::Ref<Core::View> view;
         Engine::RoutineHandle hide;
         std::shared_ptr<OutroEffects> effects;
+
+        bool Running() const { return hide.IsRunning() || effects->fadeOut.IsRunning(); }
     };
 
     void StopIntroCoroutine(Core::View& view);
