@@ -42,8 +42,9 @@ std::shared_ptr<Image> Picture(int width, int height, int seed) {
     auto image = std::make_shared<Image>(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image->SetPixel(x, y, {static_cast<std::uint8_t>(x * 255 / width), static_cast<std::uint8_t>(y * 255 / height),
-                                   static_cast<std::uint8_t>(((x + seed) ^ y) & 0xFF), 255});
+            image->SetPixel(x, y,
+                            {static_cast<std::uint8_t>(x * 255 / width), static_cast<std::uint8_t>(y * 255 / height),
+                             static_cast<std::uint8_t>(((x + seed) ^ y) & 0xFF), 255});
     return image;
 }
 

@@ -3,9 +3,12 @@
 #include <glm/geometric.hpp>
 
 namespace Engine {
+namespace {
 
-MeshFace PrimitiveMesh::Face(const glm::vec3& centre, const glm::vec3& normal, const glm::vec3& up, float halfWidth,
-                             float halfHeight) {
+// A rectangle centred on `centre` whose front faces `normal`, `up` in its plane pointing to its
+// top edge (both unit length and at right angles), `halfWidth` and `halfHeight` from the centre.
+MeshFace Face(const glm::vec3& centre, const glm::vec3& normal, const glm::vec3& up, float halfWidth,
+              float halfHeight) {
     // A viewer in front looks along -normal; with y up and left-handed axes, right is up x forward.
     const glm::vec3 right = glm::cross(up, -normal) * halfWidth;
     const glm::vec3 top = up * halfHeight;
@@ -13,6 +16,8 @@ MeshFace PrimitiveMesh::Face(const glm::vec3& centre, const glm::vec3& normal, c
             {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)},
             normal};
 }
+
+}  // namespace
 
 std::vector<MeshFace> PrimitiveMesh::Faces(MeshKind kind, const glm::vec3& size) {
     const glm::vec3 half = size * 0.5f;

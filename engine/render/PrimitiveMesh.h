@@ -24,11 +24,6 @@ struct MeshFace {
 class PrimitiveMesh {
 public:
     static std::vector<MeshFace> Faces(MeshKind kind, const glm::vec3& size);
-
-    // A rectangle centred on `centre` whose front faces `normal`, `up` in its plane pointing to its
-    // top edge (both unit length and at right angles), `halfWidth` and `halfHeight` from the centre.
-    static MeshFace Face(const glm::vec3& centre, const glm::vec3& normal, const glm::vec3& up, float halfWidth,
-                         float halfHeight);
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -49,8 +50,7 @@ public:
     // first unless they drew in this frame.
     Image ReadPixels(TextureFormat format = TextureFormat::RGB24);
 
-    // The frame (Time::FrameCount) in which cameras last drew into the texture; the renderer marks it.
-    std::optional<std::int64_t> DrawnFrame() const { return drawnFrame_; }
+    // The renderer calls this when the texture's cameras have drawn into it in this frame.
     void MarkDrawn();
 
     // The texture reads go to while code switches targets (capture code sets, reads and restores

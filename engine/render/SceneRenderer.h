@@ -26,8 +26,6 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    FontLibrary& Fonts() { return fonts_; }
-
     // The picture behind the 3D scene; nullptr restores the built-in flat colour. The renderer
     // does not own it.
     void SetCameraFeed(CameraFeed* feed) { feed_ = feed ? feed : &flatFeed_; }

@@ -16,7 +16,9 @@ constexpr Rgba8 Red{255, 0, 0, 255};
 constexpr Rgba8 Blue{0, 0, 255, 255};
 constexpr Rgba8 White{255, 255, 255, 255};
 
-std::shared_ptr<Image> Picture(int width, int height, Rgba8 fill) { return std::make_shared<Image>(width, height, fill); }
+std::shared_ptr<Image> Picture(int width, int height, Rgba8 fill) {
+    return std::make_shared<Image>(width, height, fill);
+}
 
 // Screen pixels [x0, x1) x [y0, y1) (y up) hold `inside`, all others the camera feed.
 void ExpectOnly(RenderWorld& world, int x0, int y0, int x1, int y1, Rgba8 inside, const std::string& what) {

@@ -58,7 +58,8 @@ public:
     // A canvas whose units are screen pixels (scale factor 1 on this screen).
     GameObject& MakeCanvas(const std::string& name = "Canvas") {
         GameObject& object = scene.CreateObject(name, GameObject::Kind::UI);
-        object.AddComponent<UI::Canvas>().SetReferenceShortSide(static_cast<float>(std::min(screen.width, screen.height)));
+        const int shortSide = std::min(screen.width, screen.height);
+        object.AddComponent<UI::Canvas>().SetReferenceShortSide(static_cast<float>(shortSide));
         return object;
     }
 
