@@ -26,7 +26,7 @@ constexpr bool IsOneOf = (std::is_same_v<C, Cs> || ...);
 template <class C>
 constexpr bool IsAvailable =
     !IsOneOf<C, Camera, CameraMove, Room, Permission, LocationAt, LocationOff, LocationFail, AnalyticsReady,
-             AnalyticsUnavailable, Snapshot, ExpectAnalyticsScreen, ExpectAnalyticsEvent, ExpectShare>;
+             AnalyticsUnavailable, ExpectAnalyticsScreen, ExpectAnalyticsEvent, ExpectShare>;
 
 // Commands that set up the phone rather than act on the app; everything else needs the scene.
 template <class C>
@@ -121,6 +121,17 @@ private:
         Engine::GameObject* object = query.FindControlWithText(tap.text);
         if (!object) return Fail(fmt::format("no active control shows the text \"{}\"", tap.text));
         TapObject(query, *object, command_->ToScript());
+    }
+
+    void Do(const Snapshot& snapshot) {
+        const std::filesystem::path path = runner_.options_.outDir / snapshot.file;
+        try {
+            session_.Renderer().WriteSnapshot(path);
+        } catch (const Engine::ContentError& error) {
+            throw ScenarioError(command_->line, fmt::format("snapshot: {}", error.what()));
+        }
+        if (TraceWriter* trace = session_.Trace()) trace->File(path.string());
+        runner_.OnSnapshot.Invoke(path);
     }
 
     void TapObject(const SceneQuery& query, Engine::GameObject& object, const std::string& target) {

@@ -20,7 +20,8 @@ class Session;
 enum class RunStatus {
     Passed = 0,   // every line played and every expect held
     Failed = 1,   // an expect did not hold, a step could not find its target, or the app threw
-    Invalid = 2,  // the script cannot be played: a command not available, a scene that cannot load
+    Invalid = 2,  // the script cannot be played: a command not available, a scene that cannot load,
+                  // a snapshot that cannot be written
 };
 
 struct RunnerOptions {
@@ -55,6 +56,8 @@ public:
     // Raised when a tap's finger has gone down: what the line aimed at (as the trace's `tap`
     // record names it) and the object that received the touch, or null.
     Engine::Event<const std::string&, const Engine::GameObject*> OnTap;
+    // Raised with the file each snapshot line has written.
+    Engine::Event<const std::filesystem::path&> OnSnapshot;
 
 private:
     class Player;

@@ -4,6 +4,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GuiEvent.h"
 #include "engine/core/Time.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/RegisterComponents.h"
 #include "framework/app/RegisterFrameworkComponents.h"
 
@@ -36,6 +37,7 @@ SceneSource Session::ContentScenes() {
 Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     : phone_(phone), source_(std::move(source)), trace_(trace) {
     Engine::UI::RegisterComponents();
+    Engine::RegisterRenderComponents();
     MVC::RegisterFrameworkComponents();
     if (!trace_) return;
     // Before the first frame the engine's clock still shows whatever ran last in this process.
@@ -48,6 +50,7 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     linkListener_ = phone_.App().OnOpenURL.Add([this](const std::string& url) { trace_->Link(url); });
     pageListener_ = MVC::App::Navigation::PageEvents::Observed().Add(
         [this](std::string_view pageClass, MVC::App::Navigation::PageEvent event) { trace_->Page(pageClass, ToTrace(event)); });
+    captureListener_ = render_.OnCaptureWritten.Add([this](const std::string& path) { trace_->File(path); });
 }
 
 Session::~Session() {
@@ -59,6 +62,7 @@ Session::~Session() {
     phone_.App().OnQuit.Remove(quitListener_);
     phone_.App().OnOpenURL.Remove(linkListener_);
     MVC::App::Navigation::PageEvents::Observed().Remove(pageListener_);
+    render_.OnCaptureWritten.Remove(captureListener_);
     trace_->SetClock(nullptr);
 }
 
@@ -69,6 +73,7 @@ void Session::Load(const std::string& sceneName) {
     auto loop = std::make_unique<Engine::FrameLoop>(*scene);
     loop->AddSystem(phone_.Touches());
     loop->AddSystem(events_);
+    loop->AddSystem(render_);
     source_(*scene, sceneName);
     scene_ = std::move(scene);
     loop_ = std::move(loop);

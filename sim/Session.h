@@ -3,6 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/navigation/PageEvents.h"
 #include "sim/SimulatedPhone.h"
@@ -19,9 +20,9 @@ namespace Sim {
 // builder in code in tests. Throws an Engine::Error naming what is wrong for a scene it cannot load.
 using SceneSource = std::function<void(Engine::Scene& scene, const std::string& name)>;
 
-// One run of the app on the simulated phone: the scene and its frame loop with the phone's touches
-// and the UI event system plugged in, the back key, and the trace fed from the log, the host's
-// quit and links, and the framework's page events. The phone's devices stay installed for the session's whole life. Main thread only.
+// One run of the app on the simulated phone: the scene and its frame loop with the phone's touches,
+// the UI event system and the renderer plugged in, the back key, and the trace fed from the log,
+// the host's quit and links, the framework's page events and the screen captures written. The phone's devices stay installed for the session's whole life. Main thread only.
 class Session {
 public:
     // The scenes of the content folder (Engine::Resources::SetContentRoot), by file name.
@@ -59,6 +60,7 @@ public:
     // An InvalidOperationError before Load.
     Engine::Scene& GetScene() const;
     Engine::UI::EventSystem& Events() { return events_; }
+    Engine::RenderSystem& Renderer() { return render_; }
     // Every log line since the session was made, loading included.
     const Engine::LogRecorder& Logs() const { return logs_; }
     // Null when the run writes no trace.
@@ -74,6 +76,8 @@ private:
     Engine::Event<const std::string&>::Token linkListener_ = 0;
     Engine::Event<std::string_view, MVC::App::Navigation::PageEvent>::Token pageListener_ = 0;
     Engine::UI::EventSystem events_;
+    Engine::RenderSystem render_;
+    Engine::Event<std::string>::Token captureListener_ = 0;
     std::unique_ptr<Engine::Scene> scene_;
     std::unique_ptr<Engine::FrameLoop> loop_;
 };

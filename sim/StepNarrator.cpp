@@ -16,9 +16,12 @@ void StepNarrator::Tapped(const std::string&, const Engine::GameObject* receiver
     tapped_ = receiver ? receiver->Name() : "nothing";
 }
 
+void StepNarrator::Pictured(const std::filesystem::path& file) { picture_ = file; }
+
 void StepNarrator::Describe(const ScenarioCommand& command) {
     out_ << fmt::format("{:>3}. {}\n", ++step_, command.ToScript());
     if (!tapped_.empty()) out_ << fmt::format("     the touch went to: {}\n", std::exchange(tapped_, {}));
+    if (!picture_.empty()) out_ << fmt::format("     picture: {}\n", std::exchange(picture_, {}).string());
     if (std::holds_alternative<Commands::Rotate>(command.action)) {
         const SimScreen& screen = session_.Phone().Screen();
         out_ << fmt::format("     the screen is {}x{}, {}\n", screen.Width(), screen.Height(),

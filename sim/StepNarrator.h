@@ -2,6 +2,7 @@
 
 #include "sim/ScenarioCommand.h"
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     void Describe(const ScenarioCommand& command);
     // The runner calls this when a tap has landed (ScenarioRunner::OnTap); receiver may be null.
     void Tapped(const std::string& target, const Engine::GameObject* receiver);
+    // The runner calls this when a snapshot is written (ScenarioRunner::OnSnapshot).
+    void Pictured(const std::filesystem::path& file);
 
 private:
     const Session& session_;
@@ -33,6 +36,7 @@ private:
     std::string page_;
     std::vector<std::string> shown_;
     std::string tapped_;  // what the current step's tap landed on
+    std::filesystem::path picture_;  // what the current step wrote
 };
 
 }  // namespace Sim

@@ -1,13 +1,18 @@
 #include "SimFixture.h"
 
+#include "engine/content/PngCodec.h"
 #include "engine/core/Errors.h"
+#include "tests/content/TempFolder.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace Sim::Testing {
 namespace {
 
 using Engine::Rect;
+namespace fs = std::filesystem;
 
 // Logs the screen width its first frame sees.
 class WidthProbe : public Engine::Component {
@@ -72,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(CommandsWithoutMeaningYet, NotAvailableTest,
                          testing::Values("camera 0 1.5 0 0 0", "camera-move 0 1.5 0 90 0 2", "room living",
                                          "permission android.permission.CAMERA granted", "location 52.5 13.4",
                                          "location off", "location fail", "analytics ready after 1",
-                                         "analytics unavailable 2", "snapshot step.png",
+                                         "analytics unavailable 2",
                                          "expect analytics screen \"AR\"", "expect analytics event \"click\" a=b",
                                          "expect share text"));
 
@@ -280,6 +285,30 @@ TEST_F(ScenarioRunnerTest, WithoutStartTheFirstLineThatNeedsTheSceneStartsTheDef
               RunStatus::Passed)
         << Report();
     EXPECT_EQ(Engine::Time::FrameCount(), 1 + 60 + 3);
+}
+
+TEST_F(ScenarioRunnerTest, ASnapshotWritesTheScreenAsDrawnUnderTheOutputFolder) {
+    TempFolder out;
+    RunnerOptions options;
+    options.outDir = out.Path();
+    ASSERT_EQ(Play("rotate landscape-left\nstart ui\nsnapshot steps/first.png\n", options), RunStatus::Passed) << Report();
+    const fs::path file = out.Path() / "steps" / "first.png";
+    const Engine::Image picture = Engine::PngCodec::ReadFile(file);
+    EXPECT_EQ(picture.Width(), 2340);
+    EXPECT_EQ(picture.Height(), 1080);
+    const std::vector<nlohmann::json> files = TraceRecords("file");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0]["path"], file.string());
+}
+
+TEST_F(ScenarioRunnerTest, ASnapshotThatCannotBeWrittenIsAnInvalidRun) {
+    TempFolder out;
+    std::ofstream(out.Path() / "taken") << "a file, not a folder";
+    RunnerOptions options;
+    options.outDir = out.Path() / "taken";
+    EXPECT_EQ(Play("start ui\nsnapshot a.png\nexpect quit\n", options), RunStatus::Invalid);
+    EXPECT_TRUE(Report().starts_with("line 2: snapshot: ")) << Report();
+    EXPECT_TRUE(TraceRecords("file").empty());
 }
 
 TEST_F(ScenarioRunnerTest, StepsAreAnnouncedAsTheyPlay) {

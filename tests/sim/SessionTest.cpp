@@ -1,6 +1,9 @@
 #include "SimFixture.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/ScreenCapture.h"
+
+#include <filesystem>
 
 namespace Sim::Testing {
 namespace {
@@ -11,6 +14,14 @@ protected:
     void Awake() override { Engine::Log::Info("awake"); }
     void Update() override {
         if (Engine::Time::FrameCount() == 3) Engine::Log::Warning("third frame");
+    }
+};
+
+// Asks for a screenshot in its second frame, as the app's capture does.
+class Photographer : public Engine::Component {
+protected:
+    void Update() override {
+        if (Engine::Time::FrameCount() == 2) Engine::ScreenCapture::CaptureScreenshot("VantoraTV.png");
     }
 };
 
@@ -81,6 +92,19 @@ TEST_F(SessionTest, LinksAreCollectedAndTracedNeverOpened) {
     const std::vector<nlohmann::json> links = TraceRecords("link");
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0]["url"], "https://maps.example.com/maps/dir//1,2/@1,2/");
+}
+
+TEST_F(SessionTest, ScreenCapturesLandInTheDataFolderAndTheTrace) {
+    AddScene("camera", [](Engine::Scene& scene) { scene.CreateObject("App").AddComponent<Photographer>(); });
+    Session& session = MakeSession();
+    session.Load("camera");
+    session.RunFrames(3);
+    const std::filesystem::path file = data_.Path() / "VantoraTV.png";
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    const std::vector<nlohmann::json> files = TraceRecords("file");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0]["path"], file.string());
+    EXPECT_EQ(files[0]["frame"], 2);
 }
 
 TEST_F(SessionTest, RefusesFramesWithoutASceneAndASecondScene) {

@@ -19,6 +19,7 @@
 #include "sim/Session.h"
 #include "sim/SimulatedPhone.h"
 #include "sim/TraceWriter.h"
+#include "tests/content/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -133,7 +134,14 @@ protected:
         return object;
     }
 
-    SimulatedPhone phone_{PhoneSettings{}};
+    static PhoneSettings InFolder(const TempFolder& folder) {
+        PhoneSettings settings;
+        settings.dataDir = folder.Path();
+        return settings;
+    }
+
+    TempFolder data_;
+    SimulatedPhone phone_{InFolder(data_)};
     std::ostringstream traceText_;
     TraceWriter trace_{traceText_};
     std::ostringstream report_;

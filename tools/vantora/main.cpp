@@ -125,6 +125,7 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     if (narration) {
         runner.OnStep.Add(&narrator, &Sim::StepNarrator::Describe);
         runner.OnTap.Add(&narrator, &Sim::StepNarrator::Tapped);
+        runner.OnSnapshot.Add(&narrator, &Sim::StepNarrator::Pictured);
     }
     return static_cast<int>(runner.Run(commands));
 }
