@@ -57,7 +57,10 @@ std::optional<std::string> Expectations::Check(const ExpectLog& expect) const {
         if (record.level == expect.level) sameLevel.push_back(record.text);
         if (record.text == expect.text) otherLevel = record.level;
     }
-    if (otherLevel) return fmt::format("the line was written as {}, not {}", Engine::ToString(*otherLevel), Engine::ToString(expect.level));
+    if (otherLevel) {
+        return fmt::format("the line was written as {}, not {}", Engine::ToString(*otherLevel),
+                           Engine::ToString(expect.level));
+    }
     if (sameLevel.empty()) return fmt::format("no {} line was written", Engine::ToString(expect.level));
     return fmt::format("not written; the {} lines were {}", Engine::ToString(expect.level), Listing(sameLevel));
 }

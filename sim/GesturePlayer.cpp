@@ -25,13 +25,14 @@ void GesturePlayer::Play(int steps, const Placement& place, int fingers, const s
     session_.RunFrame();
 }
 
-void GesturePlayer::Tap(glm::vec2 point, const std::function<void()>& onDown) {
-    Play(0, [&](int, int) { session_.Phone().Touches().Press(FirstFinger, point); }, 1, onDown);
+void GesturePlayer::Still(glm::vec2 point, int steps, const std::function<void()>& onDown) {
+    Play(steps, [&](int, int) { session_.Phone().Touches().Press(FirstFinger, point); }, 1, onDown);
 }
 
+void GesturePlayer::Tap(glm::vec2 point, const std::function<void()>& onDown) { Still(point, 0, onDown); }
+
 void GesturePlayer::Hold(glm::vec2 point, double seconds) {
-    const int steps = static_cast<int>(session_.FramesFor(seconds));
-    Play(steps, [&](int, int) { session_.Phone().Touches().Press(FirstFinger, point); }, 1, {});
+    Still(point, static_cast<int>(session_.FramesFor(seconds)), {});
 }
 
 void GesturePlayer::Drag(glm::vec2 from, glm::vec2 to, double seconds) {

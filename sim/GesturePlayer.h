@@ -33,6 +33,7 @@ private:
     // Where each finger is at step i of n (0: down); one frame per step, then a frame to lift.
     using Placement = std::function<void(int step, int steps)>;
     void Play(int steps, const Placement& place, int fingers, const std::function<void()>& onDown);
+    void Still(glm::vec2 point, int steps, const std::function<void()>& onDown);
     int MoveSteps(double seconds) const;
 
     Session& session_;

@@ -37,7 +37,8 @@ template <class C>
 constexpr bool IsUserInput = IsOneOf<C, Tap, TapAt, TapText, Hold, Drag, Twist, Back>;
 
 template <class C>
-constexpr bool IsExpect = IsOneOf<C, ExpectPage, ExpectLog, ExpectLink, ExpectQuit, ExpectText, ExpectVisible, ExpectHidden>;
+constexpr bool IsExpect =
+    IsOneOf<C, ExpectPage, ExpectLog, ExpectLink, ExpectQuit, ExpectText, ExpectVisible, ExpectHidden>;
 
 glm::vec2 Point(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
@@ -46,7 +47,7 @@ glm::vec2 Point(double x, double y) { return {static_cast<float>(x), static_cast
 // The state of one run: the line being played and whether a line has failed.
 class ScenarioRunner::Player {
 public:
-    Player(ScenarioRunner& runner) : runner_(runner), session_(runner.session_), gestures_(runner.session_) {}
+    explicit Player(ScenarioRunner& runner) : runner_(runner), session_(runner.session_), gestures_(runner.session_) {}
 
     bool Failed() const { return failed_; }
 
@@ -87,8 +88,8 @@ private:
         try {
             session_.Load(name);
         } catch (const Engine::ContentError& error) {
-            throw ScenarioError(command_->line,
-                                fmt::format("{}: cannot load the scene '{}': {}", command_->Name(), name, error.what()));
+            throw ScenarioError(command_->line, fmt::format("{}: cannot load the scene '{}': {}", command_->Name(),
+                                                            name, error.what()));
         }
         session_.RunFrame();
     }
@@ -143,7 +144,8 @@ private:
     // The trace names the control the finger landed on, which need not be the one aimed at.
     void TapPoint(glm::vec2 point, const std::string& target) {
         gestures_.Tap(point, [&] {
-            const Engine::GameObject* receiver = SceneQuery::Receiver(session_.Events().PressTarget(GesturePlayer::FirstFinger));
+            const Engine::GameObject* receiver =
+                SceneQuery::Receiver(session_.Events().PressTarget(GesturePlayer::FirstFinger));
             if (TraceWriter* trace = session_.Trace()) {
                 trace->Tap(target, receiver ? std::optional<std::string_view>(receiver->Name()) : std::nullopt);
             }

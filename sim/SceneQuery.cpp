@@ -84,7 +84,8 @@ std::vector<std::string> SceneQuery::VisibleTexts() const {
     std::vector<std::string> texts;
     VisitActive(scene_, [&](const Engine::GameObject& object) {
         for (const auto* label : object.GetComponents<Engine::UI::Text>()) {
-            if (label->Enabled() && !label->GetText().empty() && label->DrawColor().a > 0) texts.push_back(label->GetText());
+            const bool drawn = label->Enabled() && label->DrawColor().a > 0;
+            if (drawn && !label->GetText().empty()) texts.push_back(label->GetText());
         }
         return false;
     });

@@ -45,11 +45,14 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
         if (!loop_) return {0, 0.0};
         return {Engine::Time::FrameCount(), Engine::Time::SinceStart()};
     });
-    logListener_ = Engine::Log::AddListener([this](const Engine::LogRecord& record) { trace_->Log(record.level, record.text); });
+    logListener_ =
+        Engine::Log::AddListener([this](const Engine::LogRecord& record) { trace_->Log(record.level, record.text); });
     quitListener_ = phone_.App().OnQuit.Add([this] { trace_->Quit(); });
     linkListener_ = phone_.App().OnOpenURL.Add([this](const std::string& url) { trace_->Link(url); });
     pageListener_ = MVC::App::Navigation::PageEvents::Observed().Add(
-        [this](std::string_view pageClass, MVC::App::Navigation::PageEvent event) { trace_->Page(pageClass, ToTrace(event)); });
+        [this](std::string_view pageClass, MVC::App::Navigation::PageEvent event) {
+            trace_->Page(pageClass, ToTrace(event));
+        });
     captureListener_ = render_.OnCaptureWritten.Add([this](const std::string& path) { trace_->File(path); });
 }
 
@@ -67,7 +70,9 @@ Session::~Session() {
 }
 
 void Session::Load(const std::string& sceneName) {
-    if (scene_) throw Engine::InvalidOperationError("Session::Load: the scene '" + scene_->Name() + "' is loaded already");
+    if (scene_) {
+        throw Engine::InvalidOperationError("Session::Load: the scene '" + scene_->Name() + "' is loaded already");
+    }
     auto scene = std::make_unique<Engine::Scene>(sceneName);
     // The loop resets game time, so the scene's creation hooks already see time 0.
     auto loop = std::make_unique<Engine::FrameLoop>(*scene);

@@ -22,7 +22,8 @@ using SceneSource = std::function<void(Engine::Scene& scene, const std::string& 
 
 // One run of the app on the simulated phone: the scene and its frame loop with the phone's touches,
 // the UI event system and the renderer plugged in, the back key, and the trace fed from the log,
-// the host's quit and links, the framework's page events and the screen captures written. The phone's devices stay installed for the session's whole life. Main thread only.
+// the host's quit and links, the framework's page events and the screen captures written. The
+// phone's devices stay installed for the session's whole life. Main thread only.
 class Session {
 public:
     // The scenes of the content folder (Engine::Resources::SetContentRoot), by file name.

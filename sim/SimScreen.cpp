@@ -11,7 +11,8 @@ using Engine::ScreenOrientation;
 SimScreen::SimScreen(int portraitWidth, int portraitHeight, int topInset, float dpi)
     : portraitWidth_(portraitWidth), portraitHeight_(portraitHeight), topInset_(topInset), dpi_(dpi) {
     if (portraitWidth <= 0 || portraitHeight <= 0) {
-        throw Engine::ArgumentError(fmt::format("SimScreen: size {}x{} is not positive", portraitWidth, portraitHeight));
+        throw Engine::ArgumentError(
+            fmt::format("SimScreen: size {}x{} is not positive", portraitWidth, portraitHeight));
     }
     if (topInset < 0 || topInset >= portraitHeight) {
         throw Engine::ArgumentError(

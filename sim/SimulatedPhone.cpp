@@ -17,8 +17,7 @@ SimScreen BuildScreen(const PhoneSettings& settings) {
 
 }  // namespace
 
-SimulatedPhone::SimulatedPhone(const PhoneSettings& settings)
-    : screen_(BuildScreen(settings)), app_(settings.dataDir) {
+SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScreen(settings)), app_(settings.dataDir) {
     Engine::Platform::Install({&screen_, &touches_, &app_});
 }
 

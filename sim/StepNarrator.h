@@ -35,7 +35,7 @@ private:
     int step_ = 0;
     std::string page_;
     std::vector<std::string> shown_;
-    std::string tapped_;  // what the current step's tap landed on
+    std::string tapped_;             // what the current step's tap landed on
     std::filesystem::path picture_;  // what the current step wrote
 };
 

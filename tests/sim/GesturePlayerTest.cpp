@@ -68,8 +68,8 @@ TEST_F(GesturePlayerTest, ADragMovesInEqualStepsAndLiftsWhereItEnded) {
     const std::vector<TouchFrame> touched = Touched();
     ASSERT_EQ(touched.size(), 8u);
     EXPECT_EQ(PhasesOf(touched, 0),
-              (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Moved,
-                           TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}));
+              (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Moved,
+                           TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}));
     for (std::size_t i = 0; i <= 6; ++i) {
         const glm::vec2 expected(20.0f * static_cast<float>(i), 40.0f * static_cast<float>(i));
         EXPECT_NEAR(touched[i].touches[0].position.x, expected.x, 1e-3) << "step " << i;
@@ -100,8 +100,8 @@ TEST_F(GesturePlayerTest, ATwistTurnsTwoOppositeFingersCounterClockwiseAroundThe
         for (const auto& touch : frame.touches) EXPECT_NEAR(glm::distance(touch.position, centre), radius, 1e-2);
         EXPECT_NEAR(glm::distance(frame.touches[0].position, frame.touches[1].position), 2 * radius, 1e-2);
     }
-    EXPECT_EQ(PhasesOf(touched, 1),
-              (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_EQ(PhasesOf(touched, 1), (std::vector{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved,
+                                                 TouchPhase::Moved, TouchPhase::Ended}));
     const glm::vec2 start = touched.front().touches[0].position;
     const glm::vec2 end = touched.back().touches[0].position;
     EXPECT_NEAR(start.x, centre.x + radius, 1e-2);

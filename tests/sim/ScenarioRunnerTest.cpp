@@ -77,9 +77,8 @@ INSTANTIATE_TEST_SUITE_P(CommandsWithoutMeaningYet, NotAvailableTest,
                          testing::Values("camera 0 1.5 0 0 0", "camera-move 0 1.5 0 90 0 2", "room living",
                                          "permission android.permission.CAMERA granted", "location 52.5 13.4",
                                          "location off", "location fail", "analytics ready after 1",
-                                         "analytics unavailable 2",
-                                         "expect analytics screen \"AR\"", "expect analytics event \"click\" a=b",
-                                         "expect share text"));
+                                         "analytics unavailable 2", "expect analytics screen \"AR\"",
+                                         "expect analytics event \"click\" a=b", "expect share text"));
 
 struct InvalidCase {
     std::string name;
@@ -99,7 +98,8 @@ TEST_P(InvalidScriptTest, ExitsWithTheLineAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvalidScriptTest,
     testing::Values(
-        InvalidCase{"second_start", "start ui\nwait 1\nstart ui\n", "line 3: start: the scene has already started at line 1\n"},
+        InvalidCase{"second_start", "start ui\nwait 1\nstart ui\n",
+                    "line 3: start: the scene has already started at line 1\n"},
         InvalidCase{"start_after_the_scene_was_needed", "rotate landscape-left\nframes 2\nstart ui\n",
                     "line 3: start: the scene has already started at line 2\n"},
         InvalidCase{"missing_scene", "# no such scene\nstart nowhere\n",
@@ -235,7 +235,8 @@ TEST_P(TapFailureTest, FailsTheLineWithoutTouching) {
 INSTANTIATE_TEST_SUITE_P(Table, TapFailureTest,
                          testing::Values(TapFailure{"tap Nope", "no active object named Nope"},
                                          TapFailure{"tap Row#3", "only 2 active objects named Row"},
-                                         TapFailure{"tap Plain", "Plain is not a UI object, so it has no rectangle to touch"}));
+                                         TapFailure{"tap Plain",
+                                                    "Plain is not a UI object, so it has no rectangle to touch"}));
 
 TEST_F(ScenarioRunnerTest, AfterTheAppQuitsWaitsDoNothingExpectsCheckAndInputFails) {
     const RunStatus status = Play(
@@ -291,7 +292,8 @@ TEST_F(ScenarioRunnerTest, ASnapshotWritesTheScreenAsDrawnUnderTheOutputFolder) 
     TempFolder out;
     RunnerOptions options;
     options.outDir = out.Path();
-    ASSERT_EQ(Play("rotate landscape-left\nstart ui\nsnapshot steps/first.png\n", options), RunStatus::Passed) << Report();
+    ASSERT_EQ(Play("rotate landscape-left\nstart ui\nsnapshot steps/first.png\n", options), RunStatus::Passed)
+        << Report();
     const fs::path file = out.Path() / "steps" / "first.png";
     const Engine::Image picture = Engine::PngCodec::ReadFile(file);
     EXPECT_EQ(picture.Width(), 2340);

@@ -69,7 +69,8 @@ TEST_F(SessionTest, TraceRecordsCarryTheFrameAndGameTimeTheyWereWrittenIn) {
     session.RunFrames(4);
     const std::vector<nlohmann::json> logs = TraceRecords("log");
     ASSERT_EQ(logs.size(), 2u);
-    EXPECT_EQ(logs[0], (nlohmann::json{{"frame", 0}, {"time", 0.0}, {"kind", "log"}, {"level", "info"}, {"text", "awake"}}));
+    EXPECT_EQ(logs[0],
+              (nlohmann::json{{"frame", 0}, {"time", 0.0}, {"kind", "log"}, {"level", "info"}, {"text", "awake"}}));
     EXPECT_EQ(logs[1]["frame"], 3);
     EXPECT_DOUBLE_EQ(logs[1]["time"].get<double>(), 3.0 / 60.0);
     EXPECT_EQ(logs[1]["level"], "warning");
@@ -88,7 +89,8 @@ TEST_F(SessionTest, EachSessionStartsAtFrameZero) {
 TEST_F(SessionTest, LinksAreCollectedAndTracedNeverOpened) {
     Session& session = MakeSession();
     Engine::Application::OpenURL("https://maps.example.com/maps/dir//1,2/@1,2/");
-    EXPECT_EQ(session.Phone().App().OpenedLinks(), std::vector<std::string>{"https://maps.example.com/maps/dir//1,2/@1,2/"});
+    EXPECT_EQ(session.Phone().App().OpenedLinks(),
+              std::vector<std::string>{"https://maps.example.com/maps/dir//1,2/@1,2/"});
     const std::vector<nlohmann::json> links = TraceRecords("link");
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0]["url"], "https://maps.example.com/maps/dir//1,2/@1,2/");

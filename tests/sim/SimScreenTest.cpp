@@ -33,12 +33,12 @@ TEST_P(SimScreenTurnTest, SizeAndSafeAreaFollowTheTurn) {
     EXPECT_EQ(screen.SafeArea(), GetParam().safeArea);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FourOrientations, SimScreenTurnTest,
-    testing::Values(TurnCase{ScreenOrientation::Portrait, 1080, 2340, {0, 0, 1080, 2240}},
-                    TurnCase{ScreenOrientation::PortraitUpsideDown, 1080, 2340, {0, 100, 1080, 2240}},
-                    TurnCase{ScreenOrientation::LandscapeLeft, 2340, 1080, {100, 0, 2240, 1080}},
-                    TurnCase{ScreenOrientation::LandscapeRight, 2340, 1080, {0, 0, 2240, 1080}}));
+INSTANTIATE_TEST_SUITE_P(FourOrientations, SimScreenTurnTest,
+                         testing::Values(TurnCase{ScreenOrientation::Portrait, 1080, 2340, {0, 0, 1080, 2240}},
+                                         TurnCase{
+                                             ScreenOrientation::PortraitUpsideDown, 1080, 2340, {0, 100, 1080, 2240}},
+                                         TurnCase{ScreenOrientation::LandscapeLeft, 2340, 1080, {100, 0, 2240, 1080}},
+                                         TurnCase{ScreenOrientation::LandscapeRight, 2340, 1080, {0, 0, 2240, 1080}}));
 
 TEST(SimScreenTest, TurningBackRestoresPortrait) {
     SimScreen screen(720, 1600, 80, 320);

@@ -54,12 +54,12 @@ TEST_F(SimTouchesTest, TheListKeepsTheOrderFingersWentDown) {
     touches_.Press(7, {1, 1});
     NextFrame();
     touches_.Press(3, {2, 2});
-    EXPECT_EQ(NextFrame(), (std::vector<Seen>{{7, {1, 1}, {0, 0}, TouchPhase::Stationary},
-                                              {3, {2, 2}, {0, 0}, TouchPhase::Began}}));
+    EXPECT_EQ(NextFrame(),
+              (std::vector<Seen>{{7, {1, 1}, {0, 0}, TouchPhase::Stationary}, {3, {2, 2}, {0, 0}, TouchPhase::Began}}));
     touches_.Release(7);
     touches_.Press(3, {4, 2});
-    EXPECT_EQ(NextFrame(), (std::vector<Seen>{{7, {1, 1}, {0, 0}, TouchPhase::Ended},
-                                              {3, {4, 2}, {2, 0}, TouchPhase::Moved}}));
+    EXPECT_EQ(NextFrame(),
+              (std::vector<Seen>{{7, {1, 1}, {0, 0}, TouchPhase::Ended}, {3, {4, 2}, {2, 0}, TouchPhase::Moved}}));
     EXPECT_EQ(NextFrame(), (std::vector<Seen>{{3, {4, 2}, {0, 0}, TouchPhase::Stationary}}));
 }
 

@@ -18,8 +18,9 @@ TEST_F(SimFixture, TheNarratorTellsEachStepWhatTookTheTapAndWhatTheScreenShows) 
     runner.OnStep.Add(&narrator, &StepNarrator::Describe);
     runner.OnTap.Add(&narrator, &StepNarrator::Tapped);
 
-    ASSERT_EQ(runner.Run(ScenarioParser::Parse("rotate landscape-right\nstart\ntap-at 900 900\ntap DoneButton\nframes 1\n")),
-              RunStatus::Passed)
+    ASSERT_EQ(
+        runner.Run(ScenarioParser::Parse("rotate landscape-right\nstart\ntap-at 900 900\ntap DoneButton\nframes 1\n")),
+        RunStatus::Passed)
         << report_.str();
     EXPECT_EQ(out.str(),
               "  1. rotate landscape-right\n"

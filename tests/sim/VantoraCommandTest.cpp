@@ -19,7 +19,8 @@ struct Outcome {
 
 // The built `vantora` with these arguments, in `folder`.
 Outcome RunVantora(const std::string& arguments, const fs::path& folder, const std::string& environment = "") {
-    const std::string command = "cd '" + folder.string() + "' && " + environment + " '" VANTORA_BINARY "' " + arguments + " 2>&1";
+    const std::string command =
+        "cd '" + folder.string() + "' && " + environment + " '" VANTORA_BINARY "' " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot run " + command);
@@ -98,19 +99,19 @@ TEST_P(VantoraArgumentTest, ExitsWithTwoAndSaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, VantoraArgumentTest,
-    testing::Values(ArgumentCase{"no_command", "", "A subcommand is required"},
-                    ArgumentCase{"unknown_option", "run ok.scn --speed 2", "--speed"},
-                    ArgumentCase{"missing_script", "run missing.scn", "vantora: cannot read the script missing.scn"},
-                    ArgumentCase{"bad_screen", "run ok.scn --screen 1080by2340",
-                                 "vantora: --screen: expected WxH in pixels, such as 1080x2340, got '1080by2340'"},
-                    ArgumentCase{"screen_smaller_than_the_notch", "run ok.scn --screen 50x90",
-                                 "vantora: --screen: 50x90 is too small for the 100-pixel notch inset"},
-                    ArgumentCase{"bad_content", "run ok.scn --content nowhere", "vantora: --content: nowhere is not a folder"},
-                    ArgumentCase{"entry", "run ok.scn --entry VantoraApp", "vantora: --entry: not available yet"},
-                    ArgumentCase{"start_page", "run ok.scn --start-page OnboardPage1",
-                                 "vantora: --start-page: not available yet"},
-                    ArgumentCase{"bad_trace", "run ok.scn --trace no/such/folder/t.jsonl",
-                                 "vantora: --trace: cannot write no/such/folder/t.jsonl"}),
+    testing::Values(
+        ArgumentCase{"no_command", "", "A subcommand is required"},
+        ArgumentCase{"unknown_option", "run ok.scn --speed 2", "--speed"},
+        ArgumentCase{"missing_script", "run missing.scn", "vantora: cannot read the script missing.scn"},
+        ArgumentCase{"bad_screen", "run ok.scn --screen 1080by2340",
+                     "vantora: --screen: expected WxH in pixels, such as 1080x2340, got '1080by2340'"},
+        ArgumentCase{"screen_smaller_than_the_notch", "run ok.scn --screen 50x90",
+                     "vantora: --screen: 50x90 is too small for the 100-pixel notch inset"},
+        ArgumentCase{"bad_content", "run ok.scn --content nowhere", "vantora: --content: nowhere is not a folder"},
+        ArgumentCase{"entry", "run ok.scn --entry VantoraApp", "vantora: --entry: not available yet"},
+        ArgumentCase{"start_page", "run ok.scn --start-page OnboardPage1", "vantora: --start-page: not available yet"},
+        ArgumentCase{"bad_trace", "run ok.scn --trace no/such/folder/t.jsonl",
+                     "vantora: --trace: cannot write no/such/folder/t.jsonl"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(VantoraCommandTest, VersionAndHelpExitZero) {
@@ -137,7 +138,8 @@ TEST_F(VantoraCommandTest, WritesTheTraceAsJsonLines) {
 
 TEST_F(VantoraCommandTest, TheDataFolderDefaultsToVantoraUnderTheXdgDataHome) {
     std::ofstream(folder_.Path() / "ok.scn") << "rotate portrait\n";
-    const Outcome outcome = RunVantora("run ok.scn", folder_.Path(), "XDG_DATA_HOME='" + folder_.Path().string() + "/xdg'");
+    const Outcome outcome =
+        RunVantora("run ok.scn", folder_.Path(), "XDG_DATA_HOME='" + folder_.Path().string() + "/xdg'");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_TRUE(fs::is_directory(folder_.Path() / "xdg" / "vantora"));
 }

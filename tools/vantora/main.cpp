@@ -108,7 +108,9 @@ int Play(const PlayOptions& options, std::ostream* narration) {
 
     std::error_code error;
     fs::create_directories(options.dataDir, error);
-    if (error) throw UsageError(fmt::format("--data-dir: cannot create {}: {}", options.dataDir.string(), error.message()));
+    if (error) {
+        throw UsageError(fmt::format("--data-dir: cannot create {}: {}", options.dataDir.string(), error.message()));
+    }
     std::ofstream traceFile;
     if (options.traceFile) {
         traceFile.open(*options.traceFile, std::ios::binary | std::ios::trunc);
@@ -118,7 +120,8 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     Engine::Resources::SetContentRoot(options.contentDir);
     Examples::RegisterComponents();
     Sim::SimulatedPhone phone(phoneSettings);
-    std::unique_ptr<Sim::TraceWriter> trace = options.traceFile ? std::make_unique<Sim::TraceWriter>(traceFile) : nullptr;
+    std::unique_ptr<Sim::TraceWriter> trace =
+        options.traceFile ? std::make_unique<Sim::TraceWriter>(traceFile) : nullptr;
     Sim::Session session(phone, Sim::Session::ContentScenes(), trace.get());
     Sim::ScenarioRunner runner(session, {options.scene, options.outDir}, std::cerr);
     Sim::StepNarrator narrator(session, narration ? *narration : std::cout);
@@ -135,7 +138,9 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
         ->capture_default_str();
     command.add_option("--data-dir", options.dataDir,
                        "The app's persistent data folder (default: vantora under the XDG data home)");
-    command.add_option("--content", options.contentDir, "The content folder (default: $VANTORA_CONTENT, else the source tree's)")
+    command
+        .add_option("--content", options.contentDir,
+                    "The content folder (default: $VANTORA_CONTENT, else the source tree's)")
         ->capture_default_str();
 }
 
@@ -152,10 +157,12 @@ int main(int argc, char** argv) {
     std::optional<std::string> entry;
     std::optional<std::string> startPage;
     std::string traceFile;
-    CLI::App* runCommand = app.add_subcommand("run", "Play a scenario script. Exit 0: every expect held; 1: an expect "
-                                                     "failed; 2: the script or the arguments are wrong.");
+    CLI::App* runCommand = app.add_subcommand("run",
+                                              "Play a scenario script. Exit 0: every expect held; 1: an expect "
+                                              "failed; 2: the script or the arguments are wrong.");
     runCommand->add_option("script", run.script, "The scenario (.scn)")->required();
-    runCommand->add_option("--scene", run.scene, "The scene to start when the script names none")->capture_default_str();
+    runCommand->add_option("--scene", run.scene, "The scene to start when the script names none")
+        ->capture_default_str();
     runCommand->add_option("--entry", entry, "The entry class the scene starts with");
     runCommand->add_option("--start-page", startPage, "The first page the development entry opens");
     runCommand->add_option("--trace", traceFile, "Write what happened as JSON lines to FILE");
