@@ -19,7 +19,8 @@ NestedNavigationPageController::NestedNavigationPageController(std::shared_ptr<B
     if (args && args->ContainsKey(NestedPageController::NestValueKey)) {
         nestValue = args->Get<std::int32_t>(NestedPageController::NestValueKey);
     } else {
-        Engine::Log::Error("NestedNavigationPageController initialized without argument Bundle. Setting default values.");
+        Engine::Log::Error(
+            "NestedNavigationPageController initialized without argument Bundle. Setting default values.");
         nestValue = 0;
     }
 }

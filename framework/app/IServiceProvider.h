@@ -24,7 +24,8 @@ public:
         T* typed = dynamic_cast<T*>(service);
         if (!typed) {
             throw Engine::InvalidCastError("Service registered under " + Engine::TypeName<T>() + " is a " +
-                                           Engine::DemangledName(typeid(*service)) + ", not a " + Engine::TypeName<T>());
+                                           Engine::DemangledName(typeid(*service)) + ", not a " +
+                                           Engine::TypeName<T>());
         }
         return typed;
     }

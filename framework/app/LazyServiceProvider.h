@@ -17,6 +17,8 @@ namespace MVC::Content::Services {
 // registry's Configure() runs when the engine creates the component.
 class LazyServiceProvider : public Engine::Component {
 public:
+    using LazyService = Util::Lazy<std::shared_ptr<IService>>;
+
     // The service registered under T, built on the first request; a built value that is empty is
     // nullptr, one that is not a T an Engine::InvalidCastError.
     template <class T>
@@ -26,7 +28,8 @@ public:
         T* typed = dynamic_cast<T*>(service);
         if (!typed) {
             throw Engine::InvalidCastError("Service registered under " + Engine::TypeName<T>() + " is a " +
-                                           Engine::DemangledName(typeid(*service)) + ", not a " + Engine::TypeName<T>());
+                                           Engine::DemangledName(typeid(*service)) + ", not a " +
+                                           Engine::TypeName<T>());
         }
         return typed;
     }
@@ -41,10 +44,10 @@ protected:
     virtual void Configure() = 0;
 
     // Stores or replaces the lazy service under `type`.
-    void Register(std::type_index type, std::shared_ptr<Util::Lazy<std::shared_ptr<IService>>> service);
+    void Register(std::type_index type, std::shared_ptr<LazyService> service);
 
 private:
-    std::map<std::type_index, std::shared_ptr<Util::Lazy<std::shared_ptr<IService>>>> services;
+    std::map<std::type_index, std::shared_ptr<LazyService>> services;
 };
 
 }  // namespace MVC::Content::Services

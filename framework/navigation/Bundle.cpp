@@ -10,7 +10,9 @@ void Bundle::Insert(const std::string& key, Value value) {
 
 const Bundle::Value& Bundle::Find(std::string_view key) const {
     auto found = values.find(key);
-    if (found == values.end()) throw Engine::ArgumentError("Bundle: no value under the key \"" + std::string(key) + "\"");
+    if (found == values.end()) {
+        throw Engine::ArgumentError("Bundle: no value under the key \"" + std::string(key) + "\"");
+    }
     return found->second;
 }
 

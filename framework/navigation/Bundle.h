@@ -84,7 +84,8 @@ T Bundle::Get(std::string_view key) const {
         if (!typed) ThrowWrongKind(key, Engine::TypeName<Target>());
         return typed;
     } else {
-        static_assert(IsShared<T>::value, "Bundle::Get<T>: T is std::int32_t, std::string, Engine::Ref<U> or std::shared_ptr<U>");
+        static_assert(IsShared<T>::value,
+                      "Bundle::Get<T>: T is std::int32_t, std::string, Engine::Ref<U> or std::shared_ptr<U>");
         const auto* held = std::get_if<std::any>(&value);
         const T* typed = held ? std::any_cast<T>(held) : nullptr;
         if (!typed) ThrowWrongKind(key, Engine::TypeName<T>());

@@ -21,8 +21,8 @@ void INavigatorExtensions::NavigateSlideIn(INavigator& nav, const PageType& next
     nav.Navigate(nextNavigable, behavior, std::move(args), DefaultTransitions::SlideIn(), nullptr, false);
 }
 
-void INavigatorExtensions::NavigateSlideOut(INavigator& nav, const PageType& nextNavigable, std::shared_ptr<Bundle> args,
-                                            NavigationBehavior behavior) {
+void INavigatorExtensions::NavigateSlideOut(INavigator& nav, const PageType& nextNavigable,
+                                            std::shared_ptr<Bundle> args, NavigationBehavior behavior) {
     nav.Navigate(nextNavigable, behavior, std::move(args), DefaultTransitions::SlideOut(), nullptr, false);
 }
 

@@ -32,8 +32,10 @@ public:
     // reused by every navigation that names no transition.
     explicit StackNavigator(TransitionPtr defaultForward = nullptr, TransitionPtr defaultBackward = nullptr,
                             NavigationBehavior defaultNavBehavior = NavigationBehavior::AddToStack)
-        : defaultForwardTransition(defaultForward ? std::move(defaultForward) : Page::Transition::DefaultTransitions::SlideIn()),
-          defaultBackTransition(defaultBackward ? std::move(defaultBackward) : Page::Transition::DefaultTransitions::SlideOut()),
+        : defaultForwardTransition(defaultForward ? std::move(defaultForward)
+                                                  : Page::Transition::DefaultTransitions::SlideIn()),
+          defaultBackTransition(defaultBackward ? std::move(defaultBackward)
+                                                : Page::Transition::DefaultTransitions::SlideOut()),
           defaultBehavior(defaultNavBehavior) {}
 
     // The page type of the top element; none on an empty stack.

@@ -19,7 +19,10 @@ public:
 protected:
     // With the parent's own default back transition.
     void Escape() override {
-        if (!parentNavigator) throw Engine::NullReferenceError("StackSubNavigator: going back past the first page needs a parent navigator");
+        if (!parentNavigator) {
+            throw Engine::NullReferenceError(
+                "StackSubNavigator: going back past the first page needs a parent navigator");
+        }
         parentNavigator->Back();
     }
 

@@ -49,7 +49,8 @@ protected:
 private:
     Navigation::INavigator& Sub(const char* operation) const {
         if (!subNavigator) {
-            throw Engine::NullReferenceError(this->ClassName() + "." + operation + ": the page has no SubNavigator yet");
+            throw Engine::NullReferenceError(this->ClassName() + "." + operation +
+                                             ": the page has no SubNavigator yet");
         }
         return *subNavigator;
     }

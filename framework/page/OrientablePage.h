@@ -90,7 +90,8 @@ private:
         }
     }
 
-    Engine::ScreenOrientation FirstAvailable(Engine::ScreenOrientation preferred, Engine::ScreenOrientation second) const {
+    Engine::ScreenOrientation FirstAvailable(Engine::ScreenOrientation preferred,
+                                             Engine::ScreenOrientation second) const {
         if (Find(preferred)) return preferred;
         if (Find(second)) return second;
         return FirstKey();
@@ -98,7 +99,8 @@ private:
 
     Engine::ScreenOrientation FirstKey() const {
         if (ViewResources.empty()) {
-            throw Engine::InvalidOperationError(this->ClassName() + ": the page has no view resources for any orientation");
+            throw Engine::InvalidOperationError(this->ClassName() +
+                                                ": the page has no view resources for any orientation");
         }
         return ViewResources.front().first;
     }

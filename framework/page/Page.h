@@ -40,7 +40,10 @@ public:
     void CreateView(Engine::RectTransform* container) override {
         ViewController<T>::CreateView(container);
         Engine::RectTransform* rect = this->View->GetRectTransform();
-        if (!rect) throw InvalidStateException("The view of " + ClassName() + " from \"" + this->ViewResourcePath + "\" is not a UI object");
+        if (!rect) {
+            throw InvalidStateException("The view of " + ClassName() + " from \"" + this->ViewResourcePath +
+                                        "\" is not a UI object");
+        }
         Util::UiUtilities::MatchParent(*rect);
         Report(Navigation::PageEvent::View);
     }
@@ -51,16 +54,18 @@ public:
         // the view it is about to show.
         CancelPendingHide();
         if (!this->IsViewLoaded()) {
-            if (!navigator) throw Engine::NullReferenceError(ClassName() + ".Show: the page has no navigator to show in");
+            if (!navigator) {
+                throw Engine::NullReferenceError(ClassName() + ".Show: the page has no navigator to show in");
+            }
             CreateView(navigator->Container());
             Report(Navigation::PageEvent::Start);
             OnStart();
         }
-        const std::weak_ptr<Page> self = SharedSelf("Show");
-        transition->Intro(*this->View, Util::ActionHelper::PackageActions({[self] {
-                                                                                if (auto page = self.lock()) page->Resume();
-                                                                            },
-                                                                            std::move(onComplete)}));
+        // Weak: a page released before its intro ends (popped unhidden) must not resume.
+        auto resume = [self = std::weak_ptr<Page>(SharedSelf("Show"))] {
+            if (auto page = self.lock()) page->Resume();
+        };
+        transition->Intro(*this->View, Util::ActionHelper::PackageActions({resume, std::move(onComplete)}));
     }
 
     void Hide(const TransitionPtr& transition, Callback onComplete = nullptr) override {
@@ -69,11 +74,12 @@ public:
         CancelPendingHide();
         Report(Navigation::PageEvent::Pause);
         OnPause();
-        auto stop = Util::ActionHelper::PackageActions({[this] {
-                                                             Report(Navigation::PageEvent::Stop);
-                                                             OnStop();
-                                                         },
-                                                         [this] { this->DestroyView(); }, std::move(onComplete)});
+        auto stopPage = [this] {
+            Report(Navigation::PageEvent::Stop);
+            OnStop();
+        };
+        auto destroyView = [this] { this->DestroyView(); };
+        auto stop = Util::ActionHelper::PackageActions({stopPage, destroyView, std::move(onComplete)});
         auto pending = std::make_shared<bool>(true);
         pendingHide = {pending, transition};
         // The completion holds the page: one that left the stack lives until its outro is over.

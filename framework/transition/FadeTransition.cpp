@@ -14,7 +14,8 @@ using Engine::UI::CanvasGroup;
 
 FadeTransition::FadeTransition(float fadeTime) : FadeTransition(fadeTime, fadeTime) {}
 
-FadeTransition::FadeTransition(float fadeInTime, float fadeOutTime) : fadeInTime(fadeInTime), fadeOutTime(fadeOutTime) {}
+FadeTransition::FadeTransition(float fadeInTime, float fadeOutTime)
+    : fadeInTime(fadeInTime), fadeOutTime(fadeOutTime) {}
 
 void FadeTransition::Intro(Core::View& view, Callback callback) {
     StopIntroCoroutine(view);

@@ -16,6 +16,8 @@ void SlideInTransition::Intro(Core::View& view, Callback callback) {
     view.StartRoutine(AnimateSlide(&rect, offscreen, rect.AnchoredPosition(), std::move(callback)));
 }
 
-void SlideInTransition::Outro(Core::View& view, Callback callback) { StartOutro(view, AnimateStay(std::move(callback))); }
+void SlideInTransition::Outro(Core::View& view, Callback callback) {
+    StartOutro(view, AnimateStay(std::move(callback)));
+}
 
 }  // namespace MVC::App::Page::Transition

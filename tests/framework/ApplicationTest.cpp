@@ -29,8 +29,8 @@ using MVC::App::DefaultApplication;
 using MVC::App::Navigation::PageType;
 using MVC::Content::Services::IService;
 using MVC::Content::Services::PreregisteredServiceProvider;
-using MVC::Examples::Services::IOrientationService;
 using MVC::Examples::Services::InputOrientationService;
+using MVC::Examples::Services::IOrientationService;
 
 // A first page that looks its service up while it is constructed.
 class ServicePage : public OrientablePage<ProbeView> {
@@ -82,9 +82,9 @@ TEST_F(ApplicationTest, StartUpRecordsTheInstanceBeforeTheRegistryAndTheFirstPag
     auto& root = *app.Navigator();
     EXPECT_EQ(root.CurrentPage(), PageType::Of<ServicePage>());
     EXPECT_EQ(root.Container(), app.GetWindow()->Frame.Get());
-    EXPECT_EQ(app.GetWindow()->Frame->GetGameObject().Children().size(), 1u);
-    EXPECT_TRUE(app.GetWindow()->Frame->GetGameObject().Children()[0]->GetComponent<MVC::App::Page::PageView>()
-                    ->CanvasGroup()->Interactable());
+    const auto& views = app.GetWindow()->Frame->GetGameObject().Children();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_TRUE(views[0]->GetComponent<MVC::App::Page::PageView>()->CanvasGroup()->Interactable());
 }
 
 TEST_F(ApplicationTest, WithoutAFirstPageTheWindowStaysEmptyAndNothingIsLogged) {
@@ -121,7 +121,8 @@ TEST_P(ApplicationBackKeyTest, TheBackKeyRaisesTheEventAndDrivesTheNavigatorOnly
     TestApplication::initialPage = PageType::Of<PageA>();
     TestApplication::usesSystemBack = GetParam().usesSystemBack;
     auto& app = Start();
-    app.Navigator()->Navigate(PageType::Of<PageB>(), nullptr, MVC::App::Page::Transition::DefaultTransitions::Instant());
+    app.Navigator()->Navigate(PageType::Of<PageB>(), nullptr,
+                              MVC::App::Page::Transition::DefaultTransitions::Instant());
     int raised = 0;
     app.BackButtonPressed.Add([&] { ++raised; });
 
@@ -164,8 +165,8 @@ protected:
 TEST(PreregisteredServiceProviderTest, RegisteringATypeTwiceKeepsTheSecondService) {
     Marker first;
     Marker second;
-    auto registry = PreregisteredServiceProvider::Create<FixedRegistry>(std::vector<std::pair<std::type_index, IService*>>{
-        {typeid(Marker), &first}, {typeid(Marker), &second}});
+    auto registry = PreregisteredServiceProvider::Create<FixedRegistry>(
+        std::vector<std::pair<std::type_index, IService*>>{{typeid(Marker), &first}, {typeid(Marker), &second}});
     EXPECT_EQ(registry->Get<Marker>(), &second);
     EXPECT_EQ(registry->Get(typeid(Marker)), &second);
 }

@@ -86,8 +86,9 @@ protected:
 };
 
 TEST_F(ExamplePagesTest, TheSplashShowsForThreeSecondsThenTheFirstNestedPageReplacesIt) {
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Type Examples::Pages::ExampleSplashPageController is not set "
-                                                        "up to support argument bundles."));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
+                             "Type Examples::Pages::ExampleSplashPageController is not set "
+                             "up to support argument bundles."));
     EXPECT_EQ(Root().CurrentPage(), PageType::Of<ExampleSplashPageController>());
     ASSERT_EQ(Live("Logo").size(), 1u);
 
@@ -152,7 +153,8 @@ TEST_F(ExamplePagesTest, TheBackKeyOnANestedPageLogsItAndGoesBack) {
 
 TEST_F(ExamplePagesTest, ACountedPageWithoutABundleShowsZeroAndCountsOn) {
     SkipSplash();
-    Root().Navigate(PageType::Of<CountedPageController>(), nullptr, MVC::App::Page::Transition::DefaultTransitions::Instant());
+    Root().Navigate(PageType::Of<CountedPageController>(), nullptr,
+                    MVC::App::Page::Transition::DefaultTransitions::Instant());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
                              "CountedPageController initialized without argument Bundle. Setting default values."));
     EXPECT_EQ(Counter(), "0");
@@ -170,8 +172,8 @@ TEST_F(ExamplePagesTest, ANestedPageWithOnlyOneOfItsKeysShowsZeroZero) {
     Tap("NextButton");
     auto args = std::make_shared<Bundle>();
     args->Add(NestedPageController::PageValueKey, 5);
-    Root().Navigate(PageType::Of<NestedPageController>(), args, MVC::App::Page::Transition::DefaultTransitions::Instant(),
-                    nullptr, true);
+    Root().Navigate(PageType::Of<NestedPageController>(), args,
+                    MVC::App::Page::Transition::DefaultTransitions::Instant(), nullptr, true);
     EXPECT_EQ(Counter(), "0.0");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
                              "NestedPageController initialized without argument Bundle. Setting default values."));

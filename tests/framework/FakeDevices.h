@@ -22,7 +22,8 @@ public:
     float Dpi() const override { return 420; }
 
     void Turn(Engine::ScreenOrientation to) {
-        const bool landscape = to == Engine::ScreenOrientation::LandscapeLeft || to == Engine::ScreenOrientation::LandscapeRight;
+        const bool landscape =
+            to == Engine::ScreenOrientation::LandscapeLeft || to == Engine::ScreenOrientation::LandscapeRight;
         if (landscape != (width > height)) std::swap(width, height);
         orientation = to;
     }

@@ -111,9 +111,10 @@ TEST_F(NavigatorTest, BackOnTheLastPagePopsItUnhiddenReleasesItAndEndsTheApplica
     TakeJournal();
     int quitsWhenReleased = -1;
     journal.lines.clear();
-    auto released = MVC::App::Navigation::PageEvents::Observed().Add([&](std::string_view, MVC::App::Navigation::PageEvent e) {
-        if (e == MVC::App::Navigation::PageEvent::Released) quitsWhenReleased = host.quitCalls;
-    });
+    auto released =
+        MVC::App::Navigation::PageEvents::Observed().Add([&](std::string_view, MVC::App::Navigation::PageEvent e) {
+            if (e == MVC::App::Navigation::PageEvent::Released) quitsWhenReleased = host.quitCalls;
+        });
     navigator->Back();
     MVC::App::Navigation::PageEvents::Observed().Remove(released);
 

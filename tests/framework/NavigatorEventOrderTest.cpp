@@ -154,7 +154,8 @@ TEST_P(TimedOrderTest, ForwardStepsFollowTheEndOfEachFade) {
     Open(Type<PageA>());
     TakeJournal();
     const double start = Engine::Time::SinceStart();
-    navigator->Navigate(Type<PageB>(), nullptr, std::make_shared<MVC::App::Page::Transition::FadeTransition>(c.fadeIn, c.fadeOut));
+    auto fade = std::make_shared<MVC::App::Page::Transition::FadeTransition>(c.fadeIn, c.fadeOut);
+    navigator->Navigate(Type<PageB>(), nullptr, fade);
     EXPECT_THAT(TakeJournal(), ElementsAreArray(Lines{"PageB constructed", "PageB navigator set", "PageA OnPause",
                                                       "PageB OnViewCreated", "PageB OnStart"}));
 
@@ -215,8 +216,8 @@ TEST_F(NavigatorTestBed, DefaultSlidesRunHalfASecondEachWay) {
     loop->RunFor(0.45);
     EXPECT_THAT(TakeJournal(), ::testing::IsEmpty());
     loop->RunFor(0.1);
-    EXPECT_THAT(TakeJournal(),
-                ::testing::UnorderedElementsAre("PageB OnStop", "PageB DestroyView", "PageB destroyed", "PageA OnResume"));
+    EXPECT_THAT(TakeJournal(), ::testing::UnorderedElementsAre("PageB OnStop", "PageB DestroyView", "PageB destroyed",
+                                                               "PageA OnResume"));
 }
 
 }  // namespace

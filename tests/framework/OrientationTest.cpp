@@ -81,7 +81,8 @@ protected:
 
     MVC::App::DefaultApplication::RootNavigator& Root() { return *app->Navigator(); }
 
-    TurningPage& Open(std::shared_ptr<Bundle> args = nullptr, std::shared_ptr<MVC::App::Page::Transition::ITransition> intro = nullptr) {
+    TurningPage& Open(std::shared_ptr<Bundle> args = nullptr,
+                      std::shared_ptr<MVC::App::Page::Transition::ITransition> intro = nullptr) {
         Root().Navigate(PageType::Of<TurningPage>(), std::move(args), intro ? intro : DefaultTransitions::Instant(),
                         nullptr, true);
         return dynamic_cast<TurningPage&>(*Root().Top()->Element());
@@ -108,7 +109,8 @@ TEST_F(OrientationTest, TheServiceKnowsTheOrientationFromItsCreationOn) {
 TEST_F(OrientationTest, AChangeIsReportedOnceInTheFirstFrameThatShowsItWithThePreviousOrientationStillKnown) {
     Start();
     std::vector<std::pair<ScreenOrientation, ScreenOrientation>> seen;  // argument, last known
-    service->OnOrientationChange().Add([&](ScreenOrientation o) { seen.emplace_back(o, service->LastKnownOrientation()); });
+    service->OnOrientationChange().Add(
+        [&](ScreenOrientation o) { seen.emplace_back(o, service->LastKnownOrientation()); });
     Turn(ScreenOrientation::LandscapeLeft);
     EXPECT_THAT(seen, ElementsAre(std::pair{ScreenOrientation::LandscapeLeft, ScreenOrientation::Portrait}));
     loop->RunFrames(3);
@@ -149,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, OrientationMappingTest,
     ::testing::Values(
         MappingCase{"ExactPortrait", kPortraitAndLeft, ScreenOrientation::Portrait, "Probe/Portrait"},
-        MappingCase{"UpsideDownShowsPortrait", kPortraitAndLeft, ScreenOrientation::PortraitUpsideDown, "Probe/Portrait"},
+        MappingCase{"UpsideDownShowsPortrait", kPortraitAndLeft, ScreenOrientation::PortraitUpsideDown,
+                    "Probe/Portrait"},
         MappingCase{"ExactLandscapeLeft", kPortraitAndLeft, ScreenOrientation::LandscapeLeft, "Probe/Landscape"},
         MappingCase{"LandscapeRightShowsLeft", kPortraitAndLeft, ScreenOrientation::LandscapeRight, "Probe/Landscape"},
         MappingCase{"PortraitOnlyInLandscapeLeft", kPortraitOnly, ScreenOrientation::LandscapeLeft, "Probe/Portrait"},
@@ -158,8 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"UpsideDownStandsInForPortrait", kSecondChoices, ScreenOrientation::Portrait, "Probe/UpsideDown"},
         MappingCase{"RightStandsInForLeft", kSecondChoices, ScreenOrientation::LandscapeLeft, "Probe/LandscapeRight"},
         MappingCase{"UnknownTakesTheFirstEntry", kLandscapeFirst, ScreenOrientation::Unknown, "Probe/Landscape"},
-        MappingCase{"NoLandscapeEntryTakesTheFirst", {{ScreenOrientation::PortraitUpsideDown, "Probe/UpsideDown"}},
-                    ScreenOrientation::LandscapeRight, "Probe/UpsideDown"}),
+        MappingCase{"NoLandscapeEntryTakesTheFirst",
+                    {{ScreenOrientation::PortraitUpsideDown, "Probe/UpsideDown"}},
+                    ScreenOrientation::LandscapeRight,
+                    "Probe/UpsideDown"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(OrientationMappingTest, TheViewIsBuiltFromTheResourceThatFits) {

@@ -194,7 +194,8 @@ class ComeBackTest : public NavigatorTestBed, public ::testing::WithParamInterfa
 
 INSTANTIATE_TEST_SUITE_P(
     BackTransitions, ComeBackTest,
-    ::testing::Values(ComeBackCase{"Fade", [] { return std::make_shared<MVC::App::Page::Transition::FadeTransition>(); }},
+    ::testing::Values(ComeBackCase{"Fade",
+                                   [] { return std::make_shared<MVC::App::Page::Transition::FadeTransition>(); }},
                       ComeBackCase{"DefaultSlideOut", [] { return nullptr; }}),
     [](const auto& info) { return info.param.name; });
 
@@ -219,7 +220,8 @@ TEST_P(ComeBackTest, BackWithinAFadeOutRestoresTheLeavingView) {
 
 TEST(ActionHelperTest, PackagedActionsRunInOrderSkippingEmptyOnes) {
     std::vector<int> ran;
-    auto package = MVC::Util::ActionHelper::PackageActions({[&] { ran.push_back(1); }, nullptr, [&] { ran.push_back(3); }});
+    auto package =
+        MVC::Util::ActionHelper::PackageActions({[&] { ran.push_back(1); }, nullptr, [&] { ran.push_back(3); }});
     package();
     EXPECT_THAT(ran, ElementsAre(1, 3));
 }

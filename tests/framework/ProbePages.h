@@ -48,7 +48,8 @@ class ProbePage : public MVC::App::Page::Page<ProbeView> {
 public:
     using TransitionPtr = MVC::App::Page::Page<ProbeView>::TransitionPtr;
 
-    explicit ProbePage(std::shared_ptr<MVC::App::Navigation::Bundle> args = nullptr, std::string resource = "Probe/View")
+    explicit ProbePage(std::shared_ptr<MVC::App::Navigation::Bundle> args = nullptr,
+                       std::string resource = "Probe/View")
         : receivedArgs(std::move(args)) {
         ViewResourcePath = std::move(resource);
     }
@@ -156,8 +157,12 @@ public:
     // Adds to each journal line, e.g. which page the navigator had on top at the call.
     std::function<std::string()> annotate;
 
-    void Intro(MVC::Core::View& view, Callback callback = nullptr) override { Record("intro", view, std::move(callback)); }
-    void Outro(MVC::Core::View& view, Callback callback = nullptr) override { Record("outro", view, std::move(callback)); }
+    void Intro(MVC::Core::View& view, Callback callback = nullptr) override {
+        Record("intro", view, std::move(callback));
+    }
+    void Outro(MVC::Core::View& view, Callback callback = nullptr) override {
+        Record("outro", view, std::move(callback));
+    }
     void CancelOutro(MVC::Core::View& view) override {
         cancelled.push_back(view.GetGameObject().Name());
         Journal::Write("cancel outro " + view.GetGameObject().Name());
@@ -189,7 +194,8 @@ inline void RegisterProbes() { Engine::ComponentTypes::Register<ProbeView>("Prob
 
 inline const char* ProbeViewJson = R"({
   "name": "ProbeView", "ui": true,
-  "transform": {"anchorMin": [0.25, 0.25], "anchorMax": [0.75, 0.75], "sizeDelta": [10, 10], "anchoredPosition": [7, 9]},
+  "transform": {"anchorMin": [0.25, 0.25], "anchorMax": [0.75, 0.75],
+                "sizeDelta": [10, 10], "anchoredPosition": [7, 9]},
   "components": [{"type": "CanvasGroup"}, {"type": "ProbeView"}],
   "children": [
     {"name": "Picture", "ui": true, "components": [{"type": "TextureImage"}]},

@@ -21,8 +21,8 @@ public:
 protected:
     void Configure() override {
         if (onConfigure) onConfigure();
-        using MVC::Examples::Services::IOrientationService;
         using MVC::Examples::Services::InputOrientationService;
+        using MVC::Examples::Services::IOrientationService;
         if (auto* service = Engine::FindFirstActive<InputOrientationService>()) {
             Register(std::type_index(typeid(IOrientationService)), service);
         }

@@ -265,11 +265,12 @@ class EndsWithViewTest : public TransitionTest, public ::testing::WithParamInter
 
 INSTANTIATE_TEST_SUITE_P(
     Animations, EndsWithViewTest,
-    ::testing::Values(EndsWithViewCase{"FadeIn", [](ProbeView& v, auto cb) { DefaultTransitions::Fade()->Intro(v, cb); }},
-                      EndsWithViewCase{"FadeOut", [](ProbeView& v, auto cb) { DefaultTransitions::Fade()->Outro(v, cb); }},
-                      EndsWithViewCase{"SlideIn", [](ProbeView& v, auto cb) { DefaultTransitions::SlideIn()->Intro(v, cb); }},
-                      EndsWithViewCase{"Stay", [](ProbeView& v, auto cb) { DefaultTransitions::SlideIn()->Outro(v, cb); }},
-                      EndsWithViewCase{"SlideOut", [](ProbeView& v, auto cb) { DefaultTransitions::SlideOut()->Outro(v, cb); }}),
+    ::testing::Values(
+        EndsWithViewCase{"FadeIn", [](ProbeView& v, auto cb) { DefaultTransitions::Fade()->Intro(v, cb); }},
+        EndsWithViewCase{"FadeOut", [](ProbeView& v, auto cb) { DefaultTransitions::Fade()->Outro(v, cb); }},
+        EndsWithViewCase{"SlideIn", [](ProbeView& v, auto cb) { DefaultTransitions::SlideIn()->Intro(v, cb); }},
+        EndsWithViewCase{"Stay", [](ProbeView& v, auto cb) { DefaultTransitions::SlideIn()->Outro(v, cb); }},
+        EndsWithViewCase{"SlideOut", [](ProbeView& v, auto cb) { DefaultTransitions::SlideOut()->Outro(v, cb); }}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(EndsWithViewTest, DestroyingTheViewEndsTheAnimationWithoutItsCallback) {

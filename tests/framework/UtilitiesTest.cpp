@@ -37,12 +37,18 @@ class UiUtilitiesTest : public ::testing::TestWithParam<LayoutCase> {};
 INSTANTIATE_TEST_SUITE_P(
     Operations, UiUtilitiesTest,
     ::testing::Values(
-        LayoutCase{"MatchParent", [](auto& r) { UiUtilities::MatchParent(r); }, {0, 0}, {1, 1}, {0, 0}, {0, 0}, {1, 1, 1}},
-        LayoutCase{"MatchParentWidth", [](auto& r) { UiUtilities::MatchParentWidth(r); }, {0, 0.3f}, {1, 0.6f}, {0, 0}, {0, 0}, {1, 1, 1}},
-        LayoutCase{"SetHeight", [](auto& r) { UiUtilities::SetHeight(r, 120); }, {0.2f, 0.3f}, {0.4f, 0.6f}, {-20, -54}, {30, 66}, {2, 2, 2}},
-        LayoutCase{"SetWidth", [](auto& r) { UiUtilities::SetWidth(r, 10); }, {0.2f, 0.3f}, {0.4f, 0.6f}, {0, -34}, {10, 46}, {2, 2, 2}},
-        LayoutCase{"SetTop", [](auto& r) { UiUtilities::SetTop(r, 100); }, {0.2f, 0.3f}, {0.4f, 0.6f}, {-20, -34}, {30, 100}, {2, 2, 2}},
-        LayoutCase{"SetBottom", [](auto& r) { UiUtilities::SetBottom(r, -7); }, {0.2f, 0.3f}, {0.4f, 0.6f}, {-20, -7}, {30, 46}, {2, 2, 2}}),
+        LayoutCase{"MatchParent", [](auto& r) { UiUtilities::MatchParent(r); },  //
+                   {0, 0}, {1, 1}, {0, 0}, {0, 0}, {1, 1, 1}},
+        LayoutCase{"MatchParentWidth", [](auto& r) { UiUtilities::MatchParentWidth(r); },  //
+                   {0, 0.3f}, {1, 0.6f}, {0, 0}, {0, 0}, {1, 1, 1}},
+        LayoutCase{"SetHeight", [](auto& r) { UiUtilities::SetHeight(r, 120); },  //
+                   {0.2f, 0.3f}, {0.4f, 0.6f}, {-20, -54}, {30, 66}, {2, 2, 2}},
+        LayoutCase{"SetWidth", [](auto& r) { UiUtilities::SetWidth(r, 10); },  //
+                   {0.2f, 0.3f}, {0.4f, 0.6f}, {0, -34}, {10, 46}, {2, 2, 2}},
+        LayoutCase{"SetTop", [](auto& r) { UiUtilities::SetTop(r, 100); },  //
+                   {0.2f, 0.3f}, {0.4f, 0.6f}, {-20, -34}, {30, 100}, {2, 2, 2}},
+        LayoutCase{"SetBottom", [](auto& r) { UiUtilities::SetBottom(r, -7); },  //
+                   {0.2f, 0.3f}, {0.4f, 0.6f}, {-20, -7}, {30, 46}, {2, 2, 2}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(UiUtilitiesTest, PlacesTheRectangle) {
