@@ -28,9 +28,15 @@ public:
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;
 
-    // True while the view exists and DestroyView has not been asked for: a view on its way out
-    // at the end of the frame no longer counts.
-    bool IsViewLoaded() const { return View && !View->GetGameObject().IsMarkedForDestroy(); }
+    // True while the view exists and is not on its way out: a view destroyed (with DestroyView or
+    // with an object above it) no longer counts, although the engine frees it at the end of the frame.
+    bool IsViewLoaded() const {
+        if (!View) return false;
+        for (const Engine::GameObject* object = &View->GetGameObject(); object; object = object->Parent()) {
+            if (object->IsMarkedForDestroy()) return false;
+        }
+        return true;
+    }
 
     // The construction hook; nothing by default.
     virtual void Create() {}
