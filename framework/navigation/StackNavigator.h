@@ -15,7 +15,6 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace MVC::App::Navigation {
@@ -70,24 +69,24 @@ public:
         std::shared_ptr<T> page = Create(nextNavigable, args);
         NavigableElement next(nextNavigable, page, std::move(args));
         // A copy: a page's lifecycle call may navigate again and move the stack's storage.
-        std::optional<NavigableElement> current;
-        if (const NavigableElement* top = Stack.Peek()) current = *top;
-        Transition(intro, outro, std::move(current), next);
+        const NavigableElement* top = Stack.Peek();
+        Transition(intro, outro, top ? *top : NavigableElement(PageType(), nullptr, nullptr), next);
         Stack.UpdateUsing(std::move(next), behavior);
     }
 
     void Back(TransitionPtr intro = nullptr, TransitionPtr outro = nullptr) final {
         TransitionPtr in = intro ? std::move(intro) : defaultBackTransition;
         TransitionPtr out = outro ? std::move(outro) : in;
-        std::optional<NavigableElement> popped = PopCurrentPage();
-        if (Stack.Empty()) {
-            // The last page leaves without being hidden, and goes before the navigator escapes.
-            popped.reset();
-            Escape();
-            return;
+        {
+            NavigableElement popped = PopCurrentPage();
+            if (!Stack.Empty()) {
+                const NavigableElement next = *Stack.Peek();
+                Transition(in, out, std::move(popped), next);
+                return;
+            }
         }
-        const NavigableElement next = *Stack.Peek();
-        Transition(in, out, std::move(popped), next);
+        // The last page left without being hidden, and went before the navigator escapes.
+        Escape();
     }
 
     // The top page may consume the press; otherwise the navigator goes back. Either way the press
@@ -124,10 +123,11 @@ private:
     // The leaving page is always asked to hide before the arriving one is asked to show. Its
     // element is let go in between: a popped page whose outro is already over (or that had no
     // view) is released before the next page shows; one still leaving lives on in its outro.
-    static void Transition(const TransitionPtr& intro, const TransitionPtr& outro,
-                           std::optional<NavigableElement> currentPage, const NavigableElement& nextPage) {
-        if (currentPage && currentPage->Element()) ElementOf(*currentPage).Hide(outro ? outro : intro);
-        currentPage.reset();
+    // An element without a page stands for no current page.
+    static void Transition(const TransitionPtr& intro, const TransitionPtr& outro, NavigableElement currentPage,
+                           const NavigableElement& nextPage) {
+        if (currentPage.Element()) ElementOf(currentPage).Hide(outro ? outro : intro);
+        currentPage = NavigableElement(PageType(), nullptr, nullptr);
         ElementOf(nextPage).Show(intro);
     }
 

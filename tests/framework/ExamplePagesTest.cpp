@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
     // What the one counter on the screen reads.
     std::string Counter() const {
         auto texts = Live("CountText");
-        if (texts.size() != 1) return "(" + std::to_string(texts.size()) + " counters)";
+        if (texts.size() != 1) return fmt::format("({} counters)", texts.size());
         return texts[0]->GetComponent<Engine::UI::Text>()->GetText();
     }
 

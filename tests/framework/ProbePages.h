@@ -185,7 +185,9 @@ public:
 
 private:
     void Record(std::string role, MVC::Core::View& view, Callback callback) {
-        Journal::Write(role + " " + view.GetGameObject().Name() + (annotate ? " " + annotate() : std::string()));
+        std::string line = role + " " + view.GetGameObject().Name();
+        if (annotate) line.append(" ").append(annotate());
+        Journal::Write(std::move(line));
         calls.push_back({std::move(role), view.GetGameObject().Name(), std::move(callback)});
     }
 };
