@@ -101,7 +101,7 @@ std::string ScenarioCommand::ToScript() const {
             [&](const ExpectAnalyticsScreen& c) { return fmt::format("{} {}", name, Quote(c.name)); },
             [&](const ExpectAnalyticsEvent& c) {
                 std::string text = fmt::format("{} {}", name, Quote(c.name));
-                for (const auto& [key, value] : c.params) text += " " + Word(key + "=" + value);
+                for (const auto& [key, value] : c.params) text += " " + Word(key) + "=" + Word(value);
                 return text;
             },
             [&](const ExpectLink& c) { return fmt::format("{} {}", name, Quote(c.url)); },
