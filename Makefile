@@ -1,5 +1,7 @@
 # Two entry points do all set-up on a fresh machine: `make run` and `make test`.
 JOBS ?= $(shell nproc)
+# Warnings are errors in CI's test build; optimised builds stay lenient because gcc 12's
+# optimiser reports false positives (-Wrestrict, -Wmaybe-uninitialized) in library code.
 WERROR ?= $(if $(CI),ON,OFF)
 
 .PHONY: run test build build-test fuzz bench deps clean
@@ -8,7 +10,7 @@ deps:
 	@scripts/setup-deps.sh
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVANTORA_WERROR=$(WERROR)
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 	cmake --build build -j $(JOBS)
 
 run: build

@@ -46,6 +46,10 @@ using YieldValue = std::variant<Wait::NextFrame, Wait::Seconds, Wait::EndOfFrame
 class Routine {
 public:
     struct promise_type {
+        // Declared so the promise is no aggregate: C++20 would otherwise build it from the
+        // coroutine's own arguments.
+        promise_type() = default;
+
         YieldValue current;
         std::exception_ptr error;
 
