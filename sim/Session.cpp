@@ -54,6 +54,9 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
             trace_->Page(pageClass, ToTrace(event));
         });
     captureListener_ = render_.OnCaptureWritten.Add([this](const std::string& path) { trace_->File(path); });
+    if (auto* settings = phone_.StoredSettings()) {
+        settings->SetObserver([this](const std::string& key, int value) { trace_->Setting(key, value); });
+    }
 }
 
 Session::~Session() {
@@ -66,6 +69,7 @@ Session::~Session() {
     phone_.App().OnOpenURL.Remove(linkListener_);
     MVC::App::Navigation::PageEvents::Observed().Remove(pageListener_);
     render_.OnCaptureWritten.Remove(captureListener_);
+    if (auto* settings = phone_.StoredSettings()) settings->SetObserver(nullptr);
     trace_->SetClock(nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "sim/SimulatedPhone.h"
 
+#include "engine/content/Settings.h"
 #include "engine/device/Platform.h"
 
 #include <algorithm>
@@ -19,8 +20,15 @@ SimScreen BuildScreen(const PhoneSettings& settings) {
 
 SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScreen(settings)), app_(settings.dataDir) {
     Engine::Platform::Install({&screen_, &touches_, &app_});
+    if (!settings.dataDir.empty()) {
+        settings_.emplace(settings.dataDir);
+        Engine::Settings::Install(&*settings_);
+    }
 }
 
-SimulatedPhone::~SimulatedPhone() { Engine::Platform::Install({}); }
+SimulatedPhone::~SimulatedPhone() {
+    Engine::Platform::Install({});
+    if (settings_) Engine::Settings::Install(nullptr);
+}
 
 }  // namespace Sim

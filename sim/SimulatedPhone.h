@@ -4,7 +4,10 @@
 #include "sim/SimScreen.h"
 #include "sim/SimTouches.h"
 
+#include "engine/content/SettingsStore.h"
+
 #include <filesystem>
+#include <optional>
 
 namespace Sim {
 
@@ -14,7 +17,7 @@ struct PhoneSettings {
     int height = SimScreen::DefaultHeight;  // as held at start; wider than high starts in landscape-left
     int topInset = SimScreen::DefaultTopInset;
     float dpi = SimScreen::DefaultDpi;
-    std::filesystem::path dataDir;  // the app's persistent data folder
+    std::filesystem::path dataDir;  // the app's persistent data folder; none: no stored settings
 };
 
 // The simulated phone's devices, installed as the platform for as long as the phone lives (one
@@ -32,11 +35,14 @@ public:
     SimAppHost& App() { return app_; }
     const SimScreen& Screen() const { return screen_; }
     const SimAppHost& App() const { return app_; }
+    // The stored settings in the data folder; null for a phone without one.
+    Engine::SettingsStore* StoredSettings() { return settings_ ? &*settings_ : nullptr; }
 
 private:
     SimScreen screen_;
     SimTouches touches_;
     SimAppHost app_;
+    std::optional<Engine::SettingsStore> settings_;
 };
 
 }  // namespace Sim

@@ -1,5 +1,7 @@
 #include "SimFixture.h"
 
+#include "engine/content/Settings.h"
+#include "engine/content/SettingsStore.h"
 #include "engine/core/Errors.h"
 #include "engine/render/ScreenCapture.h"
 
@@ -107,6 +109,17 @@ TEST_F(SessionTest, ScreenCapturesLandInTheDataFolderAndTheTrace) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0]["path"], file.string());
     EXPECT_EQ(files[0]["frame"], 2);
+}
+
+TEST_F(SessionTest, StoredSettingsLiveInTheDataFolderAndEveryWriteIsTraced) {
+    Session& session = MakeSession();
+    Engine::Settings::SetInt("FirstLanch", 1);
+    EXPECT_EQ(Engine::SettingsStore(data_.Path()).GetInt("FirstLanch"), 1);
+    const std::vector<nlohmann::json> settings = TraceRecords("setting");
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0]["key"], "FirstLanch");
+    EXPECT_EQ(settings[0]["value"], 1);
+    EXPECT_EQ(session.Phone().StoredSettings()->GetInt("FirstLanch"), 1);
 }
 
 TEST_F(SessionTest, RefusesFramesWithoutASceneAndASecondScene) {
