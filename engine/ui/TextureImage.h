@@ -8,7 +8,7 @@
 namespace Engine::UI {
 
 // A texture shown raw over the whole rectangle (a camera picture, a render target). Page fades
-// switch these off while a view's alpha moves, since they are drawn without the group's alpha.
+// switch these off while a view's alpha moves and back on once it is opaque.
 class TextureImage : public Graphic {
 public:
     const std::shared_ptr<Engine::Image>& Texture() const { return texture_; }
