@@ -12,24 +12,6 @@
 
 namespace Sim {
 
-namespace {
-
-PageEvent ToTrace(MVC::App::Navigation::PageEvent event) {
-    using Framework = MVC::App::Navigation::PageEvent;
-    switch (event) {
-        case Framework::Constructed: return PageEvent::Constructed;
-        case Framework::View: return PageEvent::View;
-        case Framework::Start: return PageEvent::Start;
-        case Framework::Resume: return PageEvent::Resume;
-        case Framework::Pause: return PageEvent::Pause;
-        case Framework::Stop: return PageEvent::Stop;
-        case Framework::Released: return PageEvent::Released;
-    }
-    return PageEvent::Constructed;
-}
-
-}  // namespace
-
 SceneSource Session::ContentScenes() {
     return [](Engine::Scene& scene, const std::string& name) { Engine::SceneLoader::Load(name, scene); };
 }
@@ -51,7 +33,7 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     linkListener_ = phone_.App().OnOpenURL.Add([this](const std::string& url) { trace_->Link(url); });
     pageListener_ = MVC::App::Navigation::PageEvents::Observed().Add(
         [this](std::string_view pageClass, MVC::App::Navigation::PageEvent event) {
-            trace_->Page(pageClass, ToTrace(event));
+            trace_->Page(pageClass, event);
         });
     captureListener_ = render_.OnCaptureWritten.Add([this](const std::string& path) { trace_->File(path); });
     if (auto* settings = phone_.StoredSettings()) {

@@ -4,19 +4,6 @@
 
 namespace Sim {
 
-std::string_view ToString(PageEvent event) {
-    switch (event) {
-        case PageEvent::Constructed: return "constructed";
-        case PageEvent::View: return "view";
-        case PageEvent::Start: return "start";
-        case PageEvent::Resume: return "resume";
-        case PageEvent::Pause: return "pause";
-        case PageEvent::Stop: return "stop";
-        case PageEvent::Released: return "released";
-    }
-    return "constructed";
-}
-
 std::string_view ToString(AnalyticsOp op) {
     switch (op) {
         case AnalyticsOp::Screen: return "screen";
@@ -33,7 +20,7 @@ void TraceWriter::SetFrame(std::int64_t frame, double time) {
 }
 
 void TraceWriter::Page(std::string_view pageClass, PageEvent event) {
-    Write("page", {{"page", pageClass}, {"event", ToString(event)}});
+    Write("page", {{"page", pageClass}, {"event", MVC::App::Navigation::ToString(event)}});
 }
 
 void TraceWriter::Log(Engine::LogLevel level, std::string_view text) {

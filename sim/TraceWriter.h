@@ -12,17 +12,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "framework/navigation/PageEvent.h"
 
 namespace Sim {
 
-enum class PageEvent { Constructed, View, Start, Resume, Pause, Stop, Released };
+using PageEvent = MVC::App::Navigation::PageEvent;
 enum class AnalyticsOp { Screen, Event, Enable, Timeout };
 
 // A value as the trace carries it: text, a number, true/false or null.
 using TraceValue = nlohmann::ordered_json;
 using TraceParams = std::vector<std::pair<std::string, TraceValue>>;
 
-std::string_view ToString(PageEvent event);
 std::string_view ToString(AnalyticsOp op);
 
 // Writes what the simulated phone saw as one JSON object a line, each with "frame", "time" and

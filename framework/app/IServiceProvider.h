@@ -19,15 +19,7 @@ public:
     // is an Engine::InvalidCastError.
     template <class T>
     T* Get() {
-        IService* service = Get(std::type_index(typeid(T)));
-        if (!service) return nullptr;
-        T* typed = dynamic_cast<T*>(service);
-        if (!typed) {
-            throw Engine::InvalidCastError("Service registered under " + Engine::TypeName<T>() + " is a " +
-                                           Engine::DemangledName(typeid(*service)) + ", not a " +
-                                           Engine::TypeName<T>());
-        }
-        return typed;
+        return ServiceAs<T>(Get(std::type_index(typeid(T))));
     }
 
     // The service registered under `type`.

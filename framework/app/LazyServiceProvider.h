@@ -23,15 +23,7 @@ public:
     // nullptr, one that is not a T an Engine::InvalidCastError.
     template <class T>
     T* Get() {
-        IService* service = Get(std::type_index(typeid(T)));
-        if (!service) return nullptr;
-        T* typed = dynamic_cast<T*>(service);
-        if (!typed) {
-            throw Engine::InvalidCastError("Service registered under " + Engine::TypeName<T>() + " is a " +
-                                           Engine::DemangledName(typeid(*service)) + ", not a " +
-                                           Engine::TypeName<T>());
-        }
-        return typed;
+        return ServiceAs<T>(Get(std::type_index(typeid(T))));
     }
 
     // No entry, or an empty one: an Engine::NullReferenceError "Service of type {0} does not exist".
