@@ -92,6 +92,7 @@ std::optional<std::string> Expectations::Check(const ExpectVisible& expect) cons
     const Engine::GameObject* object = query.Find(expect.target);
     if (!object) return Missing(expect.target, query.CountActive(expect.target.name));
     if (SceneQuery::IsVisible(*object)) return std::nullopt;
+    if (SceneQuery::GraphicsOff(*object)) return fmt::format("{} draws nothing: its graphics are off", object->Path());
     return fmt::format("{} is faded out (alpha 0)", object->Path());
 }
 

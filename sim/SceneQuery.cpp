@@ -3,9 +3,12 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 namespace Sim {
 
@@ -97,7 +100,12 @@ const Engine::UI::Text* SceneQuery::TextOf(const Engine::GameObject& object) {
 }
 
 bool SceneQuery::IsVisible(const Engine::GameObject& object) {
-    return object.ActiveInHierarchy() && Engine::UI::CanvasGroup::EffectiveAlpha(object) > 0;
+    return object.ActiveInHierarchy() && Engine::UI::CanvasGroup::EffectiveAlpha(object) > 0 && !GraphicsOff(object);
+}
+
+bool SceneQuery::GraphicsOff(const Engine::GameObject& object) {
+    const auto graphics = object.GetComponents<Engine::UI::Graphic>();
+    return !graphics.empty() && std::none_of(graphics.begin(), graphics.end(), [](auto* g) { return g->Enabled(); });
 }
 
 const Engine::GameObject* SceneQuery::Receiver(const Engine::GameObject* hit) {

@@ -40,8 +40,12 @@ public:
 
     // The text on the object itself, else its first active descendant text.
     static const Engine::UI::Text* TextOf(const Engine::GameObject& object);
-    // Active in the hierarchy and not faded to alpha 0 by the canvas groups above it.
+    // Active in the hierarchy, not faded to alpha 0 by the canvas groups above it, and, where the
+    // object has graphics of its own, with one of them switched on (a toggle shows its check mark
+    // by switching its graphic on and off).
     static bool IsVisible(const Engine::GameObject& object);
+    // Whether the object has graphics and every one of them is switched off.
+    static bool GraphicsOff(const Engine::GameObject& object);
     // What a touch that hit `hit` went to: the control it belongs to, else the hit itself.
     static const Engine::GameObject* Receiver(const Engine::GameObject* hit);
 

@@ -31,6 +31,7 @@ protected:
 // - Hidden, a button under Cover, a box drawn on top of it;
 // - Faded, a group at alpha 0 holding the text Ghost;
 // - LinkButton opens a link, CrashButton throws;
+// - Unlit, a box whose image is switched off (as a toggle's check mark is while it is off);
 // - the key probe on the canvas quits on the back key.
 class ScenarioRunnerTest : public SimFixture {
 protected:
@@ -55,6 +56,7 @@ protected:
                        [] { Engine::Application::OpenURL("https://example.com/tv"); });
             MakeButton(canvas, "CrashButton", {700, 250, 300, 100}, "Crash",
                        [] { throw Engine::InvalidOperationError("the button broke"); });
+            MakeBox(canvas, "Unlit", {0, 2200, 100, 100}).GetComponent<Engine::UI::Image>()->SetEnabled(false);
             scene.CreateObject("Plain");
         });
     }
@@ -171,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectCase{"expect visible NextButton", ""},
         ExpectCase{"expect visible Faded", "Canvas/Faded is faded out (alpha 0)"},
         ExpectCase{"expect visible Nope", "no active object named Nope"},
+        ExpectCase{"expect visible Unlit", "Canvas/Unlit draws nothing: its graphics are off"},
+        ExpectCase{"expect hidden Unlit", ""},
         ExpectCase{"expect hidden Ghost", ""},
         ExpectCase{"expect hidden Nope", ""},
         ExpectCase{"expect hidden Row#3", ""},
