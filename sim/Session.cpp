@@ -1,5 +1,6 @@
 #include "sim/Session.h"
 
+#include "engine/content/RegisterContentComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GuiEvent.h"
@@ -18,6 +19,7 @@ SceneSource Session::ContentScenes() {
 
 Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     : phone_(phone), source_(std::move(source)), trace_(trace) {
+    Engine::RegisterContentComponents();
     Engine::UI::RegisterComponents();
     Engine::RegisterRenderComponents();
     MVC::RegisterFrameworkComponents();

@@ -1,6 +1,5 @@
 #include "engine/ui/RegisterComponents.h"
 
-#include "engine/content/TemplateInstance.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -32,8 +31,6 @@ void RegisterComponents() {
     ComponentTypes::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentTypes::Register<LayoutElement>("LayoutElement");
-    // Not a UI class, but views are what scenes place with it.
-    ComponentTypes::Register<TemplateInstance>("TemplateInstance");
 }
 
 }  // namespace Engine::UI

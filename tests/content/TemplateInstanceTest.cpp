@@ -1,6 +1,7 @@
 #include "ContentTestTypes.h"
 
 #include "engine/content/SceneLoader.h"
+#include "engine/content/RegisterContentComponents.h"
 #include "engine/content/TemplateInstance.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,7 @@ class TemplateInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseFixtures();
-        ComponentTypes::Register<TemplateInstance>("TemplateInstance");
+        RegisterContentComponents();
         SceneLoader::Load("Placed", scene_);
         ASSERT_EQ(scene_.Roots().size(), 2u);
     }
