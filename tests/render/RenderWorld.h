@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <string>
+#include "tests/support/UiBox.h"
 
 namespace Engine::Testing {
 
@@ -71,14 +72,7 @@ public:
 
     // A child covering `rect` of its parent, measured from the parent's bottom-left corner.
     static GameObject& MakeBox(GameObject& parent, const std::string& name, Rect rect) {
-        GameObject& object = parent.CreateChild(name, GameObject::Kind::UI);
-        RectTransform& transform = *object.GetRectTransform();
-        transform.SetAnchorMin({0, 0});
-        transform.SetAnchorMax({0, 0});
-        transform.SetPivot({0, 0});
-        transform.SetAnchoredPosition(rect.Min());
-        transform.SetSizeDelta(rect.Size());
-        return object;
+        return Engine::Testing::MakeUiBox(parent, name, rect);
     }
 
     // The screen as drawn now; x right, y up.

@@ -29,6 +29,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/support/UiBox.h"
 
 namespace Sim::Testing {
 
@@ -104,14 +105,7 @@ protected:
 
     // A UI object at `rect`, in pixels from the parent's bottom-left corner.
     static Engine::GameObject& MakeRect(Engine::GameObject& parent, const std::string& name, Engine::Rect rect) {
-        Engine::GameObject& object = parent.CreateChild(name, Engine::GameObject::Kind::UI);
-        Engine::RectTransform& transform = *object.GetRectTransform();
-        transform.SetAnchorMin({0, 0});
-        transform.SetAnchorMax({0, 0});
-        transform.SetPivot({0, 0});
-        transform.SetAnchoredPosition(rect.Min());
-        transform.SetSizeDelta(rect.Size());
-        return object;
+        return Engine::Testing::MakeUiBox(parent, name, rect);
     }
 
     // A plain picture that takes touches.

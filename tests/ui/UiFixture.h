@@ -14,6 +14,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/UiBox.h"
 
 namespace Engine::UI::Testing {
 
@@ -59,14 +60,7 @@ public:
     // A child whose rectangle is `rect` in its parent's space, measured from the parent's
     // bottom-left corner.
     static GameObject& MakeBox(GameObject& parent, const std::string& name, Rect rect) {
-        GameObject& object = parent.CreateChild(name, GameObject::Kind::UI);
-        RectTransform& transform = *object.GetRectTransform();
-        transform.SetAnchorMin({0, 0});
-        transform.SetAnchorMax({0, 0});
-        transform.SetPivot({0, 0});
-        transform.SetAnchoredPosition(rect.Min());
-        transform.SetSizeDelta(rect.Size());
-        return object;
+        return Engine::Testing::MakeUiBox(parent, name, rect);
     }
 
     void Touch(glm::vec2 point, TouchPhase phase, int fingerId = 0) {
