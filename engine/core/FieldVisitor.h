@@ -122,13 +122,6 @@ private:
 };
 
 template <class T>
-struct IsRef : std::false_type {};
-template <class T>
-struct IsRef<Ref<T>> : std::true_type {
-    using Target = T;
-};
-
-template <class T>
 struct IsSharedAsset : std::false_type {};
 template <AssetType T>
 struct IsSharedAsset<std::shared_ptr<T>> : std::true_type {

@@ -66,4 +66,12 @@ private:
     std::weak_ptr<bool> token_;
 };
 
+// Whether T is a Ref, and what it refers to, for code that handles references apart from values.
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+
 }  // namespace Engine

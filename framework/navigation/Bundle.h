@@ -52,12 +52,6 @@ private:
     using Value = std::variant<std::int32_t, std::string, Engine::Ref<Engine::Object>, std::any>;
 
     template <class T>
-    struct IsRef : std::false_type {};
-    template <class U>
-    struct IsRef<Engine::Ref<U>> : std::true_type {
-        using Target = U;
-    };
-    template <class T>
     struct IsShared : std::false_type {};
     template <class U>
     struct IsShared<std::shared_ptr<U>> : std::true_type {};
@@ -75,8 +69,8 @@ T Bundle::Get(std::string_view key) const {
     if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::string>) {
         if (const auto* held = std::get_if<T>(&value)) return *held;
         ThrowWrongKind(key, std::is_same_v<T, std::int32_t> ? "an integer" : "a string");
-    } else if constexpr (IsRef<T>::value) {
-        using Target = typename IsRef<T>::Target;
+    } else if constexpr (Engine::IsRef<T>::value) {
+        using Target = typename Engine::IsRef<T>::Target;
         const auto* held = std::get_if<Engine::Ref<Engine::Object>>(&value);
         if (!held) ThrowWrongKind(key, "a scene object reference");
         if (!*held) return T();  // destroyed since it was added
