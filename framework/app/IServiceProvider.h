@@ -2,9 +2,6 @@
 
 #include "framework/app/IService.h"
 
-#include "engine/core/Errors.h"
-#include "engine/core/TypeName.h"
-
 #include <typeindex>
 
 namespace MVC::Content::Services {

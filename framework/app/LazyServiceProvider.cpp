@@ -1,5 +1,8 @@
 #include "framework/app/LazyServiceProvider.h"
 
+#include "engine/core/Errors.h"
+#include "engine/core/TypeName.h"
+
 #include <fmt/format.h>
 
 namespace MVC::Content::Services {

@@ -4,8 +4,6 @@
 #include "framework/util/Lazy.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Errors.h"
-#include "engine/core/TypeName.h"
 
 #include <map>
 #include <memory>
