@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace MVC::App::Page {
 

@@ -7,7 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextureImage.h"
 
-
 namespace MVC::App::Page::Transition {
 
 using Engine::UI::CanvasGroup;
