@@ -1,55 +1,34 @@
 #include "engine/content/DataAssetTypes.h"
 
-#include "engine/core/Errors.h"
 #include "engine/core/TypeName.h"
-
-#include <map>
-#include <unordered_map>
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 namespace {
 
-struct Registry {
-    std::map<std::string, DataAssetTypes::Factory, std::less<>> byName;
-    std::unordered_map<std::type_index, std::string> nameByType;
-};
-
-Registry& Types() {
-    static Registry registry;
+TypeRegistry<DataAssetTypes::Factory>& Types() {
+    static TypeRegistry<DataAssetTypes::Factory> registry("DataAssetTypes");
     return registry;
 }
 
 }  // namespace
 
 void DataAssetTypes::Add(std::string name, std::type_index type, Factory factory) {
-    auto& registry = Types();
-    auto existing = registry.nameByType.find(type);
-    if (existing != registry.nameByType.end() && existing->second != name) {
-        throw InvalidOperationError("DataAssetTypes: " + DemangledName(type.name()) + " registered as '" +
-                                    existing->second + "' and as '" + name + "'");
-    }
-    registry.byName[name] = std::move(factory);
-    registry.nameByType[type] = std::move(name);
+    Types().Add(std::move(name), type, std::move(factory));
 }
 
-bool DataAssetTypes::Contains(std::string_view name) { return Types().byName.contains(name); }
+bool DataAssetTypes::Contains(std::string_view name) { return Types().Find(name) != nullptr; }
 
 std::shared_ptr<DataAsset> DataAssetTypes::Create(std::string_view name) {
-    auto& registry = Types();
-    auto it = registry.byName.find(name);
-    return it == registry.byName.end() ? nullptr : it->second();
+    const Factory* factory = Types().Find(name);
+    return factory ? (*factory)() : nullptr;
 }
 
 std::string DataAssetTypes::NameOf(const DataAsset& asset) {
-    auto& registry = Types();
-    auto it = registry.nameByType.find(std::type_index(typeid(asset)));
-    return it == registry.nameByType.end() ? DemangledName(typeid(asset)) : it->second;
+    const std::string* name = Types().NameOf(typeid(asset));
+    return name ? *name : DemangledName(typeid(asset));
 }
 
-std::vector<std::string> DataAssetTypes::Names() {
-    std::vector<std::string> names;
-    for (auto& [name, factory] : Types().byName) names.push_back(name);
-    return names;
-}
+std::vector<std::string> DataAssetTypes::Names() { return Types().Names(); }
 
 }  // namespace Engine

@@ -18,8 +18,8 @@ class DataAssetTypes {
 public:
     using Factory = std::function<std::shared_ptr<DataAsset>()>;
 
-    // Registering one class again under the same name is harmless; under another name it is an
-    // InvalidOperationError.
+    // Registering one class again under the same name is harmless; under another name, or under a
+    // name another class holds, it is an InvalidOperationError.
     template <std::derived_from<DataAsset> T>
     static void Register(std::string name) {
         Add(std::move(name), std::type_index(typeid(T)), [] { return std::make_shared<T>(); });
