@@ -29,6 +29,4 @@ std::string DataAssetTypes::NameOf(const DataAsset& asset) {
     return name ? *name : DemangledName(typeid(asset));
 }
 
-std::vector<std::string> DataAssetTypes::Names() { return Types().Names(); }
-
 }  // namespace Engine

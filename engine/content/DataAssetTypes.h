@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <vector>
 
 namespace Engine {
 
@@ -30,7 +29,6 @@ public:
     static std::shared_ptr<DataAsset> Create(std::string_view name);
     // The authored name of the record's class, or its C++ name when it is not registered.
     static std::string NameOf(const DataAsset& asset);
-    static std::vector<std::string> Names();
 
 private:
     static void Add(std::string name, std::type_index type, Factory factory);

@@ -40,6 +40,4 @@ std::string ComponentTypes::NameOf(const Component& component) {
     return name ? *name : DemangledName(typeid(component));
 }
 
-std::vector<std::string> ComponentTypes::Names() { return Types().Names(); }
-
 }  // namespace Engine

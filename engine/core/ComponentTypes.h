@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <vector>
 
 namespace Engine {
 
@@ -28,7 +27,6 @@ public:
     static std::unique_ptr<Component> CreateLike(const Component& prototype);
     // The authored name of the component's class, or its C++ name when it is not registered.
     static std::string NameOf(const Component& component);
-    static std::vector<std::string> Names();
 
 private:
     static void Add(std::string name, std::type_index type, Factory factory);

@@ -9,7 +9,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace Engine {
 
@@ -46,11 +45,6 @@ public:
     const std::string* NameOf(std::type_index type) const {
         auto it = nameByType_.find(type);
         return it == nameByType_.end() ? nullptr : &it->second;
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : byName_) names.push_back(entry.first);
-        return names;
     }
 
 private:
