@@ -64,6 +64,15 @@ public:
         }
         return nullptr;
     }
+    // The first enabled component of type T, or nullptr: the one that takes part in the frame.
+    template <class T>
+    T* GetEnabledComponent() const {
+        for (auto& c : components_) {
+            auto* typed = dynamic_cast<T*>(c.get());
+            if (typed && typed->Enabled()) return typed;
+        }
+        return nullptr;
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;

@@ -67,9 +67,7 @@ private:
     template <class T>
     static T* FindActiveIn(const GameObject& object) {
         if (!object.ActiveInHierarchy()) return nullptr;
-        for (auto* c : object.GetComponents<T>()) {
-            if (c->Enabled()) return c;
-        }
+        if (auto* own = object.GetEnabledComponent<T>()) return own;
         for (auto& child : object.Children()) {
             if (auto* found = FindActiveIn<T>(*child)) return found;
         }

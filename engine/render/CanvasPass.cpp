@@ -16,13 +16,6 @@
 namespace Engine {
 namespace {
 
-template <class T>
-bool HasEnabled(const GameObject& object) {
-    return std::any_of(object.Components().begin(), object.Components().end(), [](const auto& component) {
-        return component->Enabled() && dynamic_cast<const T*>(component.get());
-    });
-}
-
 }  // namespace
 
 void CanvasPass::Draw(const Scene& scene, Painter& painter) {
@@ -32,9 +25,9 @@ void CanvasPass::Draw(const Scene& scene, Painter& painter) {
 void CanvasPass::DrawObject(const GameObject& object, bool underCanvas, float alpha, Painter& painter) {
     if (!object.ActiveSelf() || object.IsMarkedForDestroy() || !object.IsUI()) return;
     // The groups' own rule, asked only where a group is, so that other objects inherit it cheaply.
-    if (HasEnabled<UI::CanvasGroup>(object)) alpha = UI::CanvasGroup::EffectiveAlpha(object);
+    if (object.GetEnabledComponent<UI::CanvasGroup>()) alpha = UI::CanvasGroup::EffectiveAlpha(object);
     if (!(alpha > 0.0f)) return;
-    underCanvas = underCanvas || HasEnabled<UI::Canvas>(object);
+    underCanvas = underCanvas || object.GetEnabledComponent<UI::Canvas>();
     if (underCanvas) {
         for (const auto& component : object.Components()) {
             auto* graphic = dynamic_cast<const UI::Graphic*>(component.get());

@@ -20,25 +20,18 @@ std::vector<EventSystem*>& LiveSystems() {
     return systems;
 }
 
-bool HasEnabled(const GameObject& object, bool (*test)(const Component&)) {
-    for (auto& component : object.Components()) {
-        if (test(*component)) return true;
+bool LetsTouchesThrough(const GameObject& object) {
+    for (auto* group : object.GetComponents<CanvasGroup>()) {
+        if (group->Enabled() && !group->BlocksRaycasts()) return true;
     }
     return false;
-}
-
-bool IsEnabledCanvas(const Component& c) { return c.Enabled() && dynamic_cast<const Canvas*>(&c); }
-
-bool LetsTouchesThrough(const Component& c) {
-    auto* group = dynamic_cast<const CanvasGroup*>(&c);
-    return group && group->Enabled() && !group->BlocksRaycasts();
 }
 
 // Depth first in sibling order, which is draw order: the last hit is the top-most.
 void FindTop(const GameObject& object, glm::vec2 point, bool underCanvas, GameObject*& top) {
     if (!object.ActiveSelf() || object.IsMarkedForDestroy() || !object.IsUI()) return;
-    if (HasEnabled(object, LetsTouchesThrough)) return;
-    underCanvas = underCanvas || HasEnabled(object, IsEnabledCanvas);
+    if (LetsTouchesThrough(object)) return;
+    underCanvas = underCanvas || object.GetEnabledComponent<Canvas>();
     if (underCanvas) {
         for (auto* graphic : object.GetComponents<Graphic>()) {
             if (graphic->Enabled() && graphic->RaycastTarget() && graphic->ScreenRect().Contains(point)) {
@@ -53,9 +46,7 @@ void FindTop(const GameObject& object, glm::vec2 point, bool underCanvas, GameOb
 // The control a touch on `target` belongs to: the first enabled selectable on it or above it.
 Selectable* NearestSelectable(GameObject* target) {
     for (GameObject* o = target; o; o = o->Parent()) {
-        for (auto* selectable : o->GetComponents<Selectable>()) {
-            if (selectable->Enabled()) return selectable;
-        }
+        if (auto* selectable = o->GetEnabledComponent<Selectable>()) return selectable;
     }
     return nullptr;
 }

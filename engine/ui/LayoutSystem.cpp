@@ -10,25 +10,17 @@
 namespace Engine::UI {
 namespace {
 
-template <class T>
-T* EnabledComponent(const GameObject& object) {
-    for (auto* component : object.GetComponents<T>()) {
-        if (component->Enabled()) return component;
-    }
-    return nullptr;
-}
-
 // Children first: a fitted container's size depends on what its children need.
 void FitSizes(GameObject& object) {
     if (!object.ActiveSelf() || object.IsMarkedForDestroy()) return;
     for (auto& child : object.Children()) FitSizes(*child);
-    if (auto* fitter = EnabledComponent<ContentSizeFitter>(object)) fitter->Fit();
+    if (auto* fitter = object.GetEnabledComponent<ContentSizeFitter>()) fitter->Fit();
 }
 
 // Parents first: a container places its children in its own, final rectangle.
 void ArrangeChildren(GameObject& object) {
     if (!object.ActiveSelf() || object.IsMarkedForDestroy()) return;
-    if (auto* group = EnabledComponent<LayoutGroup>(object)) group->Arrange();
+    if (auto* group = object.GetEnabledComponent<LayoutGroup>()) group->Arrange();
     for (auto& child : object.Children()) ArrangeChildren(*child);
 }
 
@@ -40,7 +32,7 @@ void LayoutSystem::Apply(const Scene& scene) {
 
 void LayoutSystem::Apply(GameObject& root) {
     if (!root.ActiveInHierarchy()) return;
-    if (auto* canvas = EnabledComponent<Canvas>(root)) canvas->Refresh();
+    if (auto* canvas = root.GetEnabledComponent<Canvas>()) canvas->Refresh();
     FitSizes(root);
     ArrangeChildren(root);
 }
@@ -48,8 +40,8 @@ void LayoutSystem::Apply(GameObject& root) {
 glm::vec2 LayoutSystem::PreferredSize(const RectTransform& child, bool keepsOwnWidth, bool keepsOwnHeight) {
     const GameObject& object = child.GetGameObject();
     const bool keepsOwn[2] = {keepsOwnWidth, keepsOwnHeight};
-    const LayoutElement* element = EnabledComponent<LayoutElement>(object);
-    const LayoutGroup* group = EnabledComponent<LayoutGroup>(object);
+    const LayoutElement* element = object.GetEnabledComponent<LayoutElement>();
+    const LayoutGroup* group = object.GetEnabledComponent<LayoutGroup>();
     glm::vec2 groupSize = group ? group->PreferredSize() : glm::vec2(0);
     glm::vec2 current = child.LocalRect().Size();
     glm::vec2 size(0);
@@ -67,7 +59,7 @@ glm::vec2 LayoutSystem::PreferredSize(const RectTransform& child, bool keepsOwnW
 }
 
 glm::vec2 LayoutSystem::FlexibleSize(const RectTransform& child) {
-    const LayoutElement* element = EnabledComponent<LayoutElement>(child.GetGameObject());
+    const LayoutElement* element = child.GetGameObject().GetEnabledComponent<LayoutElement>();
     return element ? glm::vec2(element->FlexibleWidth(), element->FlexibleHeight()) : glm::vec2(0);
 }
 
