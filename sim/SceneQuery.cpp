@@ -33,10 +33,7 @@ void VisitActive(const Engine::Scene& scene, const Visit& visit) {
 }
 
 bool IsControl(const Engine::GameObject& object) {
-    for (auto* selectable : object.GetComponents<Engine::UI::Selectable>()) {
-        if (selectable->Enabled()) return true;
-    }
-    return false;
+    return object.GetEnabledComponent<Engine::UI::Selectable>() != nullptr;
 }
 
 }  // namespace
