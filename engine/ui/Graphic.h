@@ -17,7 +17,7 @@ public:
 
     // The object's rectangle in screen pixels; empty on an object without a rect transform.
     Rect ScreenRect() const;
-    // The colour with its alpha multiplied by the canvas groups above it: what the renderer blends.
+    // The colour with its alpha multiplied by the canvas groups above it, as it reaches the screen.
     Engine::Color DrawColor() const;
 
     void DescribeFields(FieldVisitor& visitor) override;
