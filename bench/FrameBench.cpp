@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
-#include "engine/device/Devices.h"
-#include "engine/device/Platform.h"
+#include "engine/device/DeviceInstallation.h"
+#include "engine/device/ScreenDevice.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Button.h"
@@ -149,7 +149,8 @@ void ClearAndCopy(FrameBuffer& frame, FrameBuffer& copy) {
 // cache changes between benchmarks. The reported time is the frame's alone.
 void BM_ListingFrame(benchmark::State& state) {
     PhoneScreen screen;
-    Platform::Install({&screen, nullptr, nullptr});
+    DeviceInstallation devices;
+    devices.Add<ScreenDevice>(screen);
     {
         Scene scene("bench");
         BuildListingScreen(scene);
@@ -176,7 +177,6 @@ void BM_ListingFrame(benchmark::State& state) {
         state.counters["ratio_to_clear_copy"] = benchmark::Counter(ratio);
         state.SetLabel(fmt::format("frame = {:.2f} x clear-and-copy (goal < 6)", ratio));
     }
-    Platform::Install({});
 }
 BENCHMARK(BM_ListingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

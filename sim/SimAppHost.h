@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/device/Devices.h"
+#include "engine/device/AppHost.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/device/Devices.h"
+#include "engine/device/ScreenDevice.h"
 
 namespace Sim {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/FrameLoop.h"
-#include "engine/device/Devices.h"
+#include "engine/device/TouchDevice.h"
 
 #include <glm/vec2.hpp>
 

@@ -1,7 +1,6 @@
 #include "sim/SimulatedPhone.h"
 
 #include "engine/content/Settings.h"
-#include "engine/device/Platform.h"
 
 #include <algorithm>
 
@@ -19,7 +18,9 @@ SimScreen BuildScreen(const PhoneSettings& settings) {
 }  // namespace
 
 SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScreen(settings)), app_(settings.dataDir) {
-    Engine::Platform::Install({&screen_, &touches_, &app_});
+    installation_.Add<Engine::ScreenDevice>(screen_);
+    installation_.Add<Engine::TouchDevice>(touches_);
+    installation_.Add<Engine::AppHost>(app_);
     if (!settings.dataDir.empty()) {
         settings_.emplace(settings.dataDir);
         Engine::Settings::Install(&*settings_);
@@ -27,7 +28,6 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScr
 }
 
 SimulatedPhone::~SimulatedPhone() {
-    Engine::Platform::Install({});
     if (settings_) Engine::Settings::Install(nullptr);
 }
 

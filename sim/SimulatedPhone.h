@@ -5,6 +5,7 @@
 #include "sim/SimTouches.h"
 
 #include "engine/content/SettingsStore.h"
+#include "engine/device/DeviceInstallation.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,8 +22,7 @@ struct PhoneSettings {
 };
 
 // The simulated phone's devices, installed as the platform for as long as the phone lives (one
-// phone at a time). AR tracking, location, permissions, the native bridge and the analytics SDK
-// join as members here when the engine grows their interfaces.
+// phone at a time). A new device is a member here and one line in the constructor's installation.
 class SimulatedPhone {
 public:
     explicit SimulatedPhone(const PhoneSettings& settings);
@@ -43,6 +43,7 @@ private:
     SimTouches touches_;
     SimAppHost app_;
     std::optional<Engine::SettingsStore> settings_;
+    Engine::DeviceInstallation installation_;  // last: removed before the devices go
 };
 
 }  // namespace Sim

@@ -1,45 +1,54 @@
 #include "engine/device/Platform.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/TypeName.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
 
-PlatformDevices installed;
+struct Entry {
+    std::type_index interface;
+    void* device;
+};
 
-template <class Device>
-Device& Require(Device* device, const char* what) {
-    if (!device) throw InvalidOperationError(std::string("No ") + what + " device is installed on this platform");
-    return *device;
+// A handful of entries: a scan is cheaper than any map.
+std::vector<Entry>& Table() {
+    static std::vector<Entry> table;
+    return table;
+}
+
+std::vector<Entry>::iterator Position(std::type_index interface) {
+    auto& table = Table();
+    return std::find_if(table.begin(), table.end(), [&](const Entry& entry) { return entry.interface == interface; });
 }
 
 }  // namespace
 
-void Platform::Install(const PlatformDevices& devices) { installed = devices; }
-const PlatformDevices& Platform::Devices() { return installed; }
-
-int Screen::Width() { return Require(installed.screen, "screen").Width(); }
-int Screen::Height() { return Require(installed.screen, "screen").Height(); }
-ScreenOrientation Screen::Orientation() { return Require(installed.screen, "screen").Orientation(); }
-Rect Screen::SafeArea() { return Require(installed.screen, "screen").SafeArea(); }
-float Screen::Dpi() { return Require(installed.screen, "screen").Dpi(); }
-
-const std::vector<Touch>& Input::Touches() { return Require(installed.touches, "touch").Touches(); }
-int Input::TouchCount() { return static_cast<int>(Touches().size()); }
-
-const Touch& Input::GetTouch(int index) {
-    const auto& touches = Touches();
-    if (index < 0 || index >= static_cast<int>(touches.size())) {
-        throw ArgumentError("Input::GetTouch(" + std::to_string(index) + "): there are " +
-                            std::to_string(touches.size()) + " touches this frame");
-    }
-    return touches[static_cast<std::size_t>(index)];
+void* Platform::Lookup(std::type_index interface) {
+    auto it = Position(interface);
+    return it == Table().end() ? nullptr : it->device;
 }
 
-void Application::Quit() { Require(installed.app, "application host").Quit(); }
-void Application::OpenURL(const std::string& url) { Require(installed.app, "application host").OpenURL(url); }
-std::string Application::PersistentDataPath() { return Require(installed.app, "application host").PersistentDataPath(); }
+void Platform::ThrowMissing(std::type_index interface) {
+    throw InvalidOperationError("No " + UnqualifiedName(DemangledName(interface.name())) +
+                                " is installed on this platform");
+}
+
+void Platform::Install(std::type_index interface, void* device) {
+    if (Position(interface) != Table().end()) {
+        throw InvalidOperationError("A " + UnqualifiedName(DemangledName(interface.name())) +
+                                    " is already installed on this platform; one backend at a time");
+    }
+    Table().push_back({interface, device});
+}
+
+void Platform::Remove(std::type_index interface) {
+    auto it = Position(interface);
+    if (it != Table().end()) Table().erase(it);
+}
 
 }  // namespace Engine

@@ -1,44 +1,39 @@
 #pragma once
 
-#include "engine/device/Devices.h"
+#include <concepts>
+#include <type_traits>
+#include <typeindex>
 
 namespace Engine {
 
-// The devices the running backend provides (the simulated phone here). Each facade below reads
-// the installed one; calling a facade whose device is missing is an error naming the device.
-struct PlatformDevices {
-    ScreenDevice* screen = nullptr;
-    TouchDevice* touches = nullptr;
-    AppHost* app = nullptr;
-};
+// An interface the backend may provide: an abstract class of its own header (ScreenDevice.h,
+// TouchDevice.h, AppHost.h, ...).
+template <class T>
+concept DeviceInterface = std::is_class_v<T> && std::has_virtual_destructor_v<T>;
 
+// The installed-devices table: one entry per device interface the running backend provides (the
+// simulated phone here), filled through a DeviceInstallation. Main thread only.
 class Platform {
 public:
-    static void Install(const PlatformDevices& devices);
-    static const PlatformDevices& Devices();
-};
+    // The installed device, or nullptr when the backend provides none.
+    template <DeviceInterface Device>
+    static Device* Find() {
+        return static_cast<Device*>(Lookup(typeid(Device)));
+    }
+    // The installed device; an InvalidOperationError naming the interface when there is none.
+    template <DeviceInterface Device>
+    static Device& Get() {
+        if (Device* device = Find<Device>()) return *device;
+        ThrowMissing(typeid(Device));
+    }
 
-class Screen {
-public:
-    static int Width();
-    static int Height();
-    static ScreenOrientation Orientation();
-    static Rect SafeArea();
-    static float Dpi();
-};
+private:
+    friend class DeviceInstallation;
 
-class Input {
-public:
-    static int TouchCount();
-    static const Touch& GetTouch(int index);
-    static const std::vector<Touch>& Touches();
-};
-
-class Application {
-public:
-    static void Quit();
-    static void OpenURL(const std::string& url);
-    static std::string PersistentDataPath();
+    static void* Lookup(std::type_index interface);
+    [[noreturn]] static void ThrowMissing(std::type_index interface);
+    static void Install(std::type_index interface, void* device);
+    static void Remove(std::type_index interface);
 };
 
 }  // namespace Engine

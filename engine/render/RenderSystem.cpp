@@ -4,7 +4,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/device/Platform.h"
+#include "engine/device/Screen.h"
 #include "engine/render/ScreenCapture.h"
 
 #include <system_error>

@@ -1,6 +1,6 @@
 #include "engine/render/ScreenCapture.h"
 
-#include "engine/device/Platform.h"
+#include "engine/device/Application.h"
 
 #include <utility>
 

@@ -4,6 +4,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/RectTransform.h"
 #include "engine/device/Platform.h"
+#include "engine/device/ScreenDevice.h"
 
 #include <algorithm>
 #include <string>
@@ -25,7 +26,7 @@ float Canvas::ScaleFactorFor(int width, int height, float referenceShortSide) {
 }
 
 void Canvas::Refresh() {
-    ScreenDevice* screen = Platform::Devices().screen;
+    ScreenDevice* screen = Platform::Find<ScreenDevice>();
     GameObject& object = GetGameObject();
     RectTransform* rect = object.GetRectTransform();
     if (!screen || !rect || object.Parent()) return;

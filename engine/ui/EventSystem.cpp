@@ -1,7 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Scene.h"
+#include "engine/device/Input.h"
 #include "engine/device/Platform.h"
+#include "engine/device/TouchDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -86,7 +88,7 @@ void EventSystem::DispatchPointer() {
     Scene* scene = Scene::Loaded();
     if (!scene) return;
     LayoutSystem::Apply(*scene);
-    if (!Platform::Devices().touches) return;
+    if (!Platform::Find<TouchDevice>()) return;
 
     // A copy: a tap may run app code that reads the touches again.
     const std::vector<Touch> touches = Input::Touches();

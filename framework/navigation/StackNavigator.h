@@ -10,7 +10,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
-#include "engine/device/Platform.h"
+#include "engine/device/Application.h"
 
 #include <concepts>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "framework/page/InputOrientationService.h"
 
 #include "engine/core/Log.h"
-#include "engine/device/Platform.h"
+#include "engine/device/Screen.h"
 
 #include <exception>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
-#include "engine/device/Platform.h"
+#include "engine/device/Screen.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/device/Devices.h"
+#include "engine/device/AppHost.h"
+#include "engine/device/ScreenDevice.h"
 
 #include <string>
 #include <utility>

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
-#include "engine/device/Platform.h"
+#include "engine/device/DeviceInstallation.h"
 #include "engine/ui/RegisterComponents.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +35,14 @@ protected:
         Engine::UI::RegisterComponents();
         MVC::RegisterFrameworkComponents();
         Examples::RegisterComponents();
-        Engine::Platform::Install({&screen, nullptr, &host});
+        devices.Add<Engine::ScreenDevice>(screen);
+        devices.Add<Engine::AppHost>(host);
         UseTempContent();
     }
 
     ~FrameworkTestBed() override {
         loop.reset();
         scene.reset();
-        Engine::Platform::Install({});
         Engine::Resources::UnloadAll();
         if (!tempContent.empty()) {
             std::error_code ignored;
@@ -80,6 +80,7 @@ protected:
 
     FakeScreen screen;
     FakeAppHost host;
+    Engine::DeviceInstallation devices;
     Engine::LogRecorder log;
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>("framework-test");
     std::unique_ptr<Engine::FrameLoop> loop = std::make_unique<Engine::FrameLoop>(*scene);

@@ -5,8 +5,9 @@
 #include "engine/core/Rect.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
-#include "engine/device/Devices.h"
-#include "engine/device/Platform.h"
+#include "engine/device/AppHost.h"
+#include "engine/device/DeviceInstallation.h"
+#include "engine/device/ScreenDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SolidColorFeed.h"
 #include "engine/ui/Canvas.h"
@@ -48,11 +49,11 @@ public:
     static constexpr Rgba8 FeedPixel{0, 0, 0, 255};
 
     RenderWorld() {
-        Platform::Install({&screen, nullptr, &host});
+        devices.Add<ScreenDevice>(screen);
+        devices.Add<AppHost>(host);
         loop.AddSystem(render);
         render.Renderer().SetCameraFeed(&feed);
     }
-    ~RenderWorld() { Platform::Install({}); }
     RenderWorld(const RenderWorld&) = delete;
     RenderWorld& operator=(const RenderWorld&) = delete;
 
@@ -80,6 +81,7 @@ public:
 
     SmallScreen screen;
     FolderHost host;
+    DeviceInstallation devices;
     SolidColorFeed feed{Color::Black()};
     Scene scene{"render-test"};
     FrameLoop loop{scene};

@@ -2,6 +2,7 @@
 
 #include "engine/content/PngCodec.h"
 #include "engine/core/Errors.h"
+#include "engine/device/Screen.h"
 #include "tests/content/TempFolder.h"
 
 #include <algorithm>

@@ -2,7 +2,9 @@
 #include "sim/SimulatedPhone.h"
 
 #include "engine/core/Errors.h"
-#include "engine/device/Platform.h"
+#include "engine/device/Application.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 
 #include <gtest/gtest.h>
 

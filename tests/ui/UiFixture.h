@@ -5,8 +5,9 @@
 #include "engine/core/Rect.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
-#include "engine/device/Devices.h"
-#include "engine/device/Platform.h"
+#include "engine/device/DeviceInstallation.h"
+#include "engine/device/ScreenDevice.h"
+#include "engine/device/TouchDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -44,10 +45,10 @@ public:
 class UiWorld {
 public:
     UiWorld() {
-        Platform::Install({&screen, &fingers, nullptr});
+        devices.Add<ScreenDevice>(screen);
+        devices.Add<TouchDevice>(fingers);
         loop.AddSystem(events);
     }
-    ~UiWorld() { Platform::Install({}); }
     UiWorld(const UiWorld&) = delete;
     UiWorld& operator=(const UiWorld&) = delete;
 
@@ -79,6 +80,7 @@ public:
 
     FakeScreen screen;
     FakeTouches fingers;
+    DeviceInstallation devices;
     Scene scene{"ui-test"};
     FrameLoop loop{scene};
     EventSystem events;
