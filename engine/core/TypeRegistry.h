@@ -3,54 +3,92 @@
 #include "engine/core/Errors.h"
 #include "engine/core/TypeName.h"
 
+#include <concepts>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
-#include <utility>
 
 namespace Engine {
 
-// Classes by authored name, each name for one class and each class under one name: what content
-// names is what the code makes and reports. The registries of component and data asset classes
-// are each one of these; `owner` names that registry in errors.
-template <class Factory>
+// Classes derived from Base by authored name, each name for one class and each class under one
+// name: what content names is what the code makes and reports. The one front end of the component
+// and data asset registries: `Registry` is the deriving class (ComponentTypes, DataAssetTypes),
+// whose name errors give; `Handle` is how Create hands out a new object. Registration happens at
+// start-up, before anything loads; main thread only.
+template <class Registry, class Base, class Handle>
 class TypeRegistry {
 public:
-    explicit TypeRegistry(std::string_view owner) : owner_(owner) {}
+    TypeRegistry() = delete;
 
-    // Registering one class again under its own name is harmless; a second name for a class, or a
-    // name another class holds, is an InvalidOperationError.
-    void Add(std::string name, std::type_index type, Factory factory) {
-        auto existing = nameByType_.find(type);
-        if (existing != nameByType_.end() && existing->second != name) {
-            throw InvalidOperationError(std::string(owner_) + ": " + DemangledName(type.name()) + " registered as '" +
-                                        existing->second + "' and as '" + name + "'");
-        }
-        if (existing == nameByType_.end() && byName_.contains(name)) {
-            throw InvalidOperationError(std::string(owner_) + ": '" + name + "' is already the name of another class; " +
-                                        DemangledName(type.name()) + " needs its own");
-        }
-        byName_[name] = std::move(factory);
-        nameByType_[type] = std::move(name);
+    // The authored name is the class's C++ name without namespaces unless given. Registering one
+    // class again under its own name is harmless; a second name for a class, or a name another
+    // class holds, is an InvalidOperationError.
+    template <std::derived_from<Base> T>
+    static void Register(std::string name = UnqualifiedTypeName<T>()) {
+        Add(std::move(name), typeid(T), [] { return Handle(Make<T>()); });
     }
 
-    // The factory of the named class, or nullptr.
-    const Factory* Find(std::string_view name) const {
-        auto it = byName_.find(name);
-        return it == byName_.end() ? nullptr : &it->second;
+    static bool Contains(std::string_view name) { return Table().byName.contains(name); }
+    // A new object of the named class with its default field values; nullptr for an unknown name.
+    static Handle Create(std::string_view name) {
+        auto it = Table().byName.find(name);
+        return it == Table().byName.end() ? Handle() : it->second();
     }
+    // The authored name of the object's class, or its C++ name when it is not registered.
+    static std::string NameOf(const Base& object) {
+        const std::string* name = RegisteredName(typeid(object));
+        return name ? *name : DemangledName(typeid(object));
+    }
+
+protected:
     // The authored name of the class, or nullptr when it is not registered.
-    const std::string* NameOf(std::type_index type) const {
-        auto it = nameByType_.find(type);
-        return it == nameByType_.end() ? nullptr : &it->second;
+    static const std::string* RegisteredName(std::type_index type) {
+        auto it = Table().nameByType.find(type);
+        return it == Table().nameByType.end() ? nullptr : &it->second;
     }
 
 private:
-    std::string_view owner_;
-    std::map<std::string, Factory, std::less<>> byName_;
-    std::unordered_map<std::type_index, std::string> nameByType_;
+    using Factory = Handle (*)();
+
+    struct Entries {
+        std::map<std::string, Factory, std::less<>> byName;
+        std::unordered_map<std::type_index, std::string> nameByType;
+    };
+
+    static Entries& Table() {
+        static Entries entries;
+        return entries;
+    }
+
+    template <class T>
+    static auto Make() {
+        if constexpr (std::is_same_v<Handle, std::shared_ptr<Base>>) {
+            return std::make_shared<T>();
+        } else {
+            return std::make_unique<T>();
+        }
+    }
+
+    static void Add(std::string name, std::type_index type, Factory factory) {
+        Entries& table = Table();
+        auto existing = table.nameByType.find(type);
+        if (existing != table.nameByType.end() && existing->second != name) {
+            throw InvalidOperationError(Owner() + ": " + DemangledName(type.name()) + " registered as '" +
+                                        existing->second + "' and as '" + name + "'");
+        }
+        if (existing == table.nameByType.end() && table.byName.contains(name)) {
+            throw InvalidOperationError(Owner() + ": '" + name + "' is already the name of another class; " +
+                                        DemangledName(type.name()) + " needs its own");
+        }
+        table.byName[name] = factory;
+        table.nameByType[type] = std::move(name);
+    }
+
+    static std::string Owner() { return UnqualifiedTypeName<Registry>(); }
 };
 
 }  // namespace Engine

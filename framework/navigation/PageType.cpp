@@ -18,11 +18,4 @@ std::shared_ptr<INavigable> PageType::Create(std::shared_ptr<Bundle> args) const
     return info->create(*info, std::move(args));
 }
 
-std::string PageType::ClassNameOf(std::string_view qualifiedName) {
-    // Template arguments may hold "::" of their own; the class's own name ends before them.
-    const auto templateStart = qualifiedName.find('<');
-    const auto lastScope = qualifiedName.substr(0, templateStart).rfind("::");
-    return std::string(lastScope == std::string_view::npos ? qualifiedName : qualifiedName.substr(lastScope + 2));
-}
-
 }  // namespace MVC::App::Navigation

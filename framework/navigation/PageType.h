@@ -51,9 +51,6 @@ public:
     // empty page type is an Engine::NullReferenceError.
     std::shared_ptr<INavigable> Create(std::shared_ptr<Bundle> args) const;
 
-    // The last name of a qualified C++ class name: "A::B::C" -> "C".
-    static std::string ClassNameOf(std::string_view qualifiedName);
-
 private:
     struct Info {
         std::type_index type;
@@ -77,7 +74,7 @@ PageType PageType::Of() {
     static const Info info{
         std::type_index(typeid(P)),
         Engine::TypeName<P>(),
-        ClassNameOf(Engine::TypeName<P>()),
+        Engine::UnqualifiedTypeName<P>(),
         [] { throw static_cast<P*>(nullptr); },
         &CreateInstance<P>,
     };

@@ -121,7 +121,7 @@ protected:
     bool IsHiding() const { return pendingHide.pending && *pendingHide.pending && this->IsViewLoaded(); }
 
     // "CountedPageController" for Examples::Pages::CountedPageController.
-    std::string ClassName() const { return Navigation::PageType::ClassNameOf(Engine::DemangledName(typeid(*this))); }
+    std::string ClassName() const { return Engine::UnqualifiedName(Engine::DemangledName(typeid(*this))); }
 
     void Report(Navigation::PageEvent event) const { Navigation::PageEvents::Raise(ClassName(), event); }
 

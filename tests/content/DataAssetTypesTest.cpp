@@ -23,5 +23,17 @@ TEST(DataAssetTypesTest, OneNameMeansOneClass) {
     EXPECT_FALSE(DataAssetTypes::Contains("Test.AliasRecord"));
 }
 
+namespace Records {
+struct NamedByItsClass : DataAsset {};
+}  // namespace Records
+
+TEST(DataAssetTypesTest, TheAuthoredNameIsTheClassNameWithoutNamespaces) {
+    DataAssetTypes::Register<Records::NamedByItsClass>();
+    auto created = DataAssetTypes::Create("NamedByItsClass");
+    ASSERT_NE(dynamic_cast<Records::NamedByItsClass*>(created.get()), nullptr);
+    EXPECT_EQ(DataAssetTypes::NameOf(*created), "NamedByItsClass");
+    EXPECT_THROW(DataAssetTypes::Register<Records::NamedByItsClass>("Test.OtherName"), InvalidOperationError);
+}
+
 }  // namespace
 }  // namespace Engine

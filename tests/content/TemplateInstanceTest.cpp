@@ -1,7 +1,7 @@
 #include "ContentTestTypes.h"
 
 #include "engine/content/SceneLoader.h"
-#include "engine/content/RegisterContentComponents.h"
+#include "engine/content/RegisterContentTypes.h"
 #include "engine/content/TemplateInstance.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -20,7 +20,7 @@ class TemplateInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseFixtures();
-        RegisterContentComponents();
+        RegisterContentTypes();
         SceneLoader::Load("Placed", scene_);
         ASSERT_EQ(scene_.Roots().size(), 2u);
     }

@@ -320,5 +320,17 @@ TEST(ComponentTypesTest, OneNameMeansOneClass) {
     EXPECT_FALSE(ComponentTypes::Contains("Test.Alias"));
 }
 
+namespace Gauges {
+struct NamedByItsClass : Component {};
+}  // namespace Gauges
+
+TEST(ComponentTypesTest, TheAuthoredNameIsTheClassNameWithoutNamespaces) {
+    ComponentTypes::Register<Gauges::NamedByItsClass>();
+    ComponentTypes::Register<Gauges::NamedByItsClass>("NamedByItsClass");  // the same name, given
+    auto created = ComponentTypes::Create("NamedByItsClass");
+    ASSERT_NE(dynamic_cast<Gauges::NamedByItsClass*>(created.get()), nullptr);
+    EXPECT_EQ(ComponentTypes::NameOf(*created), "NamedByItsClass");
+}
+
 }  // namespace
 }  // namespace Engine

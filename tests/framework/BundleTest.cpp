@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeName.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -112,9 +113,10 @@ TEST(PageTypeTest, CreatingFromNoClassIsANullReference) {
 }
 
 TEST(PageTypeTest, ClassNamesDropNamespacesButNotTemplateArguments) {
-    EXPECT_EQ(PageType::ClassNameOf("Examples::Pages::CountedPageController"), "CountedPageController");
-    EXPECT_EQ(PageType::ClassNameOf("Plain"), "Plain");
-    EXPECT_EQ(PageType::ClassNameOf("A::Holder<B::C>"), "Holder<B::C>");
+    EXPECT_EQ(PageType::Of<PageA>().ClassName(), "PageA");
+    EXPECT_EQ(Engine::UnqualifiedName("Examples::Pages::CountedPageController"), "CountedPageController");
+    EXPECT_EQ(Engine::UnqualifiedName("Plain"), "Plain");
+    EXPECT_EQ(Engine::UnqualifiedName("A::Holder<B::C>"), "Holder<B::C>");
 }
 
 TEST(PageTypeRegistryTest, FindsRegisteredTypesByClassNameAndRefusesASecondClassUnderOneName) {

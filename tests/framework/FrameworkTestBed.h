@@ -2,8 +2,8 @@
 
 #include "tests/framework/FakeDevices.h"
 
-#include "examples/RegisterComponents.h"
-#include "framework/app/RegisterFrameworkComponents.h"
+#include "examples/RegisterExampleTypes.h"
+#include "framework/app/RegisterFrameworkTypes.h"
 
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
@@ -11,7 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/device/DeviceInstallation.h"
-#include "engine/ui/RegisterComponents.h"
+#include "engine/ui/RegisterUITypes.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -32,9 +32,9 @@ class FrameworkTestBed : public ::testing::Test {
 protected:
     FrameworkTestBed() {
         Engine::Log::SetConsoleEnabled(false);
-        Engine::UI::RegisterComponents();
-        MVC::RegisterFrameworkComponents();
-        Examples::RegisterComponents();
+        Engine::RegisterUITypes();
+        MVC::RegisterFrameworkTypes();
+        Examples::RegisterExampleTypes();
         devices.Add<Engine::ScreenDevice>(screen);
         devices.Add<Engine::AppHost>(host);
         UseTempContent();

@@ -192,7 +192,7 @@ private:
     }
 };
 
-inline void RegisterProbes() { Engine::ComponentTypes::Register<ProbeView>("ProbeView"); }
+inline void RegisterProbes() { Engine::ComponentTypes::Register<ProbeView>(); }
 
 inline const char* ProbeViewJson = R"({
   "name": "ProbeView", "ui": true,

@@ -119,7 +119,7 @@ struct Row {
 class RowDatabase : public ScriptableDatabase<Row> {};
 
 TEST_F(CoroutineWithDataTest, ADatabaseAssetReadsItsTableFromContent) {
-    Engine::DataAssetTypes::Register<RowDatabase>("RowDatabase");
+    Engine::DataAssetTypes::Register<RowDatabase>();
     WriteResource("Tables/Rows", R"({"type": "RowDatabase", "fields": {"data": [
         {"name": "first", "count": 1}, {"name": "second", "count": 2}]}})");
     auto rows = Engine::Resources::Load<RowDatabase>("Tables/Rows");

@@ -5,10 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RegisterRenderComponents.h"
+#include "engine/render/RegisterRenderTypes.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/WorldText.h"
-#include "engine/ui/RegisterComponents.h"
+#include "engine/ui/RegisterUITypes.h"
 #include "tests/content/TempFolder.h"
 #include "tests/render/RenderWorld.h"
 
@@ -40,8 +40,8 @@ constexpr std::string_view Rig = R"({
 class RenderContentTest : public RenderFixture {
 protected:
     RenderContentTest() {
-        UI::RegisterComponents();
-        RegisterRenderComponents();
+        RegisterUITypes();
+        RegisterRenderTypes();
         std::filesystem::create_directories(content.Path() / "resources/textures");
         std::filesystem::create_directories(content.Path() / "sprites/pictures");
         std::ofstream(content.Path() / "resources/textures/capture.json")

@@ -3,7 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RegisterComponents.h"
+#include "engine/ui/RegisterUITypes.h"
 #include "tests/ui/UiFixture.h"
 
 namespace Engine::UI {
@@ -159,7 +159,7 @@ TEST_F(DropdownTest, TheListClosesWhenTheDropdownGoes) {
 }
 
 TEST_F(DropdownTest, ClonedDropdownsKeepOptionsValueAndTheirOwnCaption) {
-    RegisterComponents();
+    RegisterUITypes();
     dropdown.SetValue(2);
     GameObject& copy = Instantiate(dropdown.GetGameObject(), &root);
     auto& cloned = *copy.GetComponent<Dropdown>();

@@ -1,6 +1,6 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RegisterComponents.h"
+#include "engine/ui/RegisterUITypes.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "tests/ui/UiFixture.h"
@@ -152,7 +152,7 @@ TEST_F(ToggleTest, ADestroyedToggleLeavesItsGroup) {
 
 // A view template with a group and two toggles: the clone's toggles belong to the clone's group.
 TEST_F(ToggleTest, AClonedTemplateKeepsItsTogglesInItsOwnGroup) {
-    RegisterComponents();
+    RegisterUITypes();
     auto authored = std::make_unique<GameObject>("Options", GameObject::Kind::UI);
     auto& templateGroup = authored->AddComponent<ToggleGroup>();
     for (const char* name : {"Small", "Large"}) {

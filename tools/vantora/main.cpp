@@ -1,7 +1,7 @@
 // vantora: runs the app on the simulated phone, from a scenario script or as the built-in demo.
 
 #include "engine/content/Resources.h"
-#include "examples/RegisterComponents.h"
+#include "examples/RegisterExampleTypes.h"
 #include "engine/core/Log.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
@@ -118,7 +118,7 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     }
 
     Engine::Resources::SetContentRoot(options.contentDir);
-    Examples::RegisterComponents();
+    Examples::RegisterExampleTypes();
     Sim::SimulatedPhone phone(phoneSettings);
     std::unique_ptr<Sim::TraceWriter> trace =
         options.traceFile ? std::make_unique<Sim::TraceWriter>(traceFile) : nullptr;

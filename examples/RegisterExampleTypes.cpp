@@ -1,4 +1,4 @@
-#include "examples/RegisterComponents.h"
+#include "examples/RegisterExampleTypes.h"
 
 #include "examples/CountedPageController.h"
 #include "examples/CountedPageView.h"
@@ -16,15 +16,15 @@
 
 namespace Examples {
 
-void RegisterComponents() {
+void RegisterExampleTypes() {
     using namespace Pages;
-    Engine::ComponentTypes::Register<DemoApplication>("DemoApplication");
-    Engine::ComponentTypes::Register<CountedPageView>("CountedPageView");
-    Engine::ComponentTypes::Register<ExampleSplashPageView>("ExampleSplashPageView");
-    Engine::ComponentTypes::Register<NestedNavigationPageView>("NestedNavigationPageView");
-    Engine::ComponentTypes::Register<NestedPageView>("NestedPageView");
-
+    using Engine::ComponentTypes;
     using MVC::App::Navigation::PageTypeRegistry;
+    ComponentTypes::Register<DemoApplication>();
+    ComponentTypes::Register<CountedPageView>();
+    ComponentTypes::Register<ExampleSplashPageView>();
+    ComponentTypes::Register<NestedNavigationPageView>();
+    ComponentTypes::Register<NestedPageView>();
     PageTypeRegistry::Register<CountedPageController>();
     PageTypeRegistry::Register<ExampleSplashPageController>();
     PageTypeRegistry::Register<NestedNavigationPageController>();

@@ -1,0 +1,10 @@
+#include "engine/content/RegisterContentTypes.h"
+
+#include "engine/content/TemplateInstance.h"
+#include "engine/core/ComponentTypes.h"
+
+namespace Engine {
+
+void RegisterContentTypes() { ComponentTypes::Register<TemplateInstance>(); }
+
+}  // namespace Engine
