@@ -4,16 +4,6 @@
 
 namespace Sim {
 
-std::string_view ToString(AnalyticsOp op) {
-    switch (op) {
-        case AnalyticsOp::Screen: return "screen";
-        case AnalyticsOp::Event: return "event";
-        case AnalyticsOp::Enable: return "enable";
-        case AnalyticsOp::Timeout: return "timeout";
-    }
-    return "screen";
-}
-
 void TraceWriter::SetFrame(std::int64_t frame, double time) {
     frame_ = frame;
     time_ = time;
@@ -27,10 +17,13 @@ void TraceWriter::Log(Engine::LogLevel level, std::string_view text) {
     Write("log", {{"level", Engine::ToString(level)}, {"text", text}});
 }
 
-void TraceWriter::Analytics(AnalyticsOp op, std::string_view name, const TraceParams& params) {
+void TraceWriter::Analytics(const AnalyticsCall& call) {
     TraceValue pairs = TraceValue::array();
-    for (const auto& [key, value] : params) pairs.push_back(TraceValue::array({key, value}));
-    Write("analytics", {{"op", ToString(op)}, {"name", name}, {"params", std::move(pairs)}});
+    for (const auto& [key, value] : call.params) pairs.push_back(TraceValue::array({key, value}));
+    TraceValue fields = {{"op", ToString(call.op)}, {"name", call.name}};
+    if (call.op == AnalyticsOp::Screen) fields["class"] = call.screenClass;
+    fields["params"] = std::move(pairs);
+    Write("analytics", std::move(fields));
 }
 
 void TraceWriter::Tap(std::string_view target, std::optional<std::string_view> receiver) {

@@ -9,21 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "framework/navigation/PageEvent.h"
+#include "sim/AnalyticsCall.h"
+#include "sim/TraceValue.h"
 
 namespace Sim {
 
 using PageEvent = MVC::App::Navigation::PageEvent;
-enum class AnalyticsOp { Screen, Event, Enable, Timeout };
-
-// A value as the trace carries it: text, a number, true/false or null.
-using TraceValue = nlohmann::ordered_json;
-using TraceParams = std::vector<std::pair<std::string, TraceValue>>;
-
-std::string_view ToString(AnalyticsOp op);
 
 // Writes what the simulated phone saw as one JSON object a line, each with "frame", "time" and
 // "kind" first. Every line is flushed as it is written, so a run that crashes keeps its trace up
@@ -44,7 +37,8 @@ public:
 
     void Page(std::string_view pageClass, PageEvent event);
     void Log(Engine::LogLevel level, std::string_view text);
-    void Analytics(AnalyticsOp op, std::string_view name, const TraceParams& params);
+    // A screen record carries the screen's class as "class" too.
+    void Analytics(const AnalyticsCall& call);
     // target: what the script asked to tap; receiver: the object that got the touch, if any.
     void Tap(std::string_view target, std::optional<std::string_view> receiver);
     void Link(std::string_view url);
