@@ -38,6 +38,7 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
             trace_->Page(pageClass, event);
         });
     captureListener_ = render_.OnCaptureWritten.Add([this](const std::string& path) { trace_->File(path); });
+    analyticsListener_ = phone_.Analytics().OnCall.Add([this](const AnalyticsCall& call) { trace_->Analytics(call); });
     if (auto* settings = phone_.StoredSettings()) {
         settings->SetObserver([this](const std::string& key, int value) { trace_->Setting(key, value); });
     }
@@ -53,6 +54,7 @@ Session::~Session() {
     phone_.App().OnOpenURL.Remove(linkListener_);
     MVC::App::Navigation::PageEvents::Observed().Remove(pageListener_);
     render_.OnCaptureWritten.Remove(captureListener_);
+    phone_.Analytics().OnCall.Remove(analyticsListener_);
     if (auto* settings = phone_.StoredSettings()) settings->SetObserver(nullptr);
     trace_->SetClock(nullptr);
 }
@@ -80,6 +82,7 @@ Engine::Scene& Session::GetScene() const {
 bool Session::RunFrame() {
     if (!loop_) throw Engine::InvalidOperationError("Session::RunFrame: no scene is loaded");
     if (Ended()) return false;
+    phone_.Analytics().AwaitAnswersDueBy(Engine::Time::SinceStart() + FrameTime());
     loop_->RunFrame();
     return true;
 }

@@ -79,6 +79,7 @@ private:
     Engine::UI::EventSystem events_;
     Engine::RenderSystem render_;
     Engine::Event<std::string>::Token captureListener_ = 0;
+    Engine::Event<const AnalyticsCall&>::Token analyticsListener_ = 0;
     std::unique_ptr<Engine::Scene> scene_;
     std::unique_ptr<Engine::FrameLoop> loop_;
 };

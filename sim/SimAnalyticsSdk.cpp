@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <utility>
+#include <vector>
 
 namespace Sim {
 
@@ -61,9 +62,11 @@ void SimAnalyticsSdk::CheckAndFixDependencies(CheckContinuation continuation) {
 }
 
 void SimAnalyticsSdk::AwaitAnswersDueBy(double gameTime) {
-    for (Worker& worker : workers_) {
-        if (worker.thread.joinable() && worker.due <= gameTime + Tolerance) worker.thread.join();
-    }
+    std::erase_if(workers_, [&](Worker& worker) {
+        if (worker.due > gameTime + Tolerance) return false;
+        worker.thread.join();
+        return true;
+    });
 }
 
 void SimAnalyticsSdk::SetAnalyticsCollectionEnabled(bool enabled) {

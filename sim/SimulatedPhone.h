@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/SimAnalyticsSdk.h"
 #include "sim/SimAppHost.h"
 #include "sim/SimScreen.h"
 #include "sim/SimTouches.h"
@@ -33,8 +34,10 @@ public:
     SimScreen& Screen() { return screen_; }
     SimTouches& Touches() { return touches_; }
     SimAppHost& App() { return app_; }
+    SimAnalyticsSdk& Analytics() { return analytics_; }
     const SimScreen& Screen() const { return screen_; }
     const SimAppHost& App() const { return app_; }
+    const SimAnalyticsSdk& Analytics() const { return analytics_; }
     // The stored settings in the data folder; null for a phone without one.
     Engine::SettingsStore* StoredSettings() { return settings_ ? &*settings_ : nullptr; }
 
@@ -42,6 +45,7 @@ private:
     SimScreen screen_;
     SimTouches touches_;
     SimAppHost app_;
+    SimAnalyticsSdk analytics_;
     std::optional<Engine::SettingsStore> settings_;
     Engine::DeviceInstallation installation_;  // last: removed before the devices go
 };
