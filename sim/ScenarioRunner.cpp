@@ -2,50 +2,20 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/core/GameObject.h"
-#include "sim/Expectations.h"
 #include "sim/GesturePlayer.h"
 #include "sim/SceneQuery.h"
 #include "sim/ScenarioError.h"
 #include "sim/Session.h"
+#include "sim/commands/StepContext.h"
 
 #include <fmt/format.h>
 
 #include <optional>
-#include <type_traits>
 
 namespace Sim {
 
-namespace {
-
-using namespace Commands;
-
-template <class C, class... Cs>
-constexpr bool IsOneOf = (std::is_same_v<C, Cs> || ...);
-
-// Commands that no layer of this build gives a meaning to yet.
-template <class C>
-constexpr bool IsAvailable =
-    !IsOneOf<C, Camera, CameraMove, Room, Permission, LocationAt, LocationOff, LocationFail, AnalyticsReady,
-             AnalyticsUnavailable, ExpectAnalyticsScreen, ExpectAnalyticsEvent, ExpectShare>;
-
-// Commands that set up the phone rather than act on the app; everything else needs the scene.
-template <class C>
-constexpr bool NeedsScene = !IsOneOf<C, Start, Rotate>;
-
-// Commands a person does to the phone with a finger or a key; they cannot happen once the app ended.
-template <class C>
-constexpr bool IsUserInput = IsOneOf<C, Tap, TapAt, TapText, Hold, Drag, Twist, Back>;
-
-template <class C>
-constexpr bool IsExpect =
-    IsOneOf<C, ExpectPage, ExpectLog, ExpectLink, ExpectQuit, ExpectText, ExpectVisible, ExpectHidden>;
-
-glm::vec2 Point(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
-
-}  // namespace
-
 // The state of one run: the line being played and whether a line has failed.
-class ScenarioRunner::Player {
+class ScenarioRunner::Player final : public StepContext {
 public:
     explicit Player(ScenarioRunner& runner) : runner_(runner), session_(runner.session_), gestures_(runner.session_) {}
 
@@ -53,96 +23,38 @@ public:
 
     void Play(const ScenarioCommand& command) {
         command_ = &command;
-        std::visit(
-            [&](const auto& action) {
-                using C = std::decay_t<decltype(action)>;
-                if constexpr (IsAvailable<C>) {
-                    if constexpr (NeedsScene<C>) {
-                        if (!session_.IsLoaded()) StartScene(runner_.options_.defaultScene);
-                    }
-                    if constexpr (IsUserInput<C>) {
-                        if (session_.Ended()) return Fail("the app has ended; nothing takes input any more");
-                    }
-                    if constexpr (IsExpect<C>) {
-                        Expect(Expectations(session_).Check(action));
-                    } else {
-                        Do(action);
-                    }
-                }
-            },
-            command.action);
+        std::visit([&](const auto& action) { Play(action); }, command.action);
     }
 
-private:
-    void Fail(const std::string& found) {
+    Session& GetSession() override { return session_; }
+    GesturePlayer& Gestures() override { return gestures_; }
+    const std::filesystem::path& OutDir() const override { return runner_.options_.outDir; }
+
+    void StartScene(const std::optional<std::string>& scene) override {
+        const std::string& name = scene ? *scene : runner_.options_.defaultScene;
+        try {
+            session_.Load(name);
+        } catch (const Engine::ContentError& error) {
+            Refuse(fmt::format("cannot load the scene '{}': {}", name, error.what()));
+        }
+        session_.RunFrame();
+    }
+
+    void Fail(const std::string& found) override {
         failed_ = true;
         runner_.report_ << "line " << command_->line << ": " << command_->ToScript() << ": " << found << '\n';
     }
 
-    void Expect(const std::optional<std::string>& failure) {
+    void Expect(const std::optional<std::string>& failure) override {
         if (TraceWriter* trace = session_.Trace()) trace->Expect(command_->line, !failure, failure.value_or(""));
         if (failure) Fail(*failure);
     }
 
-    void StartScene(const std::string& name) {
-        try {
-            session_.Load(name);
-        } catch (const Engine::ContentError& error) {
-            throw ScenarioError(command_->line, fmt::format("{}: cannot load the scene '{}': {}", command_->Name(),
-                                                            name, error.what()));
-        }
-        session_.RunFrame();
+    [[noreturn]] void Refuse(std::string_view what) override {
+        throw ScenarioError(command_->line, fmt::format("{}: {}", command_->Name(), what));
     }
 
-    void Do(const Start& start) { StartScene(start.scene.value_or(runner_.options_.defaultScene)); }
-    void Do(const Wait& wait) { session_.RunFor(wait.seconds); }
-    void Do(const Frames& frames) { session_.RunFrames(frames.count); }
-    void Do(const Rotate& rotate) { session_.Phone().Screen().SetOrientation(rotate.orientation); }
-
-    void Do(const Back&) {
-        session_.PressBack();
-        session_.RunFrame();
-    }
-
-    void Do(const Hold& hold) { gestures_.Hold(Point(hold.x, hold.y), hold.seconds); }
-    void Do(const Drag& drag) { gestures_.Drag(Point(drag.x1, drag.y1), Point(drag.x2, drag.y2), drag.seconds); }
-    void Do(const Twist& twist) { gestures_.Twist(twist.degrees, twist.seconds); }
-
-    void Do(const TapAt& tap) { TapPoint(Point(tap.x, tap.y), command_->ToScript()); }
-
-    void Do(const Tap& tap) {
-        const SceneQuery query(session_.GetScene());
-        Engine::GameObject* object = query.Find(tap.target);
-        if (!object) return Fail(Expectations::Missing(tap.target, query.CountActive(tap.target.name)));
-        TapObject(query, *object, ToString(tap.target));
-    }
-
-    void Do(const TapText& tap) {
-        const SceneQuery query(session_.GetScene());
-        Engine::GameObject* object = query.FindControlWithText(tap.text);
-        if (!object) return Fail(fmt::format("no active control shows the text \"{}\"", tap.text));
-        TapObject(query, *object, command_->ToScript());
-    }
-
-    void Do(const Snapshot& snapshot) {
-        const std::filesystem::path path = runner_.options_.outDir / snapshot.file;
-        try {
-            session_.Renderer().WriteSnapshot(path);
-        } catch (const Engine::ContentError& error) {
-            throw ScenarioError(command_->line, fmt::format("snapshot: {}", error.what()));
-        }
-        if (TraceWriter* trace = session_.Trace()) trace->File(path.string());
-        runner_.OnSnapshot.Invoke(path);
-    }
-
-    void TapObject(const SceneQuery& query, Engine::GameObject& object, const std::string& target) {
-        const std::optional<glm::vec2> point = query.TapPoint(object);
-        if (!point) return Fail(fmt::format("{} is not a UI object, so it has no rectangle to touch", object.Path()));
-        TapPoint(*point, target);
-    }
-
-    // The trace names the control the finger landed on, which need not be the one aimed at.
-    void TapPoint(glm::vec2 point, const std::string& target) {
+    void Tap(glm::vec2 point, const std::string& target) override {
         gestures_.Tap(point, [&] {
             const Engine::GameObject* receiver =
                 SceneQuery::Receiver(session_.Events().PressTarget(GesturePlayer::FirstFinger));
@@ -151,6 +63,21 @@ private:
             }
             runner_.OnTap.Invoke(target, receiver);
         });
+    }
+
+    void Wrote(const std::filesystem::path& file) override {
+        if (TraceWriter* trace = session_.Trace()) trace->File(file.string());
+        runner_.OnSnapshot.Invoke(file);
+    }
+
+private:
+    template <class C>
+    void Play(const C& action) {
+        if constexpr (C::traits.available) {
+            if (C::traits.needsScene && !session_.IsLoaded()) StartScene(std::nullopt);
+            if (C::traits.userInput && session_.Ended()) return Fail("the app has ended; nothing takes input any more");
+            action.Play(*this);
+        }
     }
 
     ScenarioRunner& runner_;
@@ -166,22 +93,17 @@ ScenarioRunner::ScenarioRunner(Session& session, RunnerOptions options, std::ost
 void ScenarioRunner::Check(const std::vector<ScenarioCommand>& commands) {
     std::optional<int> sceneLine;  // the line that started the scene, or first needed it
     for (const ScenarioCommand& command : commands) {
-        std::visit(
-            [&](const auto& action) {
-                using C = std::decay_t<decltype(action)>;
-                if constexpr (!IsAvailable<C>) {
-                    throw ScenarioError(command.line, fmt::format("{}: not available yet", command.Name()));
-                } else if constexpr (std::is_same_v<C, Start>) {
-                    if (sceneLine) {
-                        throw ScenarioError(command.line,
-                                            fmt::format("start: the scene has already started at line {}", *sceneLine));
-                    }
-                    sceneLine = command.line;
-                } else if constexpr (NeedsScene<C>) {
-                    if (!sceneLine) sceneLine = command.line;
-                }
-            },
-            command.action);
+        const CommandTraits traits = command.Traits();
+        if (!traits.available) throw ScenarioError(command.line, fmt::format("{}: not available yet", command.Name()));
+        if (std::holds_alternative<Commands::Start>(command.action)) {
+            if (sceneLine) {
+                throw ScenarioError(command.line,
+                                    fmt::format("start: the scene has already started at line {}", *sceneLine));
+            }
+            sceneLine = command.line;
+        } else if (traits.needsScene && !sceneLine) {
+            sceneLine = command.line;
+        }
     }
 }
 

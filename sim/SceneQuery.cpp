@@ -8,6 +8,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Sim {
@@ -56,6 +58,12 @@ int SceneQuery::CountActive(std::string_view name) const {
         return false;
     });
     return count;
+}
+
+std::string SceneQuery::Missing(const Target& target) const {
+    const int count = CountActive(target.name);
+    if (count == 0) return fmt::format("no active object named {}", target.name);
+    return fmt::format("only {} active object{} named {}", count, count == 1 ? "" : "s", target.name);
 }
 
 Engine::GameObject* SceneQuery::FindControlWithText(std::string_view text) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/ScenarioCommand.h"
+#include "sim/commands/Target.h"
 
 #include <glm/vec2.hpp>
 
@@ -29,6 +29,8 @@ public:
     // depth-first scene order; nullptr when there are fewer.
     Engine::GameObject* Find(const Target& target) const;
     int CountActive(std::string_view name) const;
+    // Why Find found nothing: "no active object named Row" or "only 1 active object named Row".
+    std::string Missing(const Target& target) const;
     // The first active control (button, toggle, dropdown) whose own or descendant text reads
     // `text`, in depth-first order.
     Engine::GameObject* FindControlWithText(std::string_view text) const;

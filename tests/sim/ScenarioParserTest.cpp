@@ -47,63 +47,65 @@ TEST_P(GoodLineTest, WrittenBackParsesToTheSameCommand) {
     EXPECT_EQ((ScenarioCommand{1, ParseOne(script)}), command) << "written back as: " << script;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCommand, GoodLineTest,
-    testing::Values(
-        GoodLine{"start", Start{}},
-        GoodLine{"start examples", Start{"examples"}},
-        GoodLine{"wait 1.5", Wait{1.5}},
-        GoodLine{"wait 0", Wait{0}},
-        GoodLine{"wait +2", Wait{2}},
-        GoodLine{"wait 1e-1", Wait{0.1}},
-        GoodLine{"frames 3", Frames{3}},
-        GoodLine{"tap MenuButton", Tap{{"MenuButton", 1}}},
-        GoodLine{"tap Row#2", Tap{{"Row", 2}}},
-        GoodLine{"tap-at 540 1170.5", TapAt{540, 1170.5}},
-        GoodLine{"tap-at -10 0", TapAt{-10, 0}},
-        GoodLine{"tap-text \"Got it\"", TapText{"Got it"}},
-        GoodLine{"tap-text Next", TapText{"Next"}},
-        GoodLine{"hold 100 200 0.5", Hold{100, 200, 0.5}},
-        GoodLine{"drag 1 2 3 4 0.25", Drag{1, 2, 3, 4, 0.25}},
-        GoodLine{"twist -45 1", Twist{-45, 1}},
-        GoodLine{"back", Back{}},
-        GoodLine{"rotate portrait", Rotate{ScreenOrientation::Portrait}},
-        GoodLine{"rotate portrait-upside-down", Rotate{ScreenOrientation::PortraitUpsideDown}},
-        GoodLine{"rotate landscape-left", Rotate{ScreenOrientation::LandscapeLeft}},
-        GoodLine{"rotate landscape-right", Rotate{ScreenOrientation::LandscapeRight}},
-        GoodLine{"camera 0 1.4 -2 90 -10", Camera{0, 1.4, -2, 90, -10, 0}},
-        GoodLine{"camera 0 1.4 -2 90 -10 5", Camera{0, 1.4, -2, 90, -10, 5}},
-        GoodLine{"camera-move 1 1.5 0 180 0 2", CameraMove{1, 1.5, 0, 180, 0, 2}},
-        GoodLine{"room living-room", Room{"living-room"}},
-        GoodLine{"permission camera granted", Permission{"camera", PermissionState::Granted}},
-        GoodLine{"permission camera denied", Permission{"camera", PermissionState::Denied}},
-        GoodLine{"permission storage ask-grant", Permission{"storage", PermissionState::AskGrant}},
-        GoodLine{"permission storage ask-deny", Permission{"storage", PermissionState::AskDeny}},
-        GoodLine{"location 52.37 4.89", LocationAt{52.37, 4.89, 0}},
-        GoodLine{"location -90 180 after 3", LocationAt{-90, 180, 3}},
-        GoodLine{"location off", LocationOff{}},
-        GoodLine{"location fail", LocationFail{}},
-        GoodLine{"analytics ready", AnalyticsReady{0}},
-        GoodLine{"analytics ready after 0.5", AnalyticsReady{0.5}},
-        GoodLine{"analytics unavailable 7", AnalyticsUnavailable{7}},
-        GoodLine{"snapshot onboard.png", Snapshot{"onboard.png"}},
-        GoodLine{"snapshot steps/1.png", Snapshot{"steps/1.png"}},
-        GoodLine{"expect page ARPage", ExpectPage{"ARPage"}},
-        GoodLine{"expect text CountText \"Count: 2\"", ExpectText{{"CountText", 1}, "Count: 2"}},
-        GoodLine{"expect text Label#3 \"\"", ExpectText{{"Label", 3}, ""}},
-        GoodLine{"expect visible MenuButton", ExpectVisible{{"MenuButton", 1}}},
-        GoodLine{"expect hidden Menu#2", ExpectHidden{{"Menu", 2}}},
-        GoodLine{"expect log info \"Started\"", ExpectLog{LogLevel::Info, "Started"}},
-        GoodLine{"expect log warning \"Low light\"", ExpectLog{LogLevel::Warning, "Low light"}},
-        GoodLine{"expect log error \"No SDK: 7\"", ExpectLog{LogLevel::Error, "No SDK: 7"}},
-        GoodLine{"expect analytics screen \"Onboard\"", ExpectAnalyticsScreen{"Onboard"}},
-        GoodLine{"expect analytics event \"tap\"", ExpectAnalyticsEvent{"tap", {}}},
-        GoodLine{"expect analytics event \"select\" id=42 label=\"LG OLED\" empty= eq=a=b",
-                 ExpectAnalyticsEvent{"select", {{"id", "42"}, {"label", "LG OLED"}, {"empty", ""}, {"eq", "a=b"}}}},
-        GoodLine{"expect link \"https://example.com/a?b=1#top\"", ExpectLink{"https://example.com/a?b=1#top"}},
-        GoodLine{"expect share", ExpectShare{}},
-        GoodLine{"expect share \"\" photo.png 1", ExpectShare{{"", "photo.png", "1"}}},
-        GoodLine{"expect quit", ExpectQuit{}}));
+// At least one line of each command of the table (checked below).
+const GoodLine everyCommand[] = {
+    GoodLine{"start", Start{}},
+    GoodLine{"start examples", Start{"examples"}},
+    GoodLine{"wait 1.5", Wait{1.5}},
+    GoodLine{"wait 0", Wait{0}},
+    GoodLine{"wait +2", Wait{2}},
+    GoodLine{"wait 1e-1", Wait{0.1}},
+    GoodLine{"frames 3", Frames{3}},
+    GoodLine{"tap MenuButton", Tap{{"MenuButton", 1}}},
+    GoodLine{"tap Row#2", Tap{{"Row", 2}}},
+    GoodLine{"tap-at 540 1170.5", TapAt{540, 1170.5}},
+    GoodLine{"tap-at -10 0", TapAt{-10, 0}},
+    GoodLine{"tap-text \"Got it\"", TapText{"Got it"}},
+    GoodLine{"tap-text Next", TapText{"Next"}},
+    GoodLine{"hold 100 200 0.5", Hold{100, 200, 0.5}},
+    GoodLine{"drag 1 2 3 4 0.25", Drag{1, 2, 3, 4, 0.25}},
+    GoodLine{"twist -45 1", Twist{-45, 1}},
+    GoodLine{"back", Back{}},
+    GoodLine{"rotate portrait", Rotate{ScreenOrientation::Portrait}},
+    GoodLine{"rotate portrait-upside-down", Rotate{ScreenOrientation::PortraitUpsideDown}},
+    GoodLine{"rotate landscape-left", Rotate{ScreenOrientation::LandscapeLeft}},
+    GoodLine{"rotate landscape-right", Rotate{ScreenOrientation::LandscapeRight}},
+    GoodLine{"camera 0 1.4 -2 90 -10", Camera{0, 1.4, -2, 90, -10, 0}},
+    GoodLine{"camera 0 1.4 -2 90 -10 5", Camera{0, 1.4, -2, 90, -10, 5}},
+    GoodLine{"camera-move 1 1.5 0 180 0 2", CameraMove{1, 1.5, 0, 180, 0, 2}},
+    GoodLine{"room living-room", Room{"living-room"}},
+    GoodLine{"permission camera granted", Permission{"camera", PermissionState::Granted}},
+    GoodLine{"permission camera denied", Permission{"camera", PermissionState::Denied}},
+    GoodLine{"permission storage ask-grant", Permission{"storage", PermissionState::AskGrant}},
+    GoodLine{"permission storage ask-deny", Permission{"storage", PermissionState::AskDeny}},
+    GoodLine{"location 52.37 4.89", LocationAt{52.37, 4.89, 0}},
+    GoodLine{"location -90 180 after 3", LocationAt{-90, 180, 3}},
+    GoodLine{"location off", LocationOff{}},
+    GoodLine{"location fail", LocationFail{}},
+    GoodLine{"analytics ready", AnalyticsReady{0}},
+    GoodLine{"analytics ready after 0.5", AnalyticsReady{0.5}},
+    GoodLine{"analytics unavailable 7", AnalyticsUnavailable{7}},
+    GoodLine{"snapshot onboard.png", Snapshot{"onboard.png"}},
+    GoodLine{"snapshot steps/1.png", Snapshot{"steps/1.png"}},
+    GoodLine{"expect page ARPage", ExpectPage{"ARPage"}},
+    GoodLine{"expect text CountText \"Count: 2\"", ExpectText{{"CountText", 1}, "Count: 2"}},
+    GoodLine{"expect text Label#3 \"\"", ExpectText{{"Label", 3}, ""}},
+    GoodLine{"expect visible MenuButton", ExpectVisible{{"MenuButton", 1}}},
+    GoodLine{"expect hidden Menu#2", ExpectHidden{{"Menu", 2}}},
+    GoodLine{"expect log info \"Started\"", ExpectLog{LogLevel::Info, "Started"}},
+    GoodLine{"expect log warning \"Low light\"", ExpectLog{LogLevel::Warning, "Low light"}},
+    GoodLine{"expect log error \"No SDK: 7\"", ExpectLog{LogLevel::Error, "No SDK: 7"}},
+    GoodLine{"expect analytics screen \"Onboard\"", ExpectAnalyticsScreen{"Onboard"}},
+    GoodLine{"expect analytics event \"tap\"", ExpectAnalyticsEvent{"tap", {}}},
+    GoodLine{"expect analytics event \"select\" id=42 label=\"LG OLED\" empty= eq=a=b",
+             ExpectAnalyticsEvent{"select", {{"id", "42"}, {"label", "LG OLED"}, {"empty", ""}, {"eq", "a=b"}}}},
+    GoodLine{"expect link \"https://example.com/a?b=1#top\"", ExpectLink{"https://example.com/a?b=1#top"}},
+    GoodLine{"expect share", ExpectShare{}},
+    GoodLine{"expect share \"\" photo.png 1", ExpectShare{{"", "photo.png", "1"}}},
+    GoodLine{"expect quit", ExpectQuit{}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, GoodLineTest, testing::ValuesIn(everyCommand));
 
 // Words, quotes, escapes and comments, each checked through the command it ends up in.
 INSTANTIATE_TEST_SUITE_P(
@@ -282,6 +284,26 @@ TEST(ScenarioCommandTest, WritesNamesThatWouldReadAsAnIndexInQuotes) {
         {AnalyticsReady{2}, "analytics ready after 2"},
     };
     for (const auto& c : cases) EXPECT_EQ((ScenarioCommand{1, c.action}).ToScript(), c.script);
+}
+
+template <std::size_t... I>
+std::vector<std::string> WordsOfEachCommand(std::index_sequence<I...>) {
+    auto words = []<class C>(const C&) {
+        if constexpr (requires { C::form; }) return std::string(C::keyword) + " " + std::string(C::form);
+        return std::string(C::keyword);
+    };
+    return {words(std::variant_alternative_t<I, ScenarioAction>{})...};
+}
+
+// So that a command added to the table is parsed and written back by the tests above.
+TEST(ScenarioCommandTest, EveryCommandOfTheTableHasALineThatRoundTrips) {
+    const std::vector<std::string> commands =
+        WordsOfEachCommand(std::make_index_sequence<std::variant_size_v<ScenarioAction>>{});
+    std::vector<bool> covered(commands.size());
+    for (const GoodLine& line : everyCommand) covered[line.expected.index()] = true;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_TRUE(covered[i]) << "no line of everyCommand is a " << commands[i] << " command";
+    }
 }
 
 TEST(ScenarioCommandTest, NameIsTheKeywordAScriptWrites) {

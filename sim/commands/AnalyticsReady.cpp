@@ -1,0 +1,15 @@
+#include "sim/commands/AnalyticsReady.h"
+
+#include "sim/commands/CommandLine.h"
+#include "sim/commands/ScriptLine.h"
+
+namespace Sim::Commands {
+
+AnalyticsReady AnalyticsReady::Parse(const CommandLine& line) {
+    line.RequireCount(0, 2, "[after S]");
+    return AnalyticsReady{line.After(0)};
+}
+
+std::string AnalyticsReady::ToScript() const { return ScriptLine(keyword).Word(form).After(afterSeconds).Text(); }
+
+}  // namespace Sim::Commands

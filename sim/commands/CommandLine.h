@@ -1,0 +1,76 @@
+#pragma once
+
+#include "sim/commands/Target.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Sim {
+
+// One word of a script line, quotes resolved.
+struct ScriptWord {
+    // What separates words outside quotes; a trailing '\r' of CRLF files counts as one.
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+    std::string text;
+    // text[bareTail..] was written outside quotes; only there may a '#N' index suffix start.
+    std::size_t bareTail = 0;
+};
+
+// The arguments of one command line, with readers that fail naming the line and the command
+// ("line 4: wait: expected a number of seconds, got 'abc'").
+class CommandLine {
+public:
+    // command: the words that picked the command ("expect text"); args: the words after them.
+    CommandLine(int line, std::string command, std::span<const ScriptWord> args)
+        : line_(line), command_(std::move(command)), args_(args) {}
+
+    const std::string& Command() const { return command_; }
+    std::size_t Count() const { return args_.size(); }
+    const std::string& Text(std::size_t i) const { return args_[i].text; }
+
+    // Throws ScenarioError.
+    [[noreturn]] void Fail(std::string_view what) const;
+
+    // usage lists the arguments, "X Y [S]"; max is SIZE_MAX for a list without end.
+    void RequireCount(std::size_t min, std::size_t max, std::string_view usage) const;
+
+    // T is double, int or std::int64_t; what names the value ("a number of seconds").
+    template <class T>
+    T Number(std::size_t i, std::string_view what, T min = std::numeric_limits<T>::lowest(),
+             T max = std::numeric_limits<T>::max()) const;
+    double Real(std::size_t i, std::string_view what) const { return Number<double>(i, what); }
+    double Seconds(std::size_t i) const { return Number<double>(i, "a number of seconds", 0.0); }
+    // The optional "after S" at argument i, the last two arguments the caller allows; 0 when left out.
+    double After(std::size_t i) const;
+
+    Target TargetAt(std::size_t i) const;
+
+    // One of the values of an enumeration, by the word its ToString gives it.
+    template <class E, std::size_t N>
+    E Choice(std::size_t i, const E (&values)[N]) const {
+        std::string_view words[N];
+        for (std::size_t k = 0; k < N; ++k) {
+            words[k] = ToString(values[k]);
+            if (Text(i) == words[k]) return values[k];
+        }
+        Fail("expected " + OneOf(words) + ", got " + Shown(Text(i)));
+    }
+
+    // A word as messages show it, quoted and cut short: fuzzed or pasted lines can be long.
+    static std::string Shown(std::string_view text);
+    // "a", "a or b", "a, b or c".
+    static std::string OneOf(std::span<const std::string_view> words);
+
+private:
+    int line_;
+    std::string command_;
+    std::span<const ScriptWord> args_;
+};
+
+}  // namespace Sim

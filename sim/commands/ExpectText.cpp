@@ -1,0 +1,41 @@
+#include "sim/commands/ExpectText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "sim/SceneQuery.h"
+#include "sim/Session.h"
+#include "sim/commands/CommandLine.h"
+#include "sim/commands/ScriptLine.h"
+#include "sim/commands/StepContext.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+namespace Sim::Commands {
+
+namespace {
+
+// What was found instead; nothing when the expectation holds.
+std::optional<std::string> Found(const ExpectText& expect, const Session& session) {
+    const SceneQuery query(session.GetScene());
+    const Engine::GameObject* object = query.Find(expect.target);
+    if (!object) return query.Missing(expect.target);
+    const Engine::UI::Text* text = SceneQuery::TextOf(*object);
+    if (!text) return fmt::format("{} has no active text on it or beneath it", object->Path());
+    if (text->GetText() == expect.text) return std::nullopt;
+    return fmt::format("reads \"{}\"", text->GetText());
+}
+
+}  // namespace
+
+ExpectText ExpectText::Parse(const CommandLine& line) {
+    line.RequireCount(2, 2, "TARGET \"TEXT\"");
+    return ExpectText{line.TargetAt(0), line.Text(1)};
+}
+
+std::string ExpectText::ToScript() const { return ScriptLine(keyword).TargetWord(target).Quoted(text).Text(); }
+
+void ExpectText::Play(StepContext& step) const { step.Expect(Found(*this, step.GetSession())); }
+
+}  // namespace Sim::Commands
