@@ -1,13 +1,9 @@
 #include "sim/Session.h"
 
-#include "engine/content/RegisterContentTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GuiEvent.h"
 #include "engine/core/Time.h"
-#include "engine/render/RegisterRenderTypes.h"
-#include "engine/ui/RegisterUITypes.h"
-#include "framework/app/RegisterFrameworkTypes.h"
 
 #include <cmath>
 
@@ -19,10 +15,6 @@ SceneSource Session::ContentScenes() {
 
 Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     : phone_(phone), source_(std::move(source)), trace_(trace) {
-    Engine::RegisterContentTypes();
-    Engine::RegisterUITypes();
-    Engine::RegisterRenderTypes();
-    MVC::RegisterFrameworkTypes();
     if (!trace_) return;
     // Before the first frame the engine's clock still shows whatever ran last in this process.
     trace_->SetClock([this]() -> std::pair<std::int64_t, double> {

@@ -1,8 +1,20 @@
 #include "sim/TraceWriter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <tuple>
 
 namespace Sim {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json ToJson(const TraceValue& value) {
+    return std::visit([](const auto& held) { return Json(held); }, value.Value());
+}
+
+}  // namespace
 
 void TraceWriter::SetFrame(std::int64_t frame, double time) {
     frame_ = frame;
@@ -18,41 +30,43 @@ void TraceWriter::Log(Engine::LogLevel level, std::string_view text) {
 }
 
 void TraceWriter::Analytics(const AnalyticsCall& call) {
-    TraceValue pairs = TraceValue::array();
-    for (const auto& [key, value] : call.params) pairs.push_back(TraceValue::array({key, value}));
-    TraceValue fields = {{"op", ToString(call.op)}, {"name", call.name}};
+    Json pairs = Json::array();
+    for (const auto& [key, value] : call.params) pairs.push_back(Json::array({key, ToJson(value)}));
+    Json fields = {{"op", ToString(call.op)}, {"name", call.name}};
     if (call.op == AnalyticsOp::Screen) fields["class"] = call.screenClass;
     fields["params"] = std::move(pairs);
     Write("analytics", std::move(fields));
 }
 
 void TraceWriter::Tap(std::string_view target, std::optional<std::string_view> receiver) {
-    Write("tap", {{"target", target}, {"receiver", receiver ? TraceValue(*receiver) : TraceValue(nullptr)}});
+    Write("tap", {{"target", target}, {"receiver", receiver ? Json(*receiver) : Json(nullptr)}});
 }
 
 void TraceWriter::Link(std::string_view url) { Write("link", {{"url", url}}); }
 
 void TraceWriter::Native(std::string_view className, std::string_view method, const std::vector<TraceValue>& args) {
-    Write("native", {{"class", className}, {"method", method}, {"args", args}});
+    Json values = Json::array();
+    for (const TraceValue& arg : args) values.push_back(ToJson(arg));
+    Write("native", {{"class", className}, {"method", method}, {"args", std::move(values)}});
 }
 
 void TraceWriter::Setting(std::string_view key, int value) { Write("setting", {{"key", key}, {"value", value}}); }
 
 void TraceWriter::File(std::string_view path) { Write("file", {{"path", path}}); }
 
-void TraceWriter::Quit() { Write("quit", TraceValue::object()); }
+void TraceWriter::Quit() { Write("quit", Json::object()); }
 
 void TraceWriter::Expect(int line, bool ok, std::string_view message) {
-    TraceValue fields = {{"line", line}, {"ok", ok}};
+    Json fields = {{"line", line}, {"ok", ok}};
     if (!ok) fields["message"] = message;
     Write("expect", std::move(fields));
 }
 
-void TraceWriter::Write(std::string_view kind, TraceValue fields) {
+void TraceWriter::Write(std::string_view kind, Json fields) {
     if (clock_) std::tie(frame_, time_) = clock_();
-    TraceValue record = {{"frame", frame_}, {"time", time_}, {"kind", kind}};
+    Json record = {{"frame", frame_}, {"time", time_}, {"kind", kind}};
     record.update(fields);
-    out_ << record.dump(-1, ' ', false, TraceValue::error_handler_t::replace) << '\n';
+    out_ << record.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     out_.flush();
 }
 

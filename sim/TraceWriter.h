@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Log.h"
 #include "framework/navigation/PageEvent.h"
 #include "sim/AnalyticsCall.h"
@@ -50,7 +52,7 @@ public:
     void Expect(int line, bool ok, std::string_view message);
 
 private:
-    void Write(std::string_view kind, TraceValue fields);
+    void Write(std::string_view kind, nlohmann::ordered_json fields);
 
     std::ostream& out_;
     std::int64_t frame_ = 0;

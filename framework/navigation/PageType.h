@@ -4,10 +4,7 @@
 #include "framework/navigation/INavigable.h"
 #include "framework/navigation/PageEvents.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
-
-#include <fmt/format.h>
 
 #include <concepts>
 #include <memory>
@@ -65,6 +62,7 @@ private:
 
     template <class P>
     static std::shared_ptr<INavigable> CreateInstance(const Info& info, std::shared_ptr<Bundle> args);
+    static void WarnNoBundleConstructor(const Info& info);
 
     const Info* info = nullptr;
 };
@@ -99,7 +97,7 @@ std::shared_ptr<INavigable> PageType::CreateInstance(const Info& info, std::shar
     if constexpr (requires { new P(args); }) {
         page.reset(new P(std::move(args)));
     } else {
-        Engine::Log::Warning(fmt::format("Type {0} is not set up to support argument bundles.", info.typeName));
+        WarnNoBundleConstructor(info);
         page = std::make_unique<P>();
     }
     PageEvents::Raise(info.className, PageEvent::Constructed);

@@ -1,8 +1,11 @@
 #include "SimFixture.h"
 
 #include "engine/content/PngCodec.h"
+#include "engine/content/RegisterContentTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RegisterUITypes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,9 @@ namespace fs = std::filesystem;
 class GalleryScenarioTest : public SimFixture {
 protected:
     GalleryScenarioTest() {
+        Engine::RegisterContentTypes();
+        Engine::RegisterUITypes();
+        Engine::RegisterRenderTypes();
         Engine::Resources::SetContentRoot(fs::path(VANTORA_SOURCE_DIR) / "content");
         AddScene("ui-gallery", [](Engine::Scene& scene) { Engine::SceneLoader::Load("ui-gallery", scene); });
     }

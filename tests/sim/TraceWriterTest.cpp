@@ -1,6 +1,7 @@
 #include "sim/TraceWriter.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 

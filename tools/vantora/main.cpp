@@ -1,7 +1,6 @@
 // vantora: runs the app on the simulated phone, from a scenario script or as the built-in demo.
 
 #include "engine/content/Resources.h"
-#include "examples/RegisterExampleTypes.h"
 #include "engine/core/Log.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
@@ -9,6 +8,7 @@
 #include "sim/SimulatedPhone.h"
 #include "sim/StepNarrator.h"
 #include "sim/TraceWriter.h"
+#include "tools/vantora/RegisterAppTypes.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -118,7 +118,7 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     }
 
     Engine::Resources::SetContentRoot(options.contentDir);
-    Examples::RegisterExampleTypes();
+    RegisterAppTypes();
     Sim::SimulatedPhone phone(phoneSettings);
     std::unique_ptr<Sim::TraceWriter> trace =
         options.traceFile ? std::make_unique<Sim::TraceWriter>(traceFile) : nullptr;

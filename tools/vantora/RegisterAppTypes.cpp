@@ -1,0 +1,15 @@
+#include "tools/vantora/RegisterAppTypes.h"
+
+#include "engine/content/RegisterContentTypes.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RegisterUITypes.h"
+#include "examples/RegisterExampleTypes.h"
+#include "framework/app/RegisterFrameworkTypes.h"
+
+void RegisterAppTypes() {
+    Engine::RegisterContentTypes();
+    Engine::RegisterUITypes();
+    Engine::RegisterRenderTypes();
+    MVC::RegisterFrameworkTypes();
+    Examples::RegisterExampleTypes();
+}
