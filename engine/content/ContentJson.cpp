@@ -5,7 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <set>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -22,46 +23,92 @@ std::string Quote(const Json& value) {
     return text;
 }
 
-}  // namespace
+// Builds the document as the parser reads it, refusing a key given twice in one object and nesting
+// beyond MaxDepth. The library's own filtering parser is not used: it rescans a container's elements
+// each time an object inside it ends, which is quadratic in the number of siblings.
+class StrictDocumentBuilder final : public nlohmann::json_sax<Json> {
+public:
+    explicit StrictDocumentBuilder(const std::string& file) : file_(file) {}
 
-Json ContentJson::Parse(std::string_view text, const std::string& file) {
-    // The keys seen so far in each object being read, innermost last.
-    std::vector<std::set<std::string, std::less<>>> openObjects;
-    auto check = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-            case Json::parse_event_t::array_start:
-                if (depth >= MaxDepth) {
-                    throw ContentError({file, "", ""}, fmt::format("nested deeper than {} levels", MaxDepth));
-                }
-                if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
-                break;
-            case Json::parse_event_t::object_end:
-                openObjects.pop_back();
-                break;
-            case Json::parse_event_t::key: {
-                const auto& key = parsed.get_ref<const std::string&>();
-                if (!openObjects.back().insert(key).second) {
-                    throw ContentError({file, "", ""}, fmt::format("key \"{}\" appears twice in one object", key));
-                }
-                break;
-            }
-            default:
-                break;
-        }
+    Json Take() && {
+        if (error_) throw ContentError({file_, "", ""}, *error_);
+        return std::move(root_);
+    }
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& key) override {
+        auto [member, added] = open_.back()->emplace(key, nullptr);
+        if (!added) return Fail(fmt::format("key \"{}\" appears twice in one object", key));
+        member_ = &member.value();
         return true;
-    };
-    try {
-        return Json::parse(text.begin(), text.end(), check);
-    } catch (const Json::exception& error) {
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
         // A syntax error, or a number beyond a double ("1e400"), which the parser reports as out of
         // range. Drop the library's "[json.exception.parse_error.101] " prefix; the rest says what.
         std::string_view message = error.what();
         if (const auto end = message.find("] "); message.starts_with('[') && end != std::string_view::npos) {
             message.remove_prefix(end + 2);
         }
-        throw ContentError({file, "", ""}, fmt::format("not valid JSON: {}", message));
+        return Fail(fmt::format("not valid JSON: {}", message));
     }
+
+private:
+    // Puts a value where the document stands: the root, the next element of the open array, or the
+    // member whose key came last. Elements are only added to the innermost open container, so the
+    // addresses of the open ones stay valid.
+    Json& Place(Json value) {
+        if (open_.empty()) return root_ = std::move(value);
+        Json& container = *open_.back();
+        if (!container.is_array()) return *member_ = std::move(value);
+        container.push_back(std::move(value));
+        return container.back();
+    }
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container) {
+        if (open_.size() >= ContentJson::MaxDepth) {
+            return Fail(fmt::format("nested deeper than {} levels", ContentJson::MaxDepth));
+        }
+        open_.push_back(&Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+    bool Fail(std::string problem) {
+        error_ = std::move(problem);
+        return false;
+    }
+
+    const std::string& file_;
+    Json root_;
+    std::vector<Json*> open_;  // the containers being read, innermost last
+    Json* member_ = nullptr;   // the value of the key read last
+    std::optional<std::string> error_;
+};
+
+}  // namespace
+
+Json ContentJson::Parse(std::string_view text, const std::string& file) {
+    StrictDocumentBuilder builder(file);
+    Json::sax_parse(text, &builder);
+    return std::move(builder).Take();
 }
 
 std::string ContentJson::Describe(const Json& value) {
