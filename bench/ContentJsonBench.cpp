@@ -20,8 +20,8 @@ std::string ManyChildren(int count) {
     std::string text = R"({"name": "Root", "ui": true, "children": [)";
     for (int i = 0; i < count; ++i) {
         if (i > 0) text += ",\n";
-        text += fmt::format(R"({{"name": "Item {}", "active": true, "components": [{{"type": "Text", "text": "{}"}}]}})",
-                            i, i * 7);
+        text += fmt::format(
+            R"({{"name": "Item {}", "active": true, "components": [{{"type": "Text", "text": "{}"}}]}})", i, i * 7);
     }
     return text + "]}";
 }

@@ -3,14 +3,9 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -98,103 +93,10 @@ private:
     std::optional<std::string> error_;
 };
 
-// Call right after the failing call, before anything can change errno.
-std::string SystemError(std::string_view step) { return fmt::format("{} failed: {}", step, std::strerror(errno)); }
-
-// Closes a file descriptor on every path out of the I/O functions below.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Closing can report a late write error, so the writer checks it.
-    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
-
-struct ReadResult {
-    std::string text;
-    bool missing = false;
-    std::optional<std::string> error;
-};
-
-ReadResult ReadWholeFile(const std::filesystem::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid()) {
-        if (errno == ENOENT) return {{}, true, std::nullopt};
-        return {{}, false, SystemError("open")};
-    }
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
-        if (count == 0) break;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return {{}, false, SystemError("read")};
-        }
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
-    return {std::move(text), false, std::nullopt};
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t count = ::write(fd, text.data(), text.size());
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
-}
-
-// Replaces `file` with `text` so that a crash at any point leaves the old or the new content: the
-// text goes to a temp file beside it, reaches the disk, and is renamed over the old file, and the
-// folder is synced so the rename itself survives a power loss. Returns what failed, if anything.
-std::optional<std::string> ReplaceFile(const std::filesystem::path& folder, const std::filesystem::path& file,
-                                       std::string_view text) {
-    std::error_code folderError;
-    std::filesystem::create_directories(folder, folderError);
-    if (folderError) return fmt::format("creating the folder failed: {}", folderError.message());
-
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    FileDescriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!out.Valid()) return SystemError("creating the temp file");
-    std::optional<std::string> error;
-    if (!WriteAll(out.Get(), text)) {
-        error = SystemError("write");
-    } else if (::fsync(out.Get()) != 0) {
-        error = SystemError("fsync");
-    } else if (!out.Close()) {
-        error = SystemError("close");
-    } else if (::rename(temp.c_str(), file.c_str()) != 0) {
-        error = SystemError("rename");
-    }
-    if (error) {
-        ::unlink(temp.c_str());
-        return error;
-    }
-
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory.Valid() || ::fsync(directory.Get()) != 0) return SystemError("syncing the folder");
-    return std::nullopt;
-}
-
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path folder)
-    : folder_(std::move(folder)), file_(folder_ / FileName) {
+SettingsStore::SettingsStore(const std::filesystem::path& folder)
+    : file_(folder, FileName), corruptCopy_(folder, std::string(FileName) + std::string(CorruptSuffix)) {
     Load();
 }
 
@@ -237,15 +139,19 @@ std::string SettingsStore::Serialize(const Values& values) {
 }
 
 void SettingsStore::Load() {
-    ReadResult read = ReadWholeFile(file_);
+    PersistentFile::ReadResult read = file_.Read();
     if (read.missing) return;
     if (read.error) {
-        Log::Warning(fmt::format("Settings file {} cannot be read ({}); using defaults", file_.string(), *read.error));
+        Log::Warning(
+            fmt::format("Settings file {} cannot be read ({}); using defaults", FilePath().string(), *read.error));
         return;
     }
     ParseResult parsed = Parse(read.text);
     if (parsed.error) {
-        Log::Warning(fmt::format("Settings file {} is corrupt ({}); using defaults", file_.string(), *parsed.error));
+        Log::Warning(fmt::format("Settings file {} is corrupt ({}); using defaults, and keeping it as {} when a "
+                                 "setting is written",
+                                 FilePath().string(), *parsed.error, corruptCopy_.Path().string()));
+        corruptText_ = std::move(read.text);
         return;
     }
     values_ = std::move(parsed.values);
@@ -253,9 +159,18 @@ void SettingsStore::Load() {
 
 void SettingsStore::Save(const Values& values) {
     const std::string text = Serialize(values);
-    if (auto error = ReplaceFile(folder_, file_, text)) {
-        Log::Error(fmt::format("Settings file {} was not written ({})", file_.string(), *error));
+    std::optional<std::string> error = KeepCorruptFile();
+    if (!error) error = file_.Replace(text);
+    if (error) Log::Error(fmt::format("Settings file {} was not written ({})", FilePath().string(), *error));
+}
+
+std::optional<std::string> SettingsStore::KeepCorruptFile() {
+    if (!corruptText_) return std::nullopt;
+    if (auto error = corruptCopy_.Replace(*corruptText_)) {
+        return fmt::format("keeping the corrupt file as {} failed: {}", corruptCopy_.Path().string(), *error);
     }
+    corruptText_.reset();
+    return std::nullopt;
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/PersistentFile.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -10,9 +12,8 @@
 namespace Engine {
 
 // The app's stored settings: integers by key, kept in one JSON file in the persistent data folder.
-// Every change is written at once and atomically (temp file, fsync, rename, fsync of the folder),
-// so a process killed at any moment leaves either the old or the new file, never a damaged one.
-// Main thread only.
+// Every change is written at once and atomically (see PersistentFile), so a process killed at any
+// moment, or two processes writing at once, leave a whole file. Main thread only.
 class SettingsStore {
 public:
     using Values = std::map<std::string, int, std::less<>>;
@@ -25,21 +26,25 @@ public:
     };
 
     static constexpr std::string_view FileName = "settings.json";
+    // A corrupt file found at start is kept under its name plus this before the first write replaces it.
+    static constexpr std::string_view CorruptSuffix = ".corrupt";
 
-    // Reads <folder>/settings.json. A missing file is an empty store; an unreadable or corrupt one
-    // is an empty store and one warning naming the file and the fault.
-    explicit SettingsStore(std::filesystem::path folder);
+    // Reads <folder>/settings.json. A missing file is an empty store; an unreadable, corrupt or
+    // non-regular one (a FIFO, a folder) is an empty store and one warning naming the file and the fault.
+    explicit SettingsStore(const std::filesystem::path& folder);
 
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
     // Keeps the value and rewrites the file. A write that fails is logged as an error naming the
-    // file; the value stays in memory. Throws ArgumentError for a key that is not UTF-8 text.
+    // file; the value stays in memory. Throws ArgumentError for a key that is not UTF-8 text. A
+    // corrupt file found at start is first copied to settings.json.corrupt; if that fails, the
+    // write fails too, so that the damaged file is not lost.
     void SetInt(std::string_view key, int value);
     // Removes the key and rewrites the file; a key that is not there changes nothing.
     void DeleteKey(std::string_view key);
 
     void SetObserver(Observer observer) { observer_ = std::move(observer); }
-    const std::filesystem::path& FilePath() const { return file_; }
+    const std::filesystem::path& FilePath() const { return file_.Path(); }
     const Values& AllValues() const { return values_; }
 
     // The file format, kept free of I/O so the reader can be fuzzed: one JSON object whose members
@@ -50,9 +55,12 @@ public:
 private:
     void Load();
     void Save(const Values& values);
+    // Writes the corrupt file found at start beside the store, once; returns what failed, if anything.
+    std::optional<std::string> KeepCorruptFile();
 
-    std::filesystem::path folder_;
-    std::filesystem::path file_;
+    PersistentFile file_;
+    PersistentFile corruptCopy_;
+    std::optional<std::string> corruptText_;  // as read at start, until it is kept
     Values values_;
     Observer observer_;
 };

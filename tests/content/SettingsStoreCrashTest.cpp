@@ -1,4 +1,6 @@
+// The store against other processes: a writer killed mid-write, and two writers on one folder.
 #include "engine/content/SettingsStore.h"
+#include "engine/core/Log.h"
 
 #include "tests/content/TempFolder.h"
 
@@ -68,6 +70,10 @@ void Spin(int iterations) {
     for (int i = 0; i < iterations; ++i) sink = sink + 1;
 }
 
+bool IsTempFile(const std::string& name) {
+    return name.starts_with(std::string(SettingsStore::FileName) + ".") && name.ends_with(".tmp");
+}
+
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -113,8 +119,80 @@ TEST(SettingsStoreCrashTest, WriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         names.insert(entry.path().filename().string());
     }
-    names.erase(std::string(SettingsStore::FileName) + ".tmp");  // a kill mid-write may leave it; the next write reuses it
+    // The last kill may have left its temp file; each writer removes those of the earlier ones.
+    EXPECT_LE(std::count_if(names.begin(), names.end(), IsTempFile), 1);
+    std::erase_if(names, IsTempFile);
     EXPECT_EQ(names, std::set<std::string>{std::string(SettingsStore::FileName)});
+}
+
+// Writer `id` stores its step n under its slot n % SlotCount: its whole state after its last step
+// is known, and differs from the other writer's.
+std::string WriterKey(int id, int step) { return "writer-" + std::to_string(id) + "-" + SlotKey(step); }
+
+SettingsStore::Values WriterStateAfter(int id, int step) {
+    SettingsStore::Values values;
+    for (int n = std::max(1, step - SlotCount + 1); n <= step; ++n) values[WriterKey(id, n)] = n;
+    return values;
+}
+
+constexpr int WriterRounds = 25;
+constexpr int WritesPerRound = 12;
+
+// Runs in a forked child: opens the store, says so, waits for the start, writes, and exits 0 when
+// no write failed.
+[[noreturn]] void RunRoundWriter(const std::filesystem::path& folder, int id, int readyPipe, int startPipe) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    try {
+        Engine::LogRecorder log;
+        SettingsStore store(folder);
+        char signal = '.';
+        if (::write(readyPipe, &signal, 1) != 1 || ::read(startPipe, &signal, 1) != 0) ::_exit(2);
+        for (int step = 1; step <= WritesPerRound; ++step) store.SetInt(WriterKey(id, step), step);
+        ::_exit(log.Records().empty() ? 0 : 4);
+    } catch (...) {
+        ::_exit(3);
+    }
+}
+
+TEST(SettingsStoreCrashTest, TwoWritersAtOnceLeaveOneWholeFileInEveryRound) {
+    TempFolder root;
+    for (int round = 0; round < WriterRounds; ++round) {
+        const auto folder = root.Path() / std::to_string(round);
+        int ready[2], start[2];
+        ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(start, O_CLOEXEC), 0);
+        pid_t writers[2];
+        for (int id = 0; id < 2; ++id) {
+            writers[id] = ::fork();
+            ASSERT_GE(writers[id], 0);
+            if (writers[id] == 0) {
+                ::close(ready[0]);
+                ::close(start[1]);
+                RunRoundWriter(folder, id, ready[1], start[0]);
+            }
+        }
+        ::close(ready[1]);
+        ::close(start[0]);
+        const bool bothReady = AwaitWrites(ready[0], 2);
+        ::close(start[1]);  // both read end-of-file and start at once
+        int statuses[2] = {};
+        for (int id = 0; id < 2; ++id) ::waitpid(writers[id], &statuses[id], 0);
+        ::close(ready[0]);
+        ASSERT_TRUE(bothReady) << "round " << round << ": a writer did not open its store";
+        for (int id = 0; id < 2; ++id) {
+            ASSERT_TRUE(WIFEXITED(statuses[id]) && WEXITSTATUS(statuses[id]) == 0)
+                << "round " << round << ": writer " << id << " failed a write or stopped, status " << statuses[id];
+        }
+
+        const auto parsed = SettingsStore::Parse(ReadText(folder / SettingsStore::FileName));
+        ASSERT_FALSE(parsed.error) << "round " << round << ": damaged file: " << *parsed.error;
+        ASSERT_TRUE(parsed.values == WriterStateAfter(0, WritesPerRound) ||
+                    parsed.values == WriterStateAfter(1, WritesPerRound))
+            << "round " << round << ": not the last state of either writer";
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            EXPECT_EQ(entry.path().filename(), SettingsStore::FileName) << "round " << round;
+        }
+    }
 }
 
 }  // namespace

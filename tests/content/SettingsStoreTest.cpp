@@ -6,8 +6,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <utility>
@@ -23,14 +29,19 @@ using ::testing::HasSubstr;
 class SettingsStoreTest : public ::testing::Test {
 protected:
     std::filesystem::path File() const { return folder.Path() / SettingsStore::FileName; }
+    std::filesystem::path CorruptCopy() const {
+        return folder.Path() / (std::string(SettingsStore::FileName) + std::string(SettingsStore::CorruptSuffix));
+    }
 
-    void WriteFile(const std::string& text) const {
-        std::ofstream out(File(), std::ios::binary);
+    void WriteFile(const std::string& text) const { WriteFile(File(), text); }
+    static void WriteFile(const std::filesystem::path& file, const std::string& text) {
+        std::ofstream out(file, std::ios::binary);
         out << text;
     }
 
-    std::string ReadFile() const {
-        std::ifstream in(File(), std::ios::binary);
+    std::string ReadFile() const { return ReadFile(File()); }
+    static std::string ReadFile(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
@@ -129,8 +140,64 @@ TEST_F(SettingsStoreTest, CorruptFileIsReplacedByTheNextWrite) {
     EXPECT_EQ(SettingsStore::Parse(ReadFile()).values, (SettingsStore::Values{{"new", 3}}));
 }
 
+TEST_F(SettingsStoreTest, CorruptFileIsKeptBesideTheNewOneFromTheFirstWriteOn) {
+    const std::string damaged = "{\"volume\": 7, \"last";
+    WriteFile(CorruptCopy(), "an older corrupt file");
+    WriteFile(damaged);
+    LogRecorder log;
+    SettingsStore store(folder.Path());
+    ASSERT_EQ(log.Records().size(), 1u);
+    EXPECT_THAT(log.Records()[0].text, HasSubstr("is corrupt"));
+    EXPECT_THAT(log.Records()[0].text,
+                HasSubstr("keeping it as " + CorruptCopy().string() + " when a setting is written"));
+    EXPECT_EQ(ReadFile(), damaged) << "reading alone changes nothing";
+    EXPECT_EQ(ReadFile(CorruptCopy()), "an older corrupt file");
+
+    store.SetInt("volume", 3);
+    EXPECT_EQ(ReadFile(CorruptCopy()), damaged);
+    EXPECT_EQ(SettingsStore::Parse(ReadFile()).values, (SettingsStore::Values{{"volume", 3}}));
+
+    WriteFile(CorruptCopy(), "looked at by hand");
+    store.SetInt("volume", 4);
+    EXPECT_EQ(ReadFile(CorruptCopy()), "looked at by hand") << "the copy is made once";
+    EXPECT_EQ(log.Records().size(), 1u) << "the writes succeed";
+}
+
+TEST_F(SettingsStoreTest, CorruptFileThatCannotBeKeptIsNotReplaced) {
+    WriteFile("{\"old\": ");
+    std::filesystem::create_directories(CorruptCopy() / "occupied");  // nothing can be renamed over it
+    SettingsStore store(folder.Path());
+    LogRecorder log;
+
+    store.SetInt("volume", 4);
+
+    EXPECT_EQ(store.GetInt("volume"), 4);
+    EXPECT_EQ(ReadFile(), "{\"old\": ");
+    ASSERT_EQ(log.Records().size(), 1u);
+    EXPECT_EQ(log.Records()[0].level, LogLevel::Error);
+    EXPECT_THAT(log.Records()[0].text, HasSubstr(File().string() + " was not written (keeping the corrupt file as " +
+                                                 CorruptCopy().string() + " failed: rename failed"));
+}
+
+TEST_F(SettingsStoreTest, AGoodFileLeavesNoCorruptCopy) {
+    WriteFile("{\"a\": 1}");
+    SettingsStore store(folder.Path());
+    store.SetInt("a", 2);
+    EXPECT_FALSE(std::filesystem::exists(CorruptCopy()));
+}
+
+TEST_F(SettingsStoreTest, TempFilesOfWritersKilledMidWriteAreRemovedByTheNextWriter) {
+    const std::string abandoned = std::string(SettingsStore::FileName) + ".a1B2c3.tmp";
+    const std::string unrelated = std::string(SettingsStore::FileName) + ".notes";
+    WriteFile(folder.Path() / abandoned, "{\"half");
+    WriteFile(folder.Path() / unrelated, "kept");
+    SettingsStore store(folder.Path());
+    store.SetInt("a", 1);
+    EXPECT_THAT(FolderEntries(), ::testing::UnorderedElementsAre(std::string(SettingsStore::FileName), unrelated));
+}
+
 TEST_F(SettingsStoreTest, UnreadableFileGivesDefaultsAndOneWarning) {
-    std::filesystem::create_directory(File());  // reading a folder fails like an unreadable file
+    std::filesystem::create_directory(File());  // a folder cannot be read as a file
     LogRecorder log;
     SettingsStore store(folder.Path());
     EXPECT_TRUE(store.AllValues().empty());
@@ -206,6 +273,67 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"GoodMembersBeforeABadOne", "{\"good\": 1, \"a\": \"x\"}", "value of key \"a\" is a string"},
         CorruptCase{"KeyNotUtf8", "{\"\xFF\": 1}", "ill-formed UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a settings.json that is no regular file is made of.
+struct IrregularCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    const char* fault;
+};
+
+void MakeFifo(const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0) << std::strerror(errno); }
+
+void MakeSocket(const std::filesystem::path& file) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(file.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, file.c_str());
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    ::close(fd);
+}
+
+class IrregularSettingsFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<IrregularCase> {};
+
+// A FIFO would block the open until a writer came, hanging start-up.
+TEST_P(IrregularSettingsFileTest, GivesDefaultsAndOneWarningWithoutOpeningIt) {
+    GetParam().make(File());
+    LogRecorder log;
+    SettingsStore store(folder.Path());
+    EXPECT_TRUE(store.AllValues().empty());
+    ASSERT_EQ(log.Records().size(), 1u);
+    EXPECT_EQ(log.Records()[0].level, LogLevel::Warning);
+    EXPECT_THAT(log.Records()[0].text, HasSubstr("Settings file " + File().string() + " cannot be read (" +
+                                                 GetParam().fault + "); using defaults"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, IrregularSettingsFileTest,
+    ::testing::Values(
+        IrregularCase{"Fifo", MakeFifo, "it is a FIFO, not a regular file"},
+        IrregularCase{"LinkToAFifo",
+                      [](const std::filesystem::path& file) {
+                          MakeFifo(file.string() + ".fifo");
+                          std::filesystem::create_symlink(file.string() + ".fifo", file);
+                      },
+                      "it is a FIFO, not a regular file"},
+        IrregularCase{"Socket", MakeSocket, "it is a socket, not a regular file"},
+        IrregularCase{"CharacterDevice",
+                      [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+                      "it is a character device, not a regular file"},
+        IrregularCase{"LinkLoop",
+                      [](const std::filesystem::path& file) { std::filesystem::create_symlink(file.filename(), file); },
+                      "stat failed: Too many levels of symbolic links"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, AFifoIsReplacedByARegularFileAtTheFirstWrite) {
+    MakeFifo(File());
+    SettingsStore store(folder.Path());
+    store.SetInt("a", 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(File()));
+    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("a"), 1);
+}
 
 TEST(SettingsStoreParseTest, AcceptsTheWholeIntRangeAndAnyWhitespace) {
     const auto parsed = SettingsStore::Parse(" {\n\t\"max\" : 2147483647 ,\"min\":-2147483648, \"zero\": -0 }\n");
