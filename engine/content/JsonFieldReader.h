@@ -45,6 +45,8 @@ public:
     void Visit(std::string_view name, const AssetSlot& slot) override;
     void Visit(std::string_view name, ListSlot& slot) override;
     void Visit(std::string_view name, const RecordSlot& slot) override;
+    // Content sets authored fields only; the others stay unread and so are refused.
+    bool Walks(FieldAccess access) const override { return access == FieldAccess::Authored; }
 
 private:
     struct ElementTag {};

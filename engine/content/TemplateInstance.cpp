@@ -18,7 +18,7 @@ void TemplateInstance::Awake() {
 void TemplateInstance::DescribeFields(FieldVisitor& visitor) {
     Component::DescribeFields(visitor);
     visitor.Field("template", template_);
-    visitor.Field("instance", instance_);
+    visitor.Field("instance", instance_, FieldAccess::CopiedOnly);
 }
 
 }  // namespace Engine

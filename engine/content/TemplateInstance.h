@@ -18,8 +18,8 @@ public:
     // The copy once it is made; nullptr before that and after it is destroyed.
     GameObject* Instance() const { return instance_.Get(); }
 
-    // `template`, and `instance`, which the copy fills in: a clone of an object that already holds
-    // its copy brings that copy along and so makes no second one.
+    // `template`, and `instance`, which the component fills in itself: content may not set it, and a
+    // clone of an object that already holds its copy brings that copy along and makes no second one.
     void DescribeFields(FieldVisitor& visitor) override;
 
 protected:

@@ -75,6 +75,11 @@ struct RecordSlot {
     std::function<void(FieldVisitor&)> describe;
 };
 
+// Who may set a field. Content sets authored fields. A field the object fills in itself (the copy a
+// TemplateInstance placed) is copied along with its object, but content that gives it is refused as
+// giving an unknown field.
+enum class FieldAccess { Authored, CopiedOnly };
+
 template <class T>
 concept Record = requires(T record, FieldVisitor& visitor) { record.DescribeFields(visitor); };
 
@@ -102,8 +107,11 @@ public:
     virtual void Visit(std::string_view name, ListSlot& slot) = 0;
     virtual void Visit(std::string_view name, const RecordSlot& slot) = 0;
 
+    // Whether this visitor walks fields of `access`; a content reader walks authored ones only.
+    virtual bool Walks(FieldAccess) const { return true; }
+
     template <class T>
-    void Field(std::string_view name, T& value);
+    void Field(std::string_view name, T& value, FieldAccess access = FieldAccess::Authored);
 };
 
 namespace FieldDetail {
@@ -147,8 +155,9 @@ Object* Pick(GameObject& object) {
 }  // namespace FieldDetail
 
 template <class T>
-void FieldVisitor::Field(std::string_view name, T& value) {
+void FieldVisitor::Field(std::string_view name, T& value, FieldAccess access) {
     using namespace FieldDetail;
+    if (!Walks(access)) return;
     if constexpr (std::is_enum_v<T>) {
         Visit(name, EnumSlot{TypeName<T>(), std::span<const EnumName>(EnumNames<T>::values),
                              [&value] { return static_cast<int>(value); },

@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/RegisterContentTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,6 +83,12 @@ const ErrorCase Cases[] = {
      "unknown field; Test.Widget has: flag, count, scale"},
     {"FieldOnClassWithoutFields", LoadAs::Template,
      R"({"name": "Root", "components": [{"type": "Test.Marker", "on": true}]})", "Root", "Test.Marker.on", "unknown field; Test.Marker has no authored fields"},
+    {"CopiedOnlyField", LoadAs::Template,
+     R"({"name": "Root", "components": [{"type": "Test.Marker", "placed": 2}]})", "Root", "Test.Marker.placed",
+     "unknown field; Test.Marker has no authored fields"},
+    {"TemplateInstanceGivenItsInstance", LoadAs::Template,
+     R"({"name": "Root", "components": [{"type": "TemplateInstance", "template": null, "instance": {"ref": "."}}]})",
+     "Root", "TemplateInstance.instance", "unknown field; TemplateInstance has: template"},
     {"UnknownRecordField", LoadAs::Template, WidgetWith(R"("range": {"low": 1, "hi": 2})"), "Root",
      "Test.Widget.range.hi", "unknown field; Test.Widget.range has: low, high"},
 
@@ -175,6 +182,7 @@ class ContentErrorsTest : public ::testing::TestWithParam<ErrorCase> {
 protected:
     void SetUp() override {
         RegisterTypes();
+        RegisterContentTypes();
         Write("resources/Other.json", R"({"type": "Test.Tally"})");
         Write("resources/Broken.json", R"({"name": )");
         Resources::SetContentRoot(folder_.Path());

@@ -50,8 +50,14 @@ protected:
     void Awake() override { ++awakeCalls; }
 };
 
-// A component without authored fields.
-class Marker : public Engine::Component {};
+// A component without authored fields; it keeps a count that only copies carry.
+class Marker : public Engine::Component {
+public:
+    int placed = 0;
+    void DescribeFields(Engine::FieldVisitor& visitor) override {
+        visitor.Field("placed", placed, Engine::FieldAccess::CopiedOnly);
+    }
+};
 
 class Note : public Engine::DataAsset {
 public:
