@@ -3,6 +3,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Errors.h"
 #include "engine/core/FieldCopy.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 #include <unordered_map>
@@ -57,14 +58,6 @@ GameObject& Instantiate(const GameObject& original, GameObject* parent) {
     Scene* scene = Scene::Loaded();
     if (!scene) throw InvalidOperationError("Instantiate '" + original.Name() + "': no scene is loaded");
     return scene->AddRoot(std::move(copy));
-}
-
-void Destroy(GameObject& object) {
-    if (Scene* scene = object.GetScene()) scene->Destroy(object);
-}
-
-void Destroy(Component& component) {
-    if (Scene* scene = component.GetGameObject().GetScene()) scene->Destroy(component);
 }
 
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 
 #include <memory>
 
@@ -14,15 +13,5 @@ std::unique_ptr<GameObject> Clone(const GameObject& original);
 // Clones `original` as the last child of `parent` (or as a root of the loaded scene) and runs
 // Awake/OnEnable of its active components, depth first, before returning.
 GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
-
-// Destroys at the end of the frame.
-void Destroy(GameObject& object);
-void Destroy(Component& component);
-
-template <class T>
-T* FindFirstActive() {
-    Scene* scene = Scene::Loaded();
-    return scene ? scene->FindFirstActive<T>() : nullptr;
-}
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/core/Destroy.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"

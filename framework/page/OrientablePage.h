@@ -4,9 +4,9 @@
 #include "framework/page/IOrientationService.h"
 #include "framework/page/Page.h"
 
+#include "engine/core/Destroy.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/device/ScreenOrientation.h"

@@ -5,6 +5,7 @@
 
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "engine/core/FrameLoop.h"
 
-#include "engine/core/Instantiate.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,7 @@
+#include "engine/core/Destroy.h"
 #include "engine/core/Errors.h"
+#include "engine/core/FindFirstActive.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"

@@ -1,8 +1,8 @@
 #include "engine/core/Routine.h"
 
+#include "engine/core/Destroy.h"
 #include "engine/core/Errors.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

@@ -10,9 +10,9 @@
 #include "framework/transition/DefaultTransitions.h"
 #include "framework/transition/SlideInTransition.h"
 
+#include "engine/core/Destroy.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GuiEvent.h"
-#include "engine/core/Instantiate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "framework/app/PreregisteredServiceProvider.h"
 #include "framework/page/InputOrientationService.h"
 
-#include "engine/core/Instantiate.h"
+#include "engine/core/FindFirstActive.h"
 
 #include <functional>
 #include <memory>

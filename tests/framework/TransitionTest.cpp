@@ -8,6 +8,7 @@
 #include "framework/transition/SlideInTransition.h"
 #include "framework/transition/SlideOutTransition.h"
 
+#include "engine/core/Destroy.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Instantiate.h"
+#include "engine/core/Destroy.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"

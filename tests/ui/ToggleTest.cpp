@@ -1,3 +1,4 @@
+#include "engine/core/Destroy.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RegisterUITypes.h"
