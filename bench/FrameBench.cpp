@@ -38,8 +38,8 @@ public:
 };
 
 // A picture with detail everywhere, so that scaling it really samples.
-std::shared_ptr<Image> Picture(int width, int height, int seed) {
-    auto image = std::make_shared<Image>(width, height);
+std::shared_ptr<Picture> Detailed(int width, int height, int seed) {
+    auto image = std::make_shared<Picture>(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image->SetPixel(x, y,
@@ -79,7 +79,7 @@ void BuildListingScreen(Scene& scene) {
 
     GameObject& background = canvas.CreateChild("Background", GameObject::Kind::UI);
     Place(background, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    background.AddComponent<UI::Image>().SetSprite(Picture(720, 1560, 0));
+    background.AddComponent<UI::Image>().SetSprite(Detailed(720, 1560, 0));
 
     GameObject& header = canvas.CreateChild("Header", GameObject::Kind::UI);
     Place(header, {0, 1}, {1, 1}, {0, -160}, {0, 0});
@@ -126,7 +126,7 @@ void BuildListingScreen(Scene& scene) {
         GameObject& thumb = entry.CreateChild("Picture", GameObject::Kind::UI);
         Place(thumb, {0, 0}, {0, 1}, {20, 20}, {340, -20});
         auto& picture = thumb.AddComponent<UI::Image>();
-        picture.SetSprite(Picture(320, 200, i * 37));
+        picture.SetSprite(Detailed(320, 200, i * 37));
         picture.SetPreserveAspect(true);
 
         GameObject& texts = entry.CreateChild("Texts", GameObject::Kind::UI);

@@ -24,8 +24,8 @@ void ClearAndCopy(FrameBuffer& frame, FrameBuffer& copy) {
 }
 
 // A background picture smaller than the screen, as sprites are, so the blit really scales.
-Image Background() {
-    Image image(720, 1560);
+Picture Background() {
+    Picture image(720, 1560);
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
             image.SetPixel(x, y, {static_cast<std::uint8_t>(x / 3), static_cast<std::uint8_t>(y / 7),
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    Image background_;
+    Picture background_;
     FontLibrary fonts_;
     Font& font_;
 };

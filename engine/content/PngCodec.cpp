@@ -32,7 +32,7 @@ private:
     png_image image_;
 };
 
-std::vector<std::uint8_t> StripAlpha(const Image& image) {
+std::vector<std::uint8_t> StripAlpha(const Picture& image) {
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(image.Width()) * image.Height() * 3);
     auto rgba = image.Bytes();
     for (std::size_t pixel = 0, count = rgb.size() / 3; pixel < count; ++pixel) {
@@ -43,7 +43,7 @@ std::vector<std::uint8_t> StripAlpha(const Image& image) {
 
 }  // namespace
 
-Image PngCodec::ReadFile(const std::filesystem::path& path) {
+Picture PngCodec::ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw ContentError(fmt::format("cannot open PNG file '{}': {}", path.string(), std::strerror(errno)));
@@ -53,7 +53,7 @@ Image PngCodec::ReadFile(const std::filesystem::path& path) {
     return Decode(bytes, path.string());
 }
 
-Image PngCodec::Decode(std::span<const std::uint8_t> bytes, std::string_view sourceName) {
+Picture PngCodec::Decode(std::span<const std::uint8_t> bytes, std::string_view sourceName) {
     constexpr std::size_t signatureSize = 8;
     if (bytes.size() < signatureSize || png_sig_cmp(bytes.data(), 0, signatureSize) != 0) {
         throw ContentError(fmt::format("'{}' is not a PNG file (bad signature, {} bytes)", sourceName, bytes.size()));
@@ -68,14 +68,14 @@ Image PngCodec::Decode(std::span<const std::uint8_t> bytes, std::string_view sou
                                        png->width, png->height, MaxPixels));
     }
     png->format = PNG_FORMAT_RGBA;
-    Image image(static_cast<int>(png->width), static_cast<int>(png->height));
+    Picture image(static_cast<int>(png->width), static_cast<int>(png->height));
     if (!png_image_finish_read(png.Get(), nullptr, image.Bytes().data(), 0, nullptr)) {
         throw ContentError(fmt::format("PNG file '{}' is corrupt: {}", sourceName, png.Message()));
     }
     return image;
 }
 
-std::vector<std::uint8_t> PngCodec::Encode(const Image& image, PngChannels channels) {
+std::vector<std::uint8_t> PngCodec::Encode(const Picture& image, PngChannels channels) {
     if (image.Empty()) {
         throw ArgumentError(fmt::format("cannot encode an empty {}x{} image as PNG", image.Width(), image.Height()));
     }
@@ -101,7 +101,7 @@ std::vector<std::uint8_t> PngCodec::Encode(const Image& image, PngChannels chann
     return encoded;
 }
 
-void PngCodec::WriteFile(const Image& image, const std::filesystem::path& path, PngChannels channels) {
+void PngCodec::WriteFile(const Picture& image, const std::filesystem::path& path, PngChannels channels) {
     const auto encoded = Encode(image, channels);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,13 +21,13 @@ public:
     static constexpr std::uint64_t MaxPixels = std::uint64_t{1} << 26;
 
     // Resource loading and tests call these; any thread, no shared state.
-    static Image ReadFile(const std::filesystem::path& path);
+    static Picture ReadFile(const std::filesystem::path& path);
     // `sourceName` stands for the bytes in error messages (a file name, "render texture", ...).
-    static Image Decode(std::span<const std::uint8_t> bytes, std::string_view sourceName);
+    static Picture Decode(std::span<const std::uint8_t> bytes, std::string_view sourceName);
 
     // Screen capture calls these. Rgb drops the alpha channel.
-    static std::vector<std::uint8_t> Encode(const Image& image, PngChannels channels = PngChannels::Rgba);
-    static void WriteFile(const Image& image, const std::filesystem::path& path,
+    static std::vector<std::uint8_t> Encode(const Picture& image, PngChannels channels = PngChannels::Rgba);
+    static void WriteFile(const Picture& image, const std::filesystem::path& path,
                           PngChannels channels = PngChannels::Rgba);
 };
 

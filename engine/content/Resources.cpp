@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Kind { Image, Template, Data, Text };
+enum class Kind { Picture, Template, Data, Text };
 
 struct Key {
     Kind kind;
@@ -46,7 +46,7 @@ Store& TheStore() {
 }
 
 Kind KindOf(std::type_index type) {
-    if (type == std::type_index(typeid(Image))) return Kind::Image;
+    if (type == std::type_index(typeid(Picture))) return Kind::Picture;
     if (type == std::type_index(typeid(ObjectTemplate))) return Kind::Template;
     if (type == std::type_index(typeid(TextAsset))) return Kind::Text;
     return Kind::Data;
@@ -55,7 +55,7 @@ Kind KindOf(std::type_index type) {
 fs::path FileOf(const Key& key) {
     const fs::path& root = Resources::ContentRoot();
     switch (key.kind) {
-        case Kind::Image: return root / "sprites" / (key.path + ".png");
+        case Kind::Picture: return root / "sprites" / (key.path + ".png");
         case Kind::Text: return root / "resources" / (key.path + ".txt");
         case Kind::Template:
         case Kind::Data: break;
@@ -65,8 +65,8 @@ fs::path FileOf(const Key& key) {
 
 std::shared_ptr<Asset> Parse(Kind kind, const std::string& bytes, const std::string& file) {
     switch (kind) {
-        case Kind::Image:
-            return std::make_shared<Image>(PngCodec::Decode(
+        case Kind::Picture:
+            return std::make_shared<Picture>(PngCodec::Decode(
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file));
         case Kind::Template: return TemplateLoader::Parse(bytes, file);
         case Kind::Text: return std::make_shared<TextAsset>(bytes);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/TypeName.h"
@@ -17,14 +17,14 @@
 namespace Engine {
 
 template <class T>
-concept LoadableAsset = std::same_as<T, Image> || std::same_as<T, ObjectTemplate> || std::same_as<T, TextAsset> ||
+concept LoadableAsset = std::same_as<T, Picture> || std::same_as<T, ObjectTemplate> || std::same_as<T, TextAsset> ||
                         std::derived_from<T, DataAsset>;
 
 // Content by path, relative to the content folder:
 //   ObjectTemplate      resources/<path>.json   (an object tree)
 //   DataAsset subtypes  resources/<path>.json   ({"type": ..., "fields": ...})
 //   TextAsset           resources/<path>.txt
-//   Image               sprites/<path>.png
+//   Picture             sprites/<path>.png
 // Each asset is loaded once and shared: a second Load of the same path returns the same object.
 // Main thread only.
 class Resources {
@@ -46,7 +46,7 @@ public:
         return typed;
     }
 
-    // The same by run-time type, for asset fields: Image, ObjectTemplate and TextAsset load as
+    // The same by run-time type, for asset fields: Picture, ObjectTemplate and TextAsset load as
     // above, any other type as a data asset (which the caller then checks against its type).
     static std::shared_ptr<Asset> Load(std::string_view path, std::type_index type);
 

@@ -14,7 +14,7 @@ FrameBuffer::FrameBuffer(int width, int height, Depth depth) : hasDepth_(depth =
 }
 
 void FrameBuffer::Resize(int width, int height) {
-    pixels_ = Image(width, height);
+    pixels_ = Picture(width, height);
     depth_.assign(hasDepth_ ? pixels_.Bytes().size() / 4 : 0, 1.0f);
 }
 

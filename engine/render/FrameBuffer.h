@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "engine/core/Color.h"
 
 #include <span>
@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// The picture the renderer draws into: the screen, or a render texture. RGBA8 colour in an Image
+// The picture the renderer draws into: the screen, or a render texture. RGBA8 colour in a Picture
 // (row 0 is the top row) and, when asked for, one float depth per pixel in the same row order
 // (0 nearest, 1 farthest). Colour is kept premultiplied by alpha; the screen is opaque, where that
 // is the same as plain RGBA.
@@ -22,8 +22,8 @@ public:
     int Height() const { return pixels_.Height(); }
     bool HasDepth() const { return hasDepth_; }
 
-    Image& Pixels() { return pixels_; }
-    const Image& Pixels() const { return pixels_; }
+    Picture& Pixels() { return pixels_; }
+    const Picture& Pixels() const { return pixels_; }
     // Empty when the buffer has no depth.
     std::span<float> DepthValues() { return depth_; }
     std::span<const float> DepthValues() const { return depth_; }
@@ -41,7 +41,7 @@ public:
     void CopyFrom(const FrameBuffer& source);
 
 private:
-    Image pixels_;
+    Picture pixels_;
     bool hasDepth_;
     std::vector<float> depth_;
 };

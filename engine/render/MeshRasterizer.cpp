@@ -25,7 +25,7 @@ Shade Premultiply(const std::uint8_t* texel) {
 }
 
 // v = 0 is the image's bottom row, which memory keeps last.
-Shade SampleBilinear(const Image& image, glm::vec2 uv) {
+Shade SampleBilinear(const Picture& image, glm::vec2 uv) {
     const float x = std::clamp(uv.x, 0.0f, 1.0f) * image.Width() - 0.5f;
     const float y = (1.0f - std::clamp(uv.y, 0.0f, 1.0f)) * image.Height() - 0.5f;
     const float fx = x - std::floor(x), fy = y - std::floor(y);
@@ -128,8 +128,8 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
     const Shade base{std::clamp(shading.color.r * shading.light, 0.0f, 1.0f),
                      std::clamp(shading.color.g * shading.light, 0.0f, 1.0f),
                      std::clamp(shading.color.b * shading.light, 0.0f, 1.0f), std::clamp(shading.color.a, 0.0f, 1.0f)};
-    const Image* texture = shading.texture && !shading.texture->Empty() ? shading.texture : nullptr;
-    Image& pixels = target_.Pixels();
+    const Picture* texture = shading.texture && !shading.texture->Empty() ? shading.texture : nullptr;
+    Picture& pixels = target_.Pixels();
     float* depth = target_.DepthValues().data();
     const int width = target_.Width();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "engine/core/Color.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/RasterVertex.h"
@@ -17,7 +17,7 @@ enum class CullMode {
 // is not opaque.
 struct MeshShading {
     Color color = Color::White();
-    const Image* texture = nullptr;  // sampled bilinear, coordinates clamped to the edges
+    const Picture* texture = nullptr;  // sampled bilinear, coordinates clamped to the edges
     float light = 1.0f;              // the caller's lambert factor (n . l, ambient included), 0..1
     CullMode cull = CullMode::None;
     bool depthWrite = true;          // off for see-through surfaces drawn after the opaque ones

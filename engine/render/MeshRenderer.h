@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
@@ -31,8 +31,8 @@ public:
     void SetSize(const glm::vec3& size) { size_ = size; }
     const Engine::Color& Color() const { return color_; }
     void SetColor(const Engine::Color& color) { color_ = color; }
-    const std::shared_ptr<Image>& Texture() const { return texture_; }
-    void SetTexture(std::shared_ptr<Image> texture) { texture_ = std::move(texture); }
+    const std::shared_ptr<Picture>& Texture() const { return texture_; }
+    void SetTexture(std::shared_ptr<Picture> texture) { texture_ = std::move(texture); }
 
     void DescribeFields(FieldVisitor& visitor) override;
 
@@ -40,7 +40,7 @@ private:
     MeshKind mesh_ = MeshKind::Box;
     glm::vec3 size_{1, 1, 1};
     Engine::Color color_ = Engine::Color::White();
-    std::shared_ptr<Image> texture_;
+    std::shared_ptr<Picture> texture_;
 };
 
 }  // namespace Engine

@@ -64,7 +64,7 @@ void Painter::FillRect(const Rect& rect, const Color& color, float opacity) {
     const std::uint32_t a = AlphaByte(color.a, opacity);
     if (span.Empty() || a == 0) return;
     const Rgba8 c = Rgba8::FromColor(color);
-    Image& pixels = target_.Pixels();
+    Picture& pixels = target_.Pixels();
     if (a == 255) {
         // Build one opaque row, then copy it: a fill is a memory write, nothing more.
         std::uint8_t* first = pixels.Row(span.row0) + span.x0 * 4;
@@ -98,7 +98,7 @@ Painter::Tap Painter::MakeTap(float texel, int size, ImageFilter filter) {
     return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1), std::min(weight, 256u)};
 }
 
-const Painter::ResampledRow& Painter::Resampled(const Image& image, int imageRow, int otherImageRow,
+const Painter::ResampledRow& Painter::Resampled(const Picture& image, int imageRow, int otherImageRow,
                                                 const std::uint32_t* tint) {
     for (const ResampledRow& row : resampled_) {
         if (row.imageRow == imageRow) return row;
@@ -134,7 +134,7 @@ const Painter::ResampledRow& Painter::Resampled(const Image& image, int imageRow
 // Separable filtering: each image row in use is resampled to the destination's columns once, then
 // each destination row blends the two resampled rows around it. Nearest sampling is the same with
 // zero weights, which keeps one path to make fast. Tinting is linear, so it is applied to texels.
-void Painter::DrawImage(const Image& image, const Rect& rect, const ImageStyle& style) {
+void Painter::DrawImage(const Picture& image, const Rect& rect, const ImageStyle& style) {
     if (image.Empty()) return;
     const Rect dest = style.preserveAspect ? FitAspect(rect, image.Width(), image.Height()) : rect;
     if (!(dest.width > 0 && dest.height > 0)) return;
@@ -170,7 +170,7 @@ void Painter::DrawImage(const Image& image, const Rect& rect, const ImageStyle& 
 
     const std::size_t rowBytes = columns_.size() * 4;
     blended_.resize(rowBytes);
-    Image& pixels = target_.Pixels();
+    Picture& pixels = target_.Pixels();
     for (int row = span.row0; row < span.row1; ++row) {
         const Tap rowTap = MakeTap((row + 0.5f - top) * texelsPerRow, image.Height(), style.filter);
         const ResampledRow& upper = Resampled(image, rowTap.first, rowTap.second, plain ? nullptr : tintFactors);
@@ -191,7 +191,7 @@ void Painter::DrawMask(const AlphaMask& mask, int left, int top, const Color& co
     if (span.Empty() || alpha == 0) return;
     const Rgba8 c = Rgba8::FromColor(color);
     const int maskRow0 = Space().ToMemoryRow(top);
-    Image& pixels = target_.Pixels();
+    Picture& pixels = target_.Pixels();
     for (int row = span.row0; row < span.row1; ++row) {
         const std::uint8_t* coverage = mask.coverage + (row - maskRow0) * mask.pitch + (span.x0 - left);
         std::uint8_t* pixel = pixels.Row(row) + span.x0 * 4;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/render/FrameBuffer.h"
@@ -49,7 +49,7 @@ public:
     void FillRect(const Rect& rect, const Color& color, float opacity = 1.0f);
 
     // Scales `image` into `rect`; its top row lands at the rect's top edge.
-    void DrawImage(const Image& image, const Rect& rect, const ImageStyle& style = {});
+    void DrawImage(const Picture& image, const Rect& rect, const ImageStyle& style = {});
 
     // Paints `color` through `mask`, whose top-left pixel touches the screen point (left, top).
     void DrawMask(const AlphaMask& mask, int left, int top, const Color& color, float opacity = 1.0f);
@@ -75,7 +75,7 @@ private:
         bool opaque = false;
         std::vector<std::uint8_t> pixels;
     };
-    const ResampledRow& Resampled(const Image& image, int imageRow, int otherImageRow, const std::uint32_t* tint);
+    const ResampledRow& Resampled(const Picture& image, int imageRow, int otherImageRow, const std::uint32_t* tint);
 
     FrameBuffer& target_;
     std::optional<Rect> clip_;

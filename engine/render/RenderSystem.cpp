@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-void WritePng(const Image& image, const std::filesystem::path& path) {
+void WritePng(const Picture& image, const std::filesystem::path& path) {
     if (path.has_parent_path()) {
         std::error_code ignored;  // a folder that cannot be made shows as the write's own error
         std::filesystem::create_directories(path.parent_path(), ignored);

@@ -61,10 +61,10 @@ FrameBuffer& RenderTexture::Buffer() {
     return *buffer_;
 }
 
-Image RenderTexture::ReadPixels(TextureFormat format) {
+Picture RenderTexture::ReadPixels(TextureFormat format) {
     if (drawnFrame_ != Time::FrameCount() && !Drawers().empty()) Drawers().back()->DrawCamerasInto(*this);
-    const Image& pixels = Buffer().Pixels();
-    Image image(pixels.Width(), pixels.Height());
+    const Picture& pixels = Buffer().Pixels();
+    Picture image(pixels.Width(), pixels.Height());
     for (int y = 0; y < pixels.Height(); ++y) {
         const std::uint32_t* from = pixels.RowWords(y);
         std::uint8_t* to = image.Row(y);

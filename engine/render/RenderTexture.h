@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "engine/render/FrameBuffer.h"
 
 #include <cstdint>
@@ -48,7 +48,7 @@ public:
 
     // The picture as an image of the texture's size, top row first. Draws the texture's cameras
     // first unless they drew in this frame.
-    Image ReadPixels(TextureFormat format = TextureFormat::RGB24);
+    Picture ReadPixels(TextureFormat format = TextureFormat::RGB24);
 
     // The renderer calls this when the texture's cameras have drawn into it in this frame.
     void MarkDrawn();

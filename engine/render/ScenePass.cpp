@@ -45,7 +45,7 @@ constexpr int MaxLabelPixels = 256;
 
 // A white picture of the laid-out text whose alpha is the glyphs' coverage, one transparent texel
 // around it so that filtering fades its edges; `min` and `max` receive its corners in layout pixels.
-Image LabelImage(const TextLayout& layout, glm::ivec2& min, glm::ivec2& max) {
+Picture LabelImage(const TextLayout& layout, glm::ivec2& min, glm::ivec2& max) {
     min = glm::ivec2(std::numeric_limits<int>::max());
     max = glm::ivec2(std::numeric_limits<int>::min());
     for (const PlacedGlyph& placed : layout.Glyphs()) {
@@ -56,7 +56,7 @@ Image LabelImage(const TextLayout& layout, glm::ivec2& min, glm::ivec2& max) {
     if (layout.Glyphs().empty()) return {};
     min -= 1;
     max += 1;
-    Image image(max.x - min.x, max.y - min.y, Rgba8{255, 255, 255, 0});
+    Picture image(max.x - min.x, max.y - min.y, Rgba8{255, 255, 255, 0});
     for (const PlacedGlyph& placed : layout.Glyphs()) {
         const Glyph& glyph = *placed.glyph;
         const int column0 = placed.x + glyph.left - min.x, row0 = max.y - (placed.baseline + glyph.top);
@@ -172,7 +172,7 @@ void ScenePass::DrawLabel(View& view, const WorldText& label) {
     const TextLayout layout(fonts_.Get(), label.GetText(), AlignedTextStyle(label.Alignment(), pixelSize, false),
                             Rect{});
     glm::ivec2 min, max;
-    const Image image = LabelImage(layout, min, max);
+    const Picture image = LabelImage(layout, min, max);
     if (image.Empty()) return;
 
     const float metresPerPixel = label.Size() / static_cast<float>(pixelSize);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
@@ -10,8 +10,8 @@ namespace Engine::UI {
 // A sprite tinted by the graphic's colour; without a sprite, a plain rectangle of that colour.
 class Image : public Graphic {
 public:
-    const std::shared_ptr<Engine::Image>& Sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Engine::Image> sprite) { sprite_ = std::move(sprite); }
+    const std::shared_ptr<Engine::Picture>& Sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Engine::Picture> sprite) { sprite_ = std::move(sprite); }
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
@@ -22,7 +22,7 @@ public:
     void DescribeFields(FieldVisitor& visitor) override;
 
 private:
-    std::shared_ptr<Engine::Image> sprite_;
+    std::shared_ptr<Engine::Picture> sprite_;
     bool preserveAspect_ = false;
 };
 

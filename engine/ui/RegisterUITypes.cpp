@@ -21,7 +21,7 @@ void RegisterUITypes() {
     using namespace UI;
     ComponentTypes::Register<Canvas>();
     ComponentTypes::Register<CanvasGroup>();
-    ComponentTypes::Register<UI::Image>();
+    ComponentTypes::Register<Image>();
     ComponentTypes::Register<TextureImage>();
     ComponentTypes::Register<Text>();
     ComponentTypes::Register<Button>();

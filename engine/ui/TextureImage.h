@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
@@ -11,13 +11,13 @@ namespace Engine::UI {
 // switch these off while a view's alpha moves and back on once it is opaque.
 class TextureImage : public Graphic {
 public:
-    const std::shared_ptr<Engine::Image>& Texture() const { return texture_; }
-    void SetTexture(std::shared_ptr<Engine::Image> texture) { texture_ = std::move(texture); }
+    const std::shared_ptr<Engine::Picture>& Texture() const { return texture_; }
+    void SetTexture(std::shared_ptr<Engine::Picture> texture) { texture_ = std::move(texture); }
 
     void DescribeFields(FieldVisitor& visitor) override;
 
 private:
-    std::shared_ptr<Engine::Image> texture_;
+    std::shared_ptr<Engine::Picture> texture_;
 };
 
 }  // namespace Engine::UI

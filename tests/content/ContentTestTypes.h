@@ -4,7 +4,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/DataAssetTypes.h"
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
@@ -63,7 +63,7 @@ class Note : public Engine::DataAsset {
 public:
     std::string title;
     int count = 0;
-    std::shared_ptr<Engine::Image> icon;
+    std::shared_ptr<Engine::Picture> icon;
     std::vector<Range> ranges;
 
     void DescribeFields(Engine::FieldVisitor& visitor) override {
@@ -105,12 +105,12 @@ public:
     Engine::Ref<Label> label;
     Engine::Ref<Widget> self;
     std::vector<Engine::Ref<Label>> labels;
-    std::shared_ptr<Engine::Image> icon;
+    std::shared_ptr<Engine::Picture> icon;
     std::shared_ptr<Engine::ObjectTemplate> prefab;
     std::shared_ptr<Note> note;
     std::shared_ptr<Engine::TextAsset> notes;
     std::vector<int> steps;
-    std::vector<std::shared_ptr<Engine::Image>> frames;
+    std::vector<std::shared_ptr<Engine::Picture>> frames;
     Range range;
     std::vector<Range> ranges;
 

@@ -17,8 +17,8 @@ namespace {
 using ::testing::AllOf;
 using ::testing::HasSubstr;
 
-Image Gradient(int width, int height) {
-    Image image(width, height);
+Picture Gradient(int width, int height) {
+    Picture image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.SetPixel(x, y, {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
@@ -57,13 +57,13 @@ protected:
 };
 
 TEST(PngCodecTest, RgbaRoundTripKeepsEveryPixel) {
-    const Image original = Gradient(5, 4);
+    const Picture original = Gradient(5, 4);
     EXPECT_EQ(PngCodec::Decode(PngCodec::Encode(original), "round trip"), original);
 }
 
 TEST(PngCodecTest, RgbEncodingDropsAlpha) {
-    const Image original = Gradient(5, 4);
-    const Image decoded = PngCodec::Decode(PngCodec::Encode(original, PngChannels::Rgb), "rgb");
+    const Picture original = Gradient(5, 4);
+    const Picture decoded = PngCodec::Decode(PngCodec::Encode(original, PngChannels::Rgb), "rgb");
     ASSERT_EQ(decoded.Width(), 5);
     ASSERT_EQ(decoded.Height(), 4);
     for (int y = 0; y < 4; ++y) {
@@ -107,7 +107,7 @@ TEST(PngCodecTest, EveryColourTypeDecodesToRgba8) {
         {"16-bit gray", EncodeWithLibpng(PNG_FORMAT_LINEAR_Y, 3, 1, gray16), {{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}},
     };
     for (const Case& c : cases) {
-        const Image image = PngCodec::Decode(c.png, c.name);
+        const Picture image = PngCodec::Decode(c.png, c.name);
         ASSERT_EQ(image.Width(), 3) << c.name;
         ASSERT_EQ(image.Height(), 1) << c.name;
         for (int x = 0; x < 3; ++x) {
@@ -119,7 +119,7 @@ TEST(PngCodecTest, EveryColourTypeDecodesToRgba8) {
 }
 
 TEST_F(PngFileTest, WrittenFileReadsBack) {
-    const Image original = Gradient(7, 3);
+    const Picture original = Gradient(7, 3);
     const auto path = FilePath("picture.png");
     PngCodec::WriteFile(original, path);
     EXPECT_EQ(PngCodec::ReadFile(path), original);
@@ -184,7 +184,7 @@ TEST(PngCodecTest, HugeHeaderIsRefusedBeforeAllocating) {
 }
 
 TEST(PngCodecTest, EmptyImageCannotBeEncoded) {
-    EXPECT_THROW(PngCodec::Encode(Image(0, 3)), ArgumentError);
+    EXPECT_THROW(PngCodec::Encode(Picture(0, 3)), ArgumentError);
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ protected:
 
 TEST_F(ResourcesTest, AMissingFileGivesNothingForEveryKind) {
     EXPECT_EQ(Resources::Load<ObjectTemplate>("NoSuch/Page"), nullptr);
-    EXPECT_EQ(Resources::Load<Image>("NoSuchSprite"), nullptr);
+    EXPECT_EQ(Resources::Load<Picture>("NoSuchSprite"), nullptr);
     EXPECT_EQ(Resources::Load<Note>("NoSuchNote"), nullptr);
     EXPECT_EQ(Resources::Load<TextAsset>("NoSuchList"), nullptr);
     // The template exists as .json, not as .txt or .png.
     EXPECT_EQ(Resources::Load<TextAsset>("Widgets/Badge"), nullptr);
-    EXPECT_EQ(Resources::Load<Image>("Widgets/Badge"), nullptr);
+    EXPECT_EQ(Resources::Load<Picture>("Widgets/Badge"), nullptr);
 }
 
 TEST_F(ResourcesTest, ASecondLoadOfOnePathSharesTheFirst) {
@@ -36,11 +36,11 @@ TEST_F(ResourcesTest, ASecondLoadOfOnePathSharesTheFirst) {
 }
 
 TEST_F(ResourcesTest, ForgettingLoadedAssetsReadsTheFilesAgain) {
-    auto before = Resources::Load<Image>("Dot");
+    auto before = Resources::Load<Picture>("Dot");
     Resources::UnloadAll();
-    auto afterUnload = Resources::Load<Image>("Dot");
+    auto afterUnload = Resources::Load<Picture>("Dot");
     Resources::SetContentRoot(FixtureRoot());
-    auto afterNewRoot = Resources::Load<Image>("Dot");
+    auto afterNewRoot = Resources::Load<Picture>("Dot");
     ASSERT_NE(before, nullptr);
     EXPECT_NE(afterUnload, before);
     EXPECT_NE(afterNewRoot, afterUnload);
@@ -48,7 +48,7 @@ TEST_F(ResourcesTest, ForgettingLoadedAssetsReadsTheFilesAgain) {
 }
 
 TEST_F(ResourcesTest, ImagesComeFromTheSpritesFolderTopRowFirst) {
-    auto star = Resources::Load<Image>("Icons/Star");
+    auto star = Resources::Load<Picture>("Icons/Star");
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->Width(), 1);
     EXPECT_EQ(star->Height(), 2);
@@ -68,7 +68,7 @@ TEST_F(ResourcesTest, DataAssetsAreTypedRecordsWithTheirOwnAssetRefs) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->title, "Welcome");
     EXPECT_EQ(note->count, 3);
-    EXPECT_EQ(note->icon, Resources::Load<Image>("Icons/Star"));
+    EXPECT_EQ(note->icon, Resources::Load<Picture>("Icons/Star"));
     ASSERT_EQ(note->ranges.size(), 2u);
     EXPECT_EQ(note->ranges[1].low, 5);
     EXPECT_EQ(note->ranges[1].high, 8);
@@ -100,7 +100,7 @@ TEST_F(ResourcesTest, ATemplateThatRefersBackToItselfIsAnError) {
 }
 
 TEST_F(ResourcesTest, AFileThatIsNoPictureIsAnErrorNamingIt) {
-    EXPECT_THAT([] { Resources::Load<Image>("NotAPicture"); },
+    EXPECT_THAT([] { Resources::Load<Picture>("NotAPicture"); },
                 ::testing::ThrowsMessage<ContentError>(HasSubstr("sprites/NotAPicture.png")));
 }
 

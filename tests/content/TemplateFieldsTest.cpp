@@ -38,12 +38,12 @@ protected:
         EXPECT_EQ(widget.tint, Color(1, 128 / 255.0f, 0, 64 / 255.0f));
         EXPECT_EQ(widget.shade, Shade::Glowing);
 
-        EXPECT_EQ(widget.icon, Resources::Load<Image>("Dot"));
+        EXPECT_EQ(widget.icon, Resources::Load<Picture>("Dot"));
         EXPECT_EQ(widget.prefab, Resources::Load<ObjectTemplate>("Widgets/Badge"));
         EXPECT_EQ(widget.note, Resources::Load<Note>("Data/Welcome"));
         EXPECT_EQ(widget.notes, Resources::Load<TextAsset>("Data/Stores"));
-        const std::vector<std::shared_ptr<Image>> frames{Resources::Load<Image>("Dot"),
-                                                         Resources::Load<Image>("Icons/Star")};
+        const std::vector<std::shared_ptr<Picture>> frames{Resources::Load<Picture>("Dot"),
+                                                         Resources::Load<Picture>("Icons/Star")};
         EXPECT_EQ(widget.frames, frames);
 
         EXPECT_EQ(widget.steps, (std::vector<int>{1, 2, 3}));

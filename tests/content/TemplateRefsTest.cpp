@@ -61,7 +61,7 @@ TEST_F(TemplateRefsTest, AnInstancePointsInsideItselfNotAtTheTemplate) {
 TEST_F(TemplateRefsTest, InstancesShareTheLoadedAssets) {
     Scene scene("assets");
     GameObject& instance = Instantiate(panel_->Root());
-    auto dot = Resources::Load<Image>("Dot");
+    auto dot = Resources::Load<Picture>("Dot");
     ASSERT_NE(dot, nullptr);
     EXPECT_EQ(instance.GetComponent<Widget>()->icon, dot);
     EXPECT_EQ(panel_->Root().GetComponent<Widget>()->icon, dot);

@@ -16,8 +16,8 @@ constexpr Rgba8 Red{255, 0, 0, 255};
 constexpr Rgba8 Blue{0, 0, 255, 255};
 constexpr Rgba8 White{255, 255, 255, 255};
 
-std::shared_ptr<Image> Picture(int width, int height, Rgba8 fill) {
-    return std::make_shared<Image>(width, height, fill);
+std::shared_ptr<Picture> Filled(int width, int height, Rgba8 fill) {
+    return std::make_shared<Picture>(width, height, fill);
 }
 
 // Screen pixels [x0, x1) x [y0, y1) (y up) hold `inside`, all others the camera feed.
@@ -74,7 +74,7 @@ TEST_F(CanvasPassTest, ImagesLandWhereTheirRectanglesSay) {
         ClearScene();
         GameObject& canvas = MakeCanvas();
         auto& image = MakeBox(canvas, "Image", c.rect).AddComponent<UI::Image>();
-        image.SetSprite(Picture(c.spriteWidth, c.spriteHeight, Red));
+        image.SetSprite(Filled(c.spriteWidth, c.spriteHeight, Red));
         image.SetPreserveAspect(c.preserveAspect);
         ExpectOnly(*this, c.x0, c.y0, c.x1, c.y1, Red, c.name);
     }
@@ -108,7 +108,7 @@ TEST_F(CanvasPassTest, CanvasGroupsFadeEverythingBeneathThem) {
         auto& group = inner.AddComponent<UI::CanvasGroup>();
         group.SetAlpha(c.inner);
         group.SetEnabled(c.innerEnabled);
-        MakeBox(inner, "Image", {10, 10, 10, 10}).AddComponent<UI::Image>().SetSprite(Picture(2, 2, White));
+        MakeBox(inner, "Image", {10, 10, 10, 10}).AddComponent<UI::Image>().SetSprite(Filled(2, 2, White));
         const Rgba8 expected{c.expected, c.expected, c.expected, 255};
         ExpectNear(Pixel(15, 15), expected, 1, c.name);
     }
@@ -118,7 +118,7 @@ TEST_F(CanvasPassTest, TranslucentColoursBlendOverWhatIsBeneath) {
     GameObject& canvas = MakeCanvas();
     MakeBox(canvas, "Below", {0, 0, 40, 80}).AddComponent<UI::Image>().SetColor(Color(0, 0, 1));
     auto& above = MakeBox(canvas, "Above", {0, 0, 20, 80}).AddComponent<UI::Image>();
-    above.SetSprite(Picture(2, 2, Red));
+    above.SetSprite(Filled(2, 2, Red));
     above.SetColor(Color(1, 1, 1, 0.25f));
     ExpectNear(Pixel(5, 40), {64, 0, 191, 255}, 1, "a quarter of red over blue");
     EXPECT_EQ(Pixel(30, 40), Blue);
@@ -157,7 +157,7 @@ TEST_F(CanvasPassTest, OnlyObjectsUnderAnEnabledCanvasAreDrawn) {
 
 TEST_F(CanvasPassTest, TextureImagesShowTheirTextureOnlyWhileEnabled) {
     auto& texture = MakeBox(MakeCanvas(), "Raw", {0, 0, 20, 20}).AddComponent<UI::TextureImage>();
-    texture.SetTexture(Picture(4, 4, Blue));
+    texture.SetTexture(Filled(4, 4, Blue));
     EXPECT_EQ(Pixel(10, 10), Blue);
 
     texture.SetEnabled(false);

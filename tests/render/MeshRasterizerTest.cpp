@@ -82,7 +82,7 @@ TEST_F(MeshRasterizerTest, TriangleLargerThanTheBufferIsClippedToIt) {
 }
 
 TEST_F(MeshRasterizerTest, TextureCoordinatesStartAtTheImagesBottomLeft) {
-    Image texture(2, 2);
+    Picture texture(2, 2);
     texture.SetPixel(0, 0, {255, 0, 0, 255});    // top left
     texture.SetPixel(1, 0, {0, 255, 0, 255});    // top right
     texture.SetPixel(0, 1, {0, 0, 255, 255});    // bottom left
@@ -99,7 +99,7 @@ TEST_F(MeshRasterizerTest, TextureCoordinatesStartAtTheImagesBottomLeft) {
 }
 
 TEST_F(MeshRasterizerTest, LightAndColourMultiplyTheTexture) {
-    const Image white(1, 1, Rgba8{255, 255, 255, 255});
+    const Picture white(1, 1, Rgba8{255, 255, 255, 255});
     rasterizer.DrawTriangle(At(0, 0), At(0, 24), At(32, 0), {.color = Color(1, 0.5f, 0), .texture = &white, .light = 0.5f});
     const Rgba8 pixel = ScreenPixel(buffer, 1, 1);
     EXPECT_NEAR(pixel.r, 128, 1);

@@ -81,7 +81,7 @@ TEST_F(PainterTest, DrawsAreClippedAtTheBufferEdges) {
         {"larger than the screen", {-100, -100, 300, 300}, 0, 0, 8, 6},
         {"wholly outside", {20, 20, 4, 4}, 0, 0, 0, 0},
     };
-    const Image white(2, 2, White);
+    const Picture white(2, 2, White);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         buffer.Clear(Color::Black());
@@ -103,8 +103,8 @@ TEST_F(PainterTest, ClipRectLimitsLaterDrawsUntilReset) {
 }
 
 // Four texels: top row red, green; bottom row blue, yellow (memory row 0 is the top).
-Image Quadrants() {
-    Image image(2, 2);
+Picture Quadrants() {
+    Picture image(2, 2);
     image.SetPixel(0, 0, Red);
     image.SetPixel(1, 0, Green);
     image.SetPixel(0, 1, Blue);
@@ -131,7 +131,7 @@ TEST_F(PainterTest, ImageCutByTheBufferEdgeShowsTheMatchingPart) {
     painter.DrawImage(Quadrants(), {-4, -3, 8, 6}, {.filter = ImageFilter::Nearest});
     ExpectBox(0, 0, 4, 3, Green);
     // The same with bilinear: a clipped draw shows exactly the pixels an unclipped one would.
-    Image gradient(16, 12);
+    Picture gradient(16, 12);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 16; ++x) gradient.SetPixel(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 20), 0, 255});
     FrameBuffer whole(24, 18);
@@ -143,7 +143,7 @@ TEST_F(PainterTest, ImageCutByTheBufferEdgeShowsTheMatchingPart) {
 }
 
 TEST_F(PainterTest, BilinearAtOneToOneCopiesTexelsExactly) {
-    Image image(8, 6);
+    Picture image(8, 6);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x) image.SetPixel(x, y, {static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(y * 40), 7, 255});
     painter.DrawImage(image, {0, 0, 8, 6});
@@ -151,7 +151,7 @@ TEST_F(PainterTest, BilinearAtOneToOneCopiesTexelsExactly) {
 }
 
 TEST_F(PainterTest, BilinearBlendsNeighboursWhenScaledUp) {
-    Image image(2, 1);
+    Picture image(2, 1);
     image.SetPixel(0, 0, Black);
     image.SetPixel(1, 0, White);
     painter.DrawImage(image, {0, 0, 8, 6});
@@ -164,7 +164,7 @@ TEST_F(PainterTest, BilinearBlendsNeighboursWhenScaledUp) {
 
 TEST_F(PainterTest, BilinearDoesNotDarkenNextToTransparentTexels) {
     buffer.Clear(Color::White());
-    Image image(2, 1);
+    Picture image(2, 1);
     image.SetPixel(0, 0, White);
     image.SetPixel(1, 0, {0, 0, 0, 0});  // transparent black, as image editors save cut-outs
     painter.DrawImage(image, {0, 0, 8, 6});
@@ -183,7 +183,7 @@ TEST_F(PainterTest, TintAndOpacityMultiplyTheImage) {
         {"tint at a quarter: alpha 0.5, opacity 0.5", {1, 0.5f, 0, 0.5f}, 0.5f, {64, 32, 0, 255}},
         {"white tint at half opacity", {1, 1, 1, 1}, 0.5f, {128, 128, 128, 255}},
     };
-    const Image white(3, 3, White);
+    const Picture white(3, 3, White);
     for (const Case& c : cases) {
         buffer.Clear(Color::Black());
         painter.DrawImage(white, {0, 0, 8, 6}, {.tint = c.tint, .opacity = c.opacity});
@@ -192,7 +192,7 @@ TEST_F(PainterTest, TintAndOpacityMultiplyTheImage) {
 }
 
 TEST_F(PainterTest, PreserveAspectFitsTheImageCentredInTheRect) {
-    const Image wide(2, 1, White);
+    const Picture wide(2, 1, White);
     painter.DrawImage(wide, {0, 0, 8, 6}, {.preserveAspect = true, .filter = ImageFilter::Nearest});
     ExpectBox(0, 1, 8, 5, White);  // 8 x 4 centred in 8 x 6
 

@@ -46,7 +46,7 @@ protected:
         std::filesystem::create_directories(content.Path() / "sprites/pictures");
         std::ofstream(content.Path() / "resources/textures/capture.json")
             << R"({"type": "RenderTexture", "fields": {"width": 32, "height": 16}})";
-        PngCodec::WriteFile(Image(2, 2, Rgba8{255, 0, 0, 255}), content.Path() / "sprites/pictures/red.png");
+        PngCodec::WriteFile(Picture(2, 2, Rgba8{255, 0, 0, 255}), content.Path() / "sprites/pictures/red.png");
         Resources::SetContentRoot(content.Path());
     }
     ~RenderContentTest() override { Resources::UnloadAll(); }
@@ -81,7 +81,7 @@ TEST_F(RenderContentTest, AnAuthoredRigLoadsEveryFieldAndDrawsIntoItsTexture) {
     EXPECT_EQ(label.Color(), Color(1, 1, 0));
     EXPECT_EQ(label.Alignment(), UI::TextAlignment::LowerCenter);
 
-    const Image picture = camera.TargetTexture()->ReadPixels();
+    const Picture picture = camera.TargetTexture()->ReadPixels();
     EXPECT_EQ(picture.GetPixel(0, 0), (Rgba8{0, 255, 0, 255})) << "background";
     const Rgba8 middle = picture.GetPixel(16, 8);
     EXPECT_GT(middle.r, 100) << "the red quad in the middle";

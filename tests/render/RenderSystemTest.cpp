@@ -59,7 +59,7 @@ protected:
 TEST_F(RenderSystemTest, ASnapshotFileReadsBackAsTheFrame) {
     const std::filesystem::path file = InData("shots/first.png");
     render.WriteSnapshot(file);
-    const Image read = PngCodec::ReadFile(file);
+    const Picture read = PngCodec::ReadFile(file);
     EXPECT_EQ(read, render.LastFrame().Pixels());
     EXPECT_EQ(ScreenPixel(render.LastFrame(), 15, 30), Blue);
     EXPECT_EQ(read.Width(), 40);
@@ -78,7 +78,7 @@ TEST_F(RenderSystemTest, ACaptureIsWrittenInTheDataFolderAfterTheFrameIsDrawn) {
 
     loop.RunFrame();
     ASSERT_TRUE(std::filesystem::exists(InData("VantoraTV.png")));
-    const Image read = PngCodec::ReadFile(InData("VantoraTV.png"));
+    const Picture read = PngCodec::ReadFile(InData("VantoraTV.png"));
     EXPECT_EQ(read.GetPixel(15, 80 - 1 - 30), Red) << "the frame as Update left it";
     EXPECT_EQ(written, std::vector<std::string>{InData("VantoraTV.png").string()});
 

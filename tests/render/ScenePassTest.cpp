@@ -136,7 +136,7 @@ TEST_F(ScenePassTest, QuadsAndPlanesShowOnlyTheirFront) {
 
 TEST_F(ScenePassTest, ATexturedQuadShowsItsPictureUpright) {
     // Quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
-    auto picture = std::make_shared<Image>(4, 4);
+    auto picture = std::make_shared<Picture>(4, 4);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             const bool top = y < 2, left = x < 2;
@@ -212,7 +212,7 @@ protected:
 };
 
 TEST_F(RenderTextureTest, ACameraDrawsIntoItsTextureAndReadsBackAsRgb) {
-    const Image picture = texture->ReadPixels(TextureFormat::RGB24);
+    const Picture picture = texture->ReadPixels(TextureFormat::RGB24);
     ASSERT_EQ(picture.Width(), 16);
     ASSERT_EQ(picture.Height(), 8);
     EXPECT_EQ(picture.GetPixel(0, 0), (Rgba8{0, 255, 0, 255}));

@@ -79,7 +79,7 @@ TEST_F(GalleryScenarioTest, WritesEachPictureAtTheScreenSizeOfItsOrientation) {
     EXPECT_EQ(TraceRecords("file").size(), sizes.size());
     for (const auto& [name, size] : sizes) {
         SCOPED_TRACE(name);
-        const Engine::Image picture = Engine::PngCodec::ReadFile(out_.Path() / "gallery" / name);
+        const Engine::Picture picture = Engine::PngCodec::ReadFile(out_.Path() / "gallery" / name);
         EXPECT_EQ(picture.Width(), size.first);
         EXPECT_EQ(picture.Height(), size.second);
     }

@@ -300,7 +300,7 @@ TEST_F(ScenarioRunnerTest, ASnapshotWritesTheScreenAsDrawnUnderTheOutputFolder) 
     ASSERT_EQ(Play("rotate landscape-left\nstart ui\nsnapshot steps/first.png\n", options), RunStatus::Passed)
         << Report();
     const fs::path file = out.Path() / "steps" / "first.png";
-    const Engine::Image picture = Engine::PngCodec::ReadFile(file);
+    const Engine::Picture picture = Engine::PngCodec::ReadFile(file);
     EXPECT_EQ(picture.Width(), 2340);
     EXPECT_EQ(picture.Height(), 1080);
     const std::vector<nlohmann::json> files = TraceRecords("file");

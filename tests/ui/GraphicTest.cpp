@@ -81,7 +81,7 @@ TEST_F(GraphicTest, PreservingTheAspectCentresTheSpriteInItsRectangle) {
         {0, 0, true, {100, 100, 400, 200}},
     };
     for (const auto& c : cases) {
-        image.SetSprite(std::make_shared<Engine::Image>(c.spriteWidth, c.spriteHeight));
+        image.SetSprite(std::make_shared<Engine::Picture>(c.spriteWidth, c.spriteHeight));
         image.SetPreserveAspect(c.preserve);
         ExpectRectNear(image.SpriteRect(), c.expected,
                        std::to_string(c.spriteWidth) + "x" + std::to_string(c.spriteHeight));

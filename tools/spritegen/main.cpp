@@ -1,6 +1,6 @@
 // Draws the gallery's sprites: content is generated here rather than hand-painted, so that
 // anyone can make them again with `spritegen CONTENT_DIR`.
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "engine/content/PngCodec.h"
 
 #include <cmath>
@@ -9,12 +9,12 @@
 
 namespace {
 
-using Engine::Image;
+using Engine::Picture;
 using Engine::Rgba8;
 
 // A sunset over a horizon: a picture whose stretching and aspect are easy to judge by eye.
-Image Landscape(int width, int height) {
-    Image image(width, height);
+Picture Landscape(int width, int height) {
+    Picture image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             float v = static_cast<float>(y) / static_cast<float>(height - 1);
@@ -38,8 +38,8 @@ Image Landscape(int width, int height) {
 }
 
 // A checkerboard with a transparent ring: shows scaling, tint and alpha blending at once.
-Image Badge(int size) {
-    Image image(size, size);
+Picture Badge(int size) {
+    Picture image(size, size);
     const float centre = (size - 1) / 2.0f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {

@@ -1,4 +1,4 @@
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 
 #include "engine/core/Errors.h"
 
@@ -13,7 +13,7 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST(ImageTest, PixelsAreStoredTopRowFirstAsRgbaBytes) {
-    Image image(3, 2, Rgba8{1, 2, 3, 4});
+    Picture image(3, 2, Rgba8{1, 2, 3, 4});
     image.SetPixel(2, 0, {10, 20, 30, 40});
     image.SetPixel(0, 1, {50, 60, 70, 80});
 
@@ -26,7 +26,7 @@ TEST(ImageTest, PixelsAreStoredTopRowFirstAsRgbaBytes) {
 }
 
 TEST(ImageTest, FillReplacesEveryPixel) {
-    Image image(4, 3, Rgba8{9, 9, 9, 9});
+    Picture image(4, 3, Rgba8{9, 9, 9, 9});
     image.Fill({1, 2, 3, 255});
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(image.GetPixel(x, y), (Rgba8{1, 2, 3, 255})) << x << "," << y;
@@ -34,25 +34,25 @@ TEST(ImageTest, FillReplacesEveryPixel) {
 
 TEST(ImageTest, ConstructsFromRgbaBytes) {
     const std::array<std::uint8_t, 8> bytes{1, 2, 3, 4, 5, 6, 7, 8};
-    Image image(2, 1, bytes);
+    Picture image(2, 1, bytes);
     EXPECT_EQ(image.GetPixel(1, 0), (Rgba8{5, 6, 7, 8}));
 }
 
 TEST(ImageTest, RejectsBytesOfTheWrongSize) {
     const std::array<std::uint8_t, 7> bytes{};
-    EXPECT_THAT([&] { Image(2, 1, bytes); },
+    EXPECT_THAT([&] { Picture(2, 1, bytes); },
                 ::testing::ThrowsMessage<ArgumentError>(HasSubstr("2x1 needs 8 bytes of RGBA, got 7")));
 }
 
 TEST(ImageTest, RejectsNegativeSize) {
-    EXPECT_THROW(Image(-1, 4), ArgumentError);
+    EXPECT_THROW(Picture(-1, 4), ArgumentError);
 }
 
 TEST(ImageTest, AccessOutsideThePictureNamesTheCoordinate) {
     struct Case {
         int x, y;
     };
-    Image image(4, 3);
+    Picture image(4, 3);
     for (Case c : {Case{-1, 0}, Case{0, -1}, Case{4, 0}, Case{0, 3}}) {
         const std::string where = std::to_string(c.x) + ", " + std::to_string(c.y);
         EXPECT_THAT([&] { image.GetPixel(c.x, c.y); },
@@ -63,12 +63,12 @@ TEST(ImageTest, AccessOutsideThePictureNamesTheCoordinate) {
 }
 
 TEST(ImageTest, EqualityComparesSizeAndPixels) {
-    Image a(2, 2, Rgba8{1, 1, 1, 1});
-    Image b(2, 2, Rgba8{1, 1, 1, 1});
+    Picture a(2, 2, Rgba8{1, 1, 1, 1});
+    Picture b(2, 2, Rgba8{1, 1, 1, 1});
     EXPECT_EQ(a, b);
     b.SetPixel(1, 1, {0, 1, 1, 1});
     EXPECT_FALSE(a == b);
-    EXPECT_FALSE(Image(1, 4, Rgba8{1, 1, 1, 1}) == Image(4, 1, Rgba8{1, 1, 1, 1}));
+    EXPECT_FALSE(Picture(1, 4, Rgba8{1, 1, 1, 1}) == Picture(4, 1, Rgba8{1, 1, 1, 1}));
 }
 
 }  // namespace

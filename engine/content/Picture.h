@@ -13,13 +13,13 @@ namespace Engine {
 // Memory layout: rows of Width() pixels, row 0 is the TOP row of the picture, each pixel four bytes
 // R, G, B, A. The y of GetPixel/SetPixel/Row counts rows from the top; code that speaks y-up screen
 // coordinates converts before it gets here.
-class Image : public Asset {
+class Picture : public Asset {
 public:
-    Image() = default;
+    Picture() = default;
     // A width x height picture filled with `fill`; negative sizes are an ArgumentError.
-    Image(int width, int height, Rgba8 fill = {});
+    Picture(int width, int height, Rgba8 fill = {});
     // Takes width * height * 4 bytes in the layout above; a size mismatch is an ArgumentError.
-    Image(int width, int height, std::span<const std::uint8_t> rgba);
+    Picture(int width, int height, std::span<const std::uint8_t> rgba);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -42,7 +42,7 @@ public:
     std::span<const std::uint8_t> Bytes() const;
 
     // Same size and pixels; the asset path is not compared.
-    bool operator==(const Image& other) const;
+    bool operator==(const Picture& other) const;
 
 private:
     std::size_t RowOffset(int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4; }
