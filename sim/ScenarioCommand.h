@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/commands/AnalyticsFail.h"
 #include "sim/commands/AnalyticsReady.h"
 #include "sim/commands/AnalyticsUnavailable.h"
 #include "sim/commands/Back.h"
@@ -70,6 +71,7 @@ using ScenarioAction = std::variant<
     Commands::LocationFail,
     Commands::AnalyticsReady,
     Commands::AnalyticsUnavailable,
+    Commands::AnalyticsFail,
     Commands::Snapshot,
     Commands::ExpectPage,
     Commands::ExpectText,

@@ -95,6 +95,10 @@ void ScenarioRunner::Check(const std::vector<ScenarioCommand>& commands) {
     for (const ScenarioCommand& command : commands) {
         const CommandTraits traits = command.Traits();
         if (!traits.available) throw ScenarioError(command.line, fmt::format("{}: not available yet", command.Name()));
+        if (traits.beforeScene && sceneLine) {
+            throw ScenarioError(command.line, fmt::format("{}: must come before the scene starts, which it did at line {}",
+                                                          command.Name(), *sceneLine));
+        }
         if (std::holds_alternative<Commands::Start>(command.action)) {
             if (sceneLine) {
                 throw ScenarioError(command.line,

@@ -33,8 +33,9 @@ struct RunnerOptions {
 
 // Plays a parsed scenario on a session.
 // - Before anything runs the script is checked as a whole: a command this build gives no meaning
-//   to yet, a second `start`, or a `start` after lines that already needed the scene make the run
-//   Invalid without playing a line.
+//   to yet, a second `start`, a `start` after lines that already needed the scene, or a line that
+//   must come before the scene (the analytics SDK's answer) after it make the run Invalid without
+//   playing a line.
 // - Lines before `start` set up the phone; the first line that needs the scene starts it (the
 //   default scene) when the script has not.
 // - Every failed line is reported as "line N: <command>: <what was found>" and the run goes on to

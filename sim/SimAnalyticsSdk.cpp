@@ -69,6 +69,13 @@ void SimAnalyticsSdk::AwaitAnswersDueBy(double gameTime) {
     });
 }
 
+std::string SimAnalyticsSdk::DescribeCheck() const {
+    if (checksAsked_ == 0) return "the app has not asked for the dependency check";
+    if (!lastDelivered_) return "the dependency check has not answered yet";
+    if (!lastDelivered_->status) return "the dependency check ended with an error: " + lastDelivered_->error;
+    return "the dependency check answered " + Engine::ToString(*lastDelivered_->status);
+}
+
 void SimAnalyticsSdk::SetAnalyticsCollectionEnabled(bool enabled) {
     Receive({AnalyticsOp::Enable, "", "", {{"enabled", enabled}}});
 }

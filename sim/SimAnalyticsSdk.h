@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     // How many checks the app asked for, and the outcome of the last one delivered.
     int ChecksAsked() const { return checksAsked_; }
     const std::optional<Engine::DependencyCheck>& LastDelivered() const { return lastDelivered_; }
+    // Where the check stands, for messages about records that never arrived: "the app has not
+    // asked for the dependency check", "the dependency check has not answered yet", "the
+    // dependency check answered Missing", "the dependency check ended with an error: WHAT".
+    std::string DescribeCheck() const;
 
     // Raised inside every call after it is kept, for the trace.
     Engine::Event<const AnalyticsCall&> OnCall;

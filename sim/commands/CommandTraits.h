@@ -11,6 +11,9 @@ struct CommandTraits {
     // The scene is started (the default one) before the line plays when the script has not
     // started it; lines that only set up the phone do without, and may come before `start`.
     bool needsScene = true;
+    // The line sets up what the phone answers the app from its start (the analytics SDK's check,
+    // asked while the scene loads), so it must come before the scene starts or is needed.
+    bool beforeScene = false;
     // The line plays for a duration it gives, which its `Seconds()` returns; any other line runs
     // at most a frame or two.
     bool spansTime = false;

@@ -11,14 +11,16 @@ class CommandLine;
 
 namespace Commands {
 
-// A screen record of this name reached the analytics SDK.
+// The app set the analytics SDK's current screen to this name; a record the app still holds in
+// its queue has not reached the SDK.
 struct ExpectAnalyticsScreen {
     static constexpr std::string_view keyword = "expect analytics screen";
-    static constexpr CommandTraits traits{.available = false};
+    static constexpr CommandTraits traits{};
     std::string name;
 
     static ExpectAnalyticsScreen Parse(const CommandLine& line);
     std::string ToScript() const;
+    void Play(StepContext& step) const;
     bool operator==(const ExpectAnalyticsScreen&) const = default;
 };
 

@@ -52,8 +52,12 @@ ScriptLine& ScriptLine::After(double seconds) {
     return *this;
 }
 
+std::string ScriptLine::PairOf(std::string_view key, std::string_view value) {
+    return WordOf(key) + "=" + WordOf(value);
+}
+
 ScriptLine& ScriptLine::Pair(std::string_view key, std::string_view value) {
-    text_ += " " + WordOf(key) + "=" + WordOf(value);
+    text_ += " " + PairOf(key, value);
     return *this;
 }
 

@@ -29,6 +29,8 @@ public:
 
     static std::string Quote(std::string_view text);
     static std::string WordOf(std::string_view text);
+    // KEY=VALUE as one word, each side quoted where it has to be.
+    static std::string PairOf(std::string_view key, std::string_view value);
 
 private:
     std::string text_;

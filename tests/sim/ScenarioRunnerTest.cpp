@@ -79,9 +79,7 @@ TEST_P(NotAvailableTest, IsRefusedBeforeAnythingPlays) {
 INSTANTIATE_TEST_SUITE_P(CommandsWithoutMeaningYet, NotAvailableTest,
                          testing::Values("camera 0 1.5 0 0 0", "camera-move 0 1.5 0 90 0 2", "room living",
                                          "permission android.permission.CAMERA granted", "location 52.5 13.4",
-                                         "location off", "location fail", "analytics ready after 1",
-                                         "analytics unavailable 2", "expect analytics screen \"AR\"",
-                                         "expect analytics event \"click\" a=b", "expect share text"));
+                                         "location off", "location fail", "expect share text"));
 
 struct InvalidCase {
     std::string name;
@@ -105,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 3: start: the scene has already started at line 1\n"},
         InvalidCase{"start_after_the_scene_was_needed", "rotate landscape-left\nframes 2\nstart ui\n",
                     "line 3: start: the scene has already started at line 2\n"},
+        InvalidCase{"sdk_answer_after_start", "analytics ready\nstart ui\nanalytics unavailable 3\n",
+                    "line 3: analytics: must come before the scene starts, which it did at line 2\n"},
+        InvalidCase{"sdk_answer_after_the_scene_was_needed", "wait 1\nanalytics fail\n",
+                    "line 2: analytics: must come before the scene starts, which it did at line 1\n"},
         InvalidCase{"missing_scene", "# no such scene\nstart nowhere\n",
                     "line 2: start: cannot load the scene 'nowhere': content/scenes/nowhere.json: no such file\n"},
         InvalidCase{"missing_default_scene", "frames 1\n",
