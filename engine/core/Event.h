@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -24,7 +27,7 @@ public:
 
     template <class Callable>
     Token Add(Callable&& callable) {
-        return Insert(std::function<void(Args...)>(std::forward<Callable>(callable)), nullptr, {});
+        return Insert(std::function<void(Args...)>(std::forward<Callable>(callable)), nullptr, MethodKey{});
     }
 
     // `method` may belong to a base class of the object's; the pair is keyed on the class that
@@ -33,13 +36,13 @@ public:
         requires std::derived_from<O, C>
     void Add(O* object, R (C::*method)(Params...)) {
         C* target = object;
-        Insert([target, method](Args... args) { (target->*method)(args...); }, target, MethodKey(method));
+        Insert([target, method](Args... args) { (target->*method)(args...); }, target, KeyOf(method));
     }
     template <class O, class C, class R, class... Params>
         requires std::derived_from<O, C>
     void Add(const O* object, R (C::*method)(Params...) const) {
         const C* target = object;
-        Insert([target, method](Args... args) { (target->*method)(args...); }, target, MethodKey(method));
+        Insert([target, method](Args... args) { (target->*method)(args...); }, target, KeyOf(method));
     }
 
     void Remove(Token token) {
@@ -49,68 +52,97 @@ public:
     template <class O, class C, class R, class... Params>
         requires std::derived_from<O, C>
     void Remove(O* object, R (C::*method)(Params...)) {
-        RemovePair(static_cast<const C*>(object), MethodKey(method));
+        RemovePair(static_cast<const C*>(object), KeyOf(method));
     }
     template <class O, class C, class R, class... Params>
         requires std::derived_from<O, C>
     void Remove(const O* object, R (C::*method)(Params...) const) {
-        RemovePair(static_cast<const C*>(object), MethodKey(method));
+        RemovePair(static_cast<const C*>(object), KeyOf(method));
     }
 
     void RemoveAll() {
-        for (auto& l : listeners_) *l.removed = true;
+        for (auto& l : listeners_) l->removed = true;
         listeners_.clear();
     }
 
+    // Allocates nothing for up to InlineSnapshot listeners.
     void Invoke(Args... args) const {
-        auto snapshot = listeners_;
-        for (auto& listener : snapshot) {
-            if (!*listener.removed) (*listener.call)(args...);
+        const Snapshot snapshot(listeners_);
+        for (const auto& listener : snapshot.Listeners()) {
+            if (!listener->removed) listener->call(args...);
         }
     }
 
     std::size_t Count() const { return listeners_.size(); }
 
 private:
+    // Long enough for a pointer to any member function.
+    using MethodKey = std::array<unsigned char, 4 * sizeof(void*)>;
+
+    // Shared with the raises running it, so that a raise outlives changes to the list and the end
+    // of the event itself, and a stateful callable keeps its state across raises.
     struct Listener {
-        // Shared with raise snapshots, so a stateful callable keeps its state across raises.
-        std::shared_ptr<std::function<void(Args...)>> call;
+        std::function<void(Args...)> call;
         Token token;
         const void* object;
-        std::vector<unsigned char> method;
-        std::shared_ptr<bool> removed;
+        MethodKey method;
+        bool removed = false;
+    };
+    using ListenerPtr = std::shared_ptr<Listener>;
+
+    static constexpr std::size_t InlineSnapshot = 16;
+
+    // The listeners as a raise found them, in place for a short list.
+    class Snapshot {
+    public:
+        explicit Snapshot(const std::vector<ListenerPtr>& listeners) : count_(listeners.size()) {
+            if (count_ <= InlineSnapshot) {
+                std::copy(listeners.begin(), listeners.end(), inline_.begin());
+            } else {
+                spilled_ = listeners;
+            }
+        }
+        std::span<const ListenerPtr> Listeners() const {
+            if (count_ <= InlineSnapshot) return {inline_.data(), count_};
+            return spilled_;
+        }
+
+    private:
+        std::size_t count_;
+        std::array<ListenerPtr, InlineSnapshot> inline_;
+        std::vector<ListenerPtr> spilled_;
     };
 
     template <class M>
-    static std::vector<unsigned char> MethodKey(M method) {
-        std::vector<unsigned char> key(sizeof(M));
+    static MethodKey KeyOf(M method) {
+        static_assert(sizeof(M) <= sizeof(MethodKey));
+        MethodKey key{};
         std::memcpy(key.data(), &method, sizeof(M));
         return key;
     }
 
-    Token Insert(std::function<void(Args...)> call, const void* object, std::vector<unsigned char> method) {
+    Token Insert(std::function<void(Args...)> call, const void* object, const MethodKey& method) {
         Token token = ++lastToken_;
-        listeners_.push_back({std::make_shared<std::function<void(Args...)>>(std::move(call)), token, object,
-                              std::move(method), std::make_shared<bool>(false)});
+        listeners_.push_back(std::make_shared<Listener>(Listener{std::move(call), token, object, method}));
         return token;
     }
 
-    void RemovePair(const void* object, const std::vector<unsigned char>& key) {
+    void RemovePair(const void* object, const MethodKey& key) {
         Erase([&](const Listener& l) { return l.object == object && l.method == key; });
     }
 
     template <class Pred>
     void Erase(Pred pred) {
         for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-            if (pred(*it)) {
-                *it->removed = true;
+            if (pred(**it)) {
+                (*it)->removed = true;
                 listeners_.erase(it);
                 return;
             }
         }
     }
 
-    std::vector<Listener> listeners_;
+    std::vector<ListenerPtr> listeners_;
     Token lastToken_ = 0;
 };
 
