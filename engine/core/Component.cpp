@@ -1,12 +1,13 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/FrameHookLists.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 
 namespace Engine {
 
-Component::~Component() = default;
+Component::~Component() { FrameHookLists::Forget(*this); }
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 
@@ -22,13 +23,24 @@ void Component::SetEnabled(bool enabled) {
     Scene* scene = gameObject_ ? gameObject_->GetScene() : nullptr;
     if (!scene || !gameObject_->ActiveInHierarchy() || !awoken_) return;
     if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
-        OnEnable();
-        if (!started_) scene->QueueStart(*this);
+        Enable();
     } else if (!enabled && enabledCalled_) {
-        enabledCalled_ = false;
-        OnDisable();
+        Disable();
     }
+}
+
+void Component::Enable() {
+    enabledCalled_ = true;
+    gameObject_->scene_->hookLists_.Join(*this);
+    OnEnable();
+    // OnEnable may have moved the object out of its scene.
+    if (!started_ && gameObject_->scene_) gameObject_->scene_->QueueStart(*this);
+}
+
+void Component::Disable() {
+    enabledCalled_ = false;
+    if (hookLists_) hookLists_->Leave(*this);
+    OnDisable();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

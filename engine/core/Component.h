@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+
 
 namespace Engine {
 
@@ -9,6 +11,7 @@ class GameObject;
 class Transform;
 class RectTransform;
 class FieldVisitor;
+class FrameHookLists;
 struct GuiEvent;
 
 // Behaviour attached to a scene object. The hooks run in the frame loop's fixed order; all are
@@ -42,6 +45,8 @@ public:
 protected:
     friend class GameObject;
     friend class Scene;
+    friend class FrameHookLists;
+    friend class HookOverrides;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -54,12 +59,21 @@ protected:
     virtual void OnGUI(const GuiEvent&) {}
 
 private:
+    // OnEnable, with the scene listing the component for its frame hooks and, before its first
+    // frame, queueing its Start. The object is live in a scene.
+    void Enable();
+    void Disable();
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyMarked_ = false;
+    FrameHookSet frameHooks_;  // what its class overrides, set when it joins an object
+    // Where the scene's hook lists hold it.
+    FrameHookLists* hookLists_ = nullptr;
+    HookSlots hookSlots_ = NoHookSlots();
 };
 
 }  // namespace Engine

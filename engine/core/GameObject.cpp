@@ -36,7 +36,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    bool wasLive = scene_ && ActiveInHierarchy();
+    bool wasLive = IsLive();
     activeSelf_ = active;
     ApplyActivation(wasLive);
 }
@@ -51,18 +51,10 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
         throw InvalidOperationError("AddComponent on '" + Path() + "': an object has exactly one transform");
     }
     component->gameObject_ = this;
+    component->frameHooks_ = HookOverrides::Of(*component);
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (scene_ && ActiveInHierarchy()) {
-        added.awoken_ = true;
-        added.Awake();
-        // Awake may have deactivated the object or marked the component.
-        if (added.enabled_ && !added.enabledCalled_ && !added.destroyMarked_ && ActiveInHierarchy()) {
-            added.enabledCalled_ = true;
-            added.OnEnable();
-            scene_->QueueStart(added);
-        }
-    }
+    if (IsLive()) Activate(added);
     return added;
 }
 
@@ -108,12 +100,15 @@ void GameObject::SetParent(GameObject* parent, int index) {
                                     "' is a detached root, held by its owner; hand it over with AddChild or AddRoot");
     }
     Scene* scene = parent ? parent->scene_ : scene_;
-    bool wasLive = scene_ && ActiveInHierarchy();
+    bool wasLive = IsLive();
     if (wasLive && scene != scene_) {
         // Leaving its scene: disable it there, so its routines end in the scheduler that runs them.
         Deactivate();
         wasLive = false;
     }
+    // Also when not live: entries left behind by a deactivation keep their places until a pass.
+    if (scene_) scene_->hookLists_.Reordered();
+    if (scene && scene != scene_) scene->hookLists_.Reordered();
     auto self = Detach();
     Attach(std::move(self), parent, scene, index);
     ApplyActivation(wasLive);
@@ -130,6 +125,7 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     if (!parent_ && !scene_) return;
+    if (scene_) scene_->hookLists_.Reordered();
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& s) { return s.get() == this; });
     auto self = std::move(*it);
@@ -166,7 +162,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 }
 
 void GameObject::ApplyActivation(bool wasLive) {
-    bool live = scene_ && ActiveInHierarchy();
+    bool live = IsLive();
     if (live && !wasLive) Activate();
     if (!live && wasLive) Deactivate();
 }
@@ -176,32 +172,31 @@ void GameObject::Activate() {
     // Indexes, not iterators: hooks may add components and children while this runs. A hook
     // that deactivates the object ends the activation; the rest waits for the next one.
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (!scene_ || !ActiveInHierarchy()) return;
-        Component& c = *components_[i];
-        if (c.destroyMarked_) continue;
-        if (!c.awoken_) {
-            c.awoken_ = true;
-            c.Awake();
-        }
-        if (c.enabled_ && !c.enabledCalled_ && ActiveInHierarchy()) {
-            c.enabledCalled_ = true;
-            c.OnEnable();
-            if (!c.started_ && scene_) scene_->QueueStart(c);
-        }
+        if (!Activate(*components_[i])) return;
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (!scene_ || !ActiveInHierarchy()) return;
+        if (!IsLive()) return;
         children_[i]->Activate();
     }
+}
+
+bool GameObject::Activate(Component& c) {
+    if (!IsLive()) return false;
+    if (c.destroyMarked_) return true;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        // Awake may have deactivated the object or marked the component.
+        if (!IsLive()) return false;
+    }
+    if (c.enabled_ && !c.enabledCalled_ && !c.destroyMarked_) c.Enable();
+    return true;
 }
 
 void GameObject::Deactivate() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.enabledCalled_) {
-            c.enabledCalled_ = false;
-            c.OnDisable();
-        }
+        if (c.enabledCalled_) c.Disable();
         c.StopAllRoutines();
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HookOverrides.h"
 #include "engine/core/Object.h"
 
 #include <memory>
@@ -53,6 +54,7 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
+        HookOverrides::Learn<T>();
         return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     Component& AddComponent(std::unique_ptr<Component> component);
@@ -125,9 +127,14 @@ private:
     std::unique_ptr<GameObject> Detach();
     void Attach(std::unique_ptr<GameObject> child, GameObject* parent, Scene* scene, int index);
     void SetSceneRecursive(Scene* scene);
+    // In a scene and active in its hierarchy: where hooks run.
+    bool IsLive() const { return scene_ && ActiveInHierarchy(); }
     // Runs Awake/OnEnable or OnDisable for the subtree when its effective activity changed.
     void ApplyActivation(bool wasActive);
     void Activate();
+    // Awake once, then OnEnable when enabled; false when the object is no longer live, which
+    // ends the activation.
+    bool Activate(Component& component);
     void Deactivate();
 
     std::string name_;

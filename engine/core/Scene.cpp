@@ -18,14 +18,6 @@ std::vector<Scene*>& LiveScenes() {
     return scenes;
 }
 
-void CollectActive(const GameObject& object, std::vector<Ref<Component>>& out) {
-    if (!object.ActiveSelf()) return;
-    for (auto& c : object.Components()) {
-        if (c->Enabled()) out.emplace_back(c.get());
-    }
-    for (auto& child : object.Children()) CollectActive(*child, out);
-}
-
 void VisitObjects(GameObject& object, const std::function<void(GameObject&)>& visit) {
     visit(object);
     for (std::size_t i = 0; i < object.Children().size(); ++i) VisitObjects(*object.Children()[i], visit);
@@ -105,27 +97,11 @@ void Scene::TearDown(GameObject& object) {
 }
 
 void Scene::TearDown(Component& component) {
-    if (component.enabledCalled_) {
-        component.enabledCalled_ = false;
-        component.OnDisable();
-    }
+    if (component.enabledCalled_) component.Disable();
     routines_.StopAllOf(component);
     if (component.awoken_) {
         component.awoken_ = false;
         component.OnDestroy();
-    }
-}
-
-std::vector<Ref<Component>> Scene::ActiveComponents() const {
-    std::vector<Ref<Component>> out;
-    for (auto& root : roots_) CollectActive(*root, out);
-    return out;
-}
-
-void Scene::ForEachActiveComponent(const std::function<void(Component&)>& visit) const {
-    for (auto& ref : ActiveComponents()) {
-        Component* c = ref.Get();
-        if (c && !c->destroyMarked_ && c->IsActiveAndEnabled()) visit(*c);
     }
 }
 
@@ -147,25 +123,25 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachActiveComponent([](Component& c) {
+    hookLists_.Run(FrameHook::FixedUpdate, [](Component& c) {
         if (c.started_) RunHook(c, "FixedUpdate", [&c] { c.FixedUpdate(); });
     });
 }
 
 void Scene::RunUpdate() {
-    ForEachActiveComponent([](Component& c) {
+    hookLists_.Run(FrameHook::Update, [](Component& c) {
         if (c.started_) RunHook(c, "Update", [&c] { c.Update(); });
     });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachActiveComponent([](Component& c) {
+    hookLists_.Run(FrameHook::LateUpdate, [](Component& c) {
         if (c.started_) RunHook(c, "LateUpdate", [&c] { c.LateUpdate(); });
     });
 }
 
 void Scene::DeliverGuiEvent(const GuiEvent& event) {
-    ForEachActiveComponent([&event](Component& c) { RunHook(c, "OnGUI", [&] { c.OnGUI(event); }); });
+    hookLists_.Run(FrameHook::OnGUI, [&event](Component& c) { RunHook(c, "OnGUI", [&] { c.OnGUI(event); }); });
 }
 
 template <class Hook>

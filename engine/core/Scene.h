@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FrameHookLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
@@ -35,6 +36,7 @@ public:
     // Marks for destruction at the end of the frame.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
+    // Carries out the destroys marked so far. Frame loop only (step 10).
     void FlushDestroyed();
 
     RoutineScheduler& Routines() { return routines_; }
@@ -48,12 +50,13 @@ public:
         return nullptr;
     }
 
-    // Visits the active, enabled components in depth-first order. The set is taken before the
-    // first call, and each is checked again just before its own call.
-    void ForEachActiveComponent(const std::function<void(Component&)>& visit) const;
     // Every object in depth-first order, active or not.
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
 
+    // The frame's hook passes. Frame loop only: a pass must not run inside another. Each calls
+    // the enabled components of active objects whose class has the hook, in depth-first order;
+    // the set is taken when the pass begins, and each is checked again just before its call.
+    // Update, FixedUpdate and LateUpdate wait for a component's Start.
     void RunStarts();
     void RunFixedUpdate();
     void RunUpdate();
@@ -78,12 +81,12 @@ private:
     // Runs a per-frame hook; an error from it is logged with the component's path.
     template <class Hook>
     static void RunHook(Component& component, const char* hookName, Hook&& hook);
-    std::vector<Ref<Component>> ActiveComponents() const;
     void TearDown(GameObject& object);
     void TearDown(Component& component);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    FrameHookLists hookLists_{roots_};
     std::vector<Ref<GameObject>> destroyedObjects_;
     std::vector<Ref<Component>> destroyedComponents_;
     std::vector<Ref<Component>> pendingStarts_;
