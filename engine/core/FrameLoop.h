@@ -9,7 +9,7 @@ namespace Engine {
 class Scene;
 
 // What the layers above the core plug into the frame: input, pointer dispatch, drawing and the
-// work that follows the end-of-frame routines (screen captures).
+// work that follows the end-of-frame routines (screen captures). Only the frame loop calls these.
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;

@@ -13,7 +13,7 @@ public:
 
     // Any thread.
     void Post(std::function<void()> work);
-    // Main thread only: runs what was posted before the call, in posting order.
+    // Frame loop only (step 2): runs what was posted before the call, in posting order.
     void Drain();
 
 private:

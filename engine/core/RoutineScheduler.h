@@ -33,6 +33,7 @@ public:
     void Stop(const RoutineHandle& handle);
     void StopAllOf(const Component& owner);
 
+    // The resume points of the frame. Frame loop only: steps 4, 6 and 9.
     void ResumeFixedStep();
     // Routines waiting for the next frame, for seconds, or on any other value.
     void ResumeFrame();

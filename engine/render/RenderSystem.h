@@ -22,9 +22,9 @@ public:
 
     SceneRenderer& Renderer() { return renderer_; }
 
-    // Step 8: draws the frame when screen captures are pending.
+    // Frame loop only, step 8: draws the frame when screen captures are pending.
     void Draw() override;
-    // Step 9: writes the captures drawn in step 8 as RGB PNG files.
+    // Frame loop only, step 9: writes the captures drawn in step 8 as RGB PNG files.
     void AfterEndOfFrame() override;
 
     // Draws the loaded scene now, at the installed screen's size, and returns the picture; it stays

@@ -29,7 +29,8 @@ public:
     // The most recently created event system that still exists, or nullptr.
     static EventSystem* Current();
 
-    // Lays out the UI, then hands each touch of the frame to the control under it.
+    // Frame loop only (step 5): lays out the UI, then hands each touch of the frame to the control
+    // under it.
     void DispatchPointer() override;
 
     // The top-most touch target under `screenPoint` (pixels, y up) whose canvas groups all let
