@@ -1,14 +1,14 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/HookOverrides.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "tests/core/HookProbe.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace Engine {
 namespace {
