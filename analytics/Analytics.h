@@ -33,13 +33,14 @@ public:
     static void HandleAnalytics(std::function<void()> action);
 
 private:
+    // Tests start from the state of a freshly started process (tests/support/AnalyticsTesting.h).
     friend class AnalyticsTesting;
 
     static void HandleDependencyCheck(const Engine::DependencyCheck& check);
     static void InitializeService();
     static void EmptyPreInitializedQueue();
 
-    // Until the check answers, Other; it never answers again.
+    // Other until the check answers, which it does once.
     static inline Engine::DependencyStatus dependencyStatus = Engine::DependencyStatus::Other;
     // Set once collection is enabled; never cleared.
     static inline bool serviceInitialized = false;
