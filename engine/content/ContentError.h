@@ -14,18 +14,11 @@ public:
     // The message says it all; Where() holds nothing.
     using Error::Error;
     ContentError(ContentLocation where, const std::string& problem)
-        : Error(Compose(where, problem)), where_(std::move(where)) {}
+        : Error(where.Describe(problem)), where_(std::move(where)) {}
 
     const ContentLocation& Where() const { return where_; }
 
 private:
-    static std::string Compose(const ContentLocation& where, const std::string& problem) {
-        std::string message = where.file;
-        if (!where.objectPath.empty()) message += ": object '" + where.objectPath + "'";
-        if (!where.field.empty()) message += (where.objectPath.empty() ? ": field '" : ", field '") + where.field + "'";
-        return message + ": " + problem;
-    }
-
     ContentLocation where_;
 };
 

@@ -13,6 +13,15 @@ struct ContentLocation {
     std::string field;
 
     ContentLocation WithField(std::string name) const { return {file, objectPath, std::move(name)}; }
+
+    // "<file>: object '<path>', field '<field>': <problem>", leaving out the parts that are empty:
+    // how every content fault reads, thrown or logged.
+    std::string Describe(const std::string& problem) const {
+        std::string message = file;
+        if (!objectPath.empty()) message += ": object '" + objectPath + "'";
+        if (!field.empty()) message += (objectPath.empty() ? ": field '" : ", field '") + field + "'";
+        return message + ": " + problem;
+    }
 };
 
 }  // namespace Engine

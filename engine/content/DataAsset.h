@@ -2,6 +2,11 @@
 
 #include "engine/core/Asset.h"
 
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace Engine {
 
 class FieldVisitor;
@@ -12,6 +17,17 @@ class FieldVisitor;
 class DataAsset : public Asset {
 public:
     virtual void DescribeFields(FieldVisitor&) {}
+
+    // The described fields that the asset's file leaves out, in DescribeFields order. They hold
+    // their defaults, which for most records means the content is incomplete; the code that needs
+    // a field decides. Every field of a record made in code counts as left out.
+    std::vector<std::string> FieldsLeftOut();
+
+    // The loader notes the fields the file gives, by their authored names.
+    void SetAuthoredFields(std::set<std::string, std::less<>> names) { authoredFields_ = std::move(names); }
+
+private:
+    std::set<std::string, std::less<>> authoredFields_;
 };
 
 }  // namespace Engine

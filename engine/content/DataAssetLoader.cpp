@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace Engine {
 
 std::shared_ptr<DataAsset> DataAssetLoader::Parse(std::string_view text, const std::string& file) {
@@ -34,6 +36,9 @@ std::shared_ptr<DataAsset> DataAssetLoader::Parse(std::string_view text, const s
         JsonFieldReader reader(*fields, where.WithField(typeName), nullptr);
         asset->DescribeFields(reader);
         reader.RejectUnread();
+        std::set<std::string, std::less<>> authored;
+        for (const auto& [key, value] : fields->items()) authored.insert(key);
+        asset->SetAuthoredFields(std::move(authored));
     }
     return asset;
 }

@@ -1,6 +1,7 @@
 #include "ContentTestTypes.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/DataAssetLoader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -74,6 +75,27 @@ TEST_F(ResourcesTest, DataAssetsAreTypedRecordsWithTheirOwnAssetRefs) {
     EXPECT_EQ(note->ranges[1].high, 8);
     // The base type loads the same shared record.
     EXPECT_EQ(Resources::Load<DataAsset>("Data/Welcome"), note);
+}
+
+// What lets a reader tell a field left out from one authored with its default value.
+TEST_F(ResourcesTest, ADataAssetKnowsWhichFieldsItsFileLeavesOut) {
+    struct Case {
+        const char* fields;
+        std::vector<std::string> leftOut;
+    };
+    const Case cases[] = {
+        {R"({"title": "", "count": 0, "icon": null, "ranges": []})", {}},
+        {R"({"count": 3})", {"title", "icon", "ranges"}},
+        {R"({})", {"title", "count", "icon", "ranges"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        auto note = DataAssetLoader::Parse(std::string(R"({"type": "Test.Note", "fields": )") + c.fields + "}", "note");
+        EXPECT_EQ(note->FieldsLeftOut(), c.leftOut);
+    }
+    EXPECT_EQ(DataAssetLoader::Parse(R"({"type": "Test.Tally"})", "tally")->FieldsLeftOut(),
+              std::vector<std::string>{"total"});
+    EXPECT_EQ(Note{}.FieldsLeftOut(), (std::vector<std::string>{"title", "count", "icon", "ranges"}));
 }
 
 TEST_F(ResourcesTest, ADataAssetOfAnotherClassIsAnError) {
