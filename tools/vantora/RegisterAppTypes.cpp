@@ -1,5 +1,6 @@
 #include "tools/vantora/RegisterAppTypes.h"
 
+#include "catalogue/RegisterCatalogueTypes.h"
 #include "engine/content/RegisterContentTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/RegisterUITypes.h"
@@ -12,4 +13,5 @@ void RegisterAppTypes() {
     Engine::RegisterRenderTypes();
     MVC::RegisterFrameworkTypes();
     Examples::RegisterExampleTypes();
+    RegisterCatalogueTypes();
 }
