@@ -1,5 +1,6 @@
 #include "tools/vantora/RegisterAppTypes.h"
 
+#include "ar/RegisterARTypes.h"
 #include "catalogue/RegisterCatalogueTypes.h"
 #include "engine/content/RegisterContentTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
@@ -14,4 +15,5 @@ void RegisterAppTypes() {
     MVC::RegisterFrameworkTypes();
     Examples::RegisterExampleTypes();
     RegisterCatalogueTypes();
+    RegisterARTypes();
 }

@@ -1,0 +1,7 @@
+#include "ar/RegisterARTypes.h"
+
+#include "ar/TVAnchoringController.h"
+
+#include "engine/core/ComponentTypes.h"
+
+void RegisterARTypes() { Engine::ComponentTypes::Register<TVAnchoringController>(); }
