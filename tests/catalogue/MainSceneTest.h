@@ -1,0 +1,40 @@
+#pragma once
+
+// The committed content, loaded as the app loads it: the scene "main" and its DeviceManager.
+
+#include "ar/RegisterARTypes.h"
+#include "catalogue/DeviceManager.h"
+#include "catalogue/RegisterCatalogueTypes.h"
+
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RegisterRenderTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace CatalogueTest {
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterCatalogueTypes();
+        RegisterARTypes();
+        Engine::RegisterRenderTypes();
+        Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::SceneLoader::Load("main", scene_);
+        manager_ = scene_.FindFirstActive<DeviceManager>();
+        ASSERT_NE(manager_, nullptr);
+    }
+    void TearDown() override { Engine::Resources::UnloadAll(); }
+
+    // Every line written while the scene loaded.
+    Engine::LogRecorder log_;
+    Engine::Scene scene_{"main"};
+    const DeviceManager* manager_ = nullptr;
+};
+
+}  // namespace CatalogueTest
