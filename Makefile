@@ -3,35 +3,46 @@ JOBS ?= $(shell nproc)
 # Warnings are errors in CI's test build; optimised builds stay lenient because gcc 12's
 # optimiser reports false positives (-Wrestrict, -Wmaybe-uninitialized) in library code.
 WERROR ?= $(if $(CI),ON,OFF)
+# `make test CXX=clang++` (or build, run, bench) builds with that compiler in folders of its own
+# (build-clang++/, build-test-clang++/): a build folder keeps the compiler it was first set up with.
+ifeq ($(origin CXX),command line)
+SUFFIX := -$(notdir $(CXX))
+CMAKE := CXX=$(CXX) cmake
+DEPS_FLAGS := $(if $(findstring clang,$(CXX)),--clang)
+else
+CMAKE := cmake
+endif
 
 .PHONY: run test build build-test fuzz bench deps clean
 
 deps:
-	@scripts/setup-deps.sh
+	@scripts/setup-deps.sh $(DEPS_FLAGS)
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-	cmake --build build -j $(JOBS)
+	$(CMAKE) -S . -B build$(SUFFIX) -DCMAKE_BUILD_TYPE=Release
+	cmake --build build$(SUFFIX) -j $(JOBS)
 
 run: build
-	./build/vantora demo
+	./build$(SUFFIX)/vantora demo
 
 build-test: deps
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVANTORA_SANITIZE=ON -DVANTORA_WERROR=$(WERROR)
-	cmake --build build-test -j $(JOBS)
+	$(CMAKE) -S . -B build-test$(SUFFIX) -DCMAKE_BUILD_TYPE=Debug -DVANTORA_SANITIZE=ON -DVANTORA_WERROR=$(WERROR)
+	cmake --build build-test$(SUFFIX) -j $(JOBS)
 
 test: build-test
-	cd build-test && ctest --output-on-failure -j $(JOBS)
+	cd build-test$(SUFFIX) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	./build/bench/vantora-bench
+	./build$(SUFFIX)/bench/vantora-bench
 
 FUZZ_SECONDS ?= 30
+# Builds every target, not only the fuzzers, so that a fuzz run also shows the whole tree builds
+# with clang under the sanitizers.
 fuzz:
-	@scripts/setup-deps.sh --fuzz
+	@scripts/setup-deps.sh --clang
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVANTORA_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	cmake --build build-fuzz -j $(JOBS)
 	scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-test build-fuzz
+	rm -rf build build-*

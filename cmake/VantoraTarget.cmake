@@ -9,8 +9,18 @@ target_compile_definitions(vantora_options INTERFACE
 if(VANTORA_WERROR)
   target_compile_options(vantora_options INTERFACE -Werror)
 endif()
+# AddressSanitizer and UndefinedBehaviorSanitizer, for the test build and the fuzz build. clang's
+# function sanitizer (part of "undefined") is left out: it puts a type prologue before each function
+# that holds its distance to the function, clang 14 copies that prologue onto the parts a coroutine
+# is split into, and where those land in another section than the original (an inline coroutine, a
+# lambda, anything under coverage instrumentation) the assembler stops with "Cannot represent a
+# difference across sections". gcc has no such check.
+set(VANTORA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND VANTORA_SANITIZER_FLAGS -fno-sanitize=function)
+endif()
 if(VANTORA_SANITIZE)
-  target_compile_options(vantora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(vantora_options INTERFACE ${VANTORA_SANITIZER_FLAGS})
   target_link_options(vantora_options INTERFACE -fsanitize=address,undefined)
 endif()
 

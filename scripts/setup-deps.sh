@@ -8,7 +8,8 @@ packages=(
   libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [ "${1:-}" = "--fuzz" ]; then
+# --clang: what building with clang needs as well (its sanitizer and libFuzzer runtimes).
+if [ "${1:-}" = "--clang" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
 
