@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
+#include "engine/core/LayoutRevision.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 
@@ -38,6 +39,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasLive = IsLive();
     activeSelf_ = active;
+    NoteLayoutChange();
     ApplyActivation(wasLive);
 }
 
@@ -54,6 +56,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->frameHooks_ = HookOverrides::Of(*component);
     Component& added = *component;
     components_.push_back(std::move(component));
+    NoteLayoutChange();
     if (IsLive()) Activate(added);
     return added;
 }
@@ -132,10 +135,15 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.erase(it);
     int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, std::move(self));
+    NoteLayoutChange();
 }
 
 std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+void GameObject::NoteLayoutChange() const {
+    if (IsUI() || !children_.empty()) LayoutRevision::Advance();
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
@@ -144,6 +152,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     auto self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    NoteLayoutChange();
     return self;
 }
 
@@ -154,6 +163,7 @@ void GameObject::Attach(std::unique_ptr<GameObject> child, GameObject* parent, S
     siblings.insert(siblings.begin() + at, std::move(child));
     object.parent_ = parent;
     if (object.scene_ != scene) object.SetSceneRecursive(scene);
+    object.NoteLayoutChange();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

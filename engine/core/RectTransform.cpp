@@ -13,14 +13,14 @@ glm::vec2 RectTransform::OffsetMax() const { return anchoredPosition_ + sizeDelt
 
 void RectTransform::SetOffsetMin(const glm::vec2& offset) {
     glm::vec2 shift = offset - OffsetMin();
-    sizeDelta_ -= shift;
-    anchoredPosition_ += shift * (glm::vec2(1) - pivot_);
+    SetSizeDelta(sizeDelta_ - shift);
+    SetAnchoredPosition(anchoredPosition_ + shift * (glm::vec2(1) - pivot_));
 }
 
 void RectTransform::SetOffsetMax(const glm::vec2& offset) {
     glm::vec2 shift = offset - OffsetMax();
-    sizeDelta_ += shift;
-    anchoredPosition_ += shift * pivot_;
+    SetSizeDelta(sizeDelta_ + shift);
+    SetAnchoredPosition(anchoredPosition_ + shift * pivot_);
 }
 
 Rect RectTransform::ParentRect() const {
@@ -50,7 +50,7 @@ glm::vec3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(const glm::vec3& position) {
-    anchoredPosition_ = glm::vec2(position) - AnchorReference();
+    SetAnchoredPosition(glm::vec2(position) - AnchorReference());
     localPosition_.z = position.z;
 }
 

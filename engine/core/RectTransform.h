@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/LayoutRevision.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Transform.h"
 
@@ -8,19 +9,20 @@
 namespace Engine {
 
 // The layout node of a UI object: a rectangle placed in its parent's rectangle by anchors (fractions
-// of the parent), a pivot (fraction of itself), an anchored position and a size delta.
+// of the parent), a pivot (fraction of itself), an anchored position and a size delta. Changing
+// any of them advances the LayoutRevision.
 class RectTransform : public Transform {
 public:
     glm::vec2 AnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(const glm::vec2& v) { anchorMin_ = v; }
+    void SetAnchorMin(const glm::vec2& v) { LayoutRevision::Assign(anchorMin_, v); }
     glm::vec2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(const glm::vec2& v) { anchorMax_ = v; }
+    void SetAnchorMax(const glm::vec2& v) { LayoutRevision::Assign(anchorMax_, v); }
     glm::vec2 Pivot() const { return pivot_; }
-    void SetPivot(const glm::vec2& v) { pivot_ = v; }
+    void SetPivot(const glm::vec2& v) { LayoutRevision::Assign(pivot_, v); }
     glm::vec2 AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(const glm::vec2& v) { anchoredPosition_ = v; }
+    void SetAnchoredPosition(const glm::vec2& v) { LayoutRevision::Assign(anchoredPosition_, v); }
     glm::vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(const glm::vec2& v) { sizeDelta_ = v; }
+    void SetSizeDelta(const glm::vec2& v) { LayoutRevision::Assign(sizeDelta_, v); }
 
     // Corners relative to the anchors: lower-left and upper-right.
     glm::vec2 OffsetMin() const;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GuiEvent.h"
+#include "engine/core/LayoutRevision.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -25,7 +26,11 @@ void VisitObjects(GameObject& object, const std::function<void(GameObject&)>& vi
 
 }  // namespace
 
-Scene::Scene(std::string name) : name_(std::move(name)) { LiveScenes().push_back(this); }
+Scene::Scene(std::string name) : name_(std::move(name)) {
+    LiveScenes().push_back(this);
+    // A new scene may take a gone one's address; whatever laid that one out must look again.
+    LayoutRevision::Advance();
+}
 
 Scene::~Scene() {
     // By index: teardown hooks may still create roots, which are torn down in turn.
@@ -57,6 +62,7 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
 void Scene::Destroy(GameObject& object) {
     if (object.destroyMarked_) return;
     object.destroyMarked_ = true;
+    object.NoteLayoutChange();
     destroyedObjects_.emplace_back(&object);
 }
 
@@ -78,8 +84,9 @@ void Scene::FlushDestroyed() {
             Component* c = ref.Get();
             if (!c) continue;
             TearDown(*c);
-            auto& list = c->gameObject_->components_;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            GameObject& object = *c->gameObject_;
+            std::erase_if(object.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            object.NoteLayoutChange();
         }
         auto objects = std::exchange(destroyedObjects_, {});
         for (auto& ref : objects) {

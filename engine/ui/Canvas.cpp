@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/LayoutRevision.h"
 #include "engine/core/RectTransform.h"
 #include "engine/device/Platform.h"
 #include "engine/device/ScreenDevice.h"
@@ -16,7 +17,7 @@ void Canvas::SetReferenceShortSide(float pixels) {
         throw ArgumentError("Canvas::SetReferenceShortSide(" + std::to_string(pixels) + ") on '" +
                             GetGameObject().Path() + "': the reference must be positive");
     }
-    referenceShortSide_ = pixels;
+    LayoutRevision::Assign(referenceShortSide_, pixels);
 }
 
 float Canvas::ScaleFactorFor(int width, int height, float referenceShortSide) {

@@ -20,9 +20,10 @@ public:
     // The screen rectangle in pixels (0, 0, width, height), as of the last refresh.
     Rect PixelRect() const { return pixelRect_; }
 
-    // Reads the installed screen and drives the rect transform; the layout pass calls it every
-    // frame, so a turn of the phone takes effect in the next frame. Without a screen device, or on
-    // an object that is not a root UI object, it leaves the rectangle alone.
+    // Reads the installed screen and drives the rect transform; the layout pass calls it, and runs
+    // whenever the screen's size changed, so a turn of the phone takes effect in the next frame.
+    // Without a screen device, or on an object that is not a root UI object, it leaves the
+    // rectangle alone.
     void Refresh();
 
     static float ScaleFactorFor(int width, int height, float referenceShortSide);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/LayoutRevision.h"
 
 #include <array>
 
@@ -14,9 +15,9 @@ public:
     enum class FitMode { Unconstrained, PreferredSize };
 
     FitMode HorizontalFit() const { return horizontalFit_; }
-    void SetHorizontalFit(FitMode mode) { horizontalFit_ = mode; }
+    void SetHorizontalFit(FitMode mode) { LayoutRevision::Assign(horizontalFit_, mode); }
     FitMode VerticalFit() const { return verticalFit_; }
-    void SetVerticalFit(FitMode mode) { verticalFit_ = mode; }
+    void SetVerticalFit(FitMode mode) { LayoutRevision::Assign(verticalFit_, mode); }
 
     // Sets the size delta of the fitted axes so that the rectangle has the preferred size.
     void Fit() const;

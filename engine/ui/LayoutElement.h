@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutRevision.h"
 
 namespace Engine::UI {
 
@@ -8,16 +9,16 @@ namespace Engine::UI {
 class LayoutElement : public Component {
 public:
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+    void SetIgnoreLayout(bool ignore) { LayoutRevision::Assign(ignoreLayout_, ignore); }
     float PreferredWidth() const { return preferredWidth_; }
-    void SetPreferredWidth(float width) { preferredWidth_ = width; }
+    void SetPreferredWidth(float width) { LayoutRevision::Assign(preferredWidth_, width); }
     float PreferredHeight() const { return preferredHeight_; }
-    void SetPreferredHeight(float height) { preferredHeight_ = height; }
+    void SetPreferredHeight(float height) { LayoutRevision::Assign(preferredHeight_, height); }
     // Share of the space left over after preferred sizes (0: none).
     float FlexibleWidth() const { return flexibleWidth_; }
-    void SetFlexibleWidth(float weight) { flexibleWidth_ = weight; }
+    void SetFlexibleWidth(float weight) { LayoutRevision::Assign(flexibleWidth_, weight); }
     float FlexibleHeight() const { return flexibleHeight_; }
-    void SetFlexibleHeight(float weight) { flexibleHeight_ = weight; }
+    void SetFlexibleHeight(float weight) { LayoutRevision::Assign(flexibleHeight_, weight); }
 
     void DescribeFields(FieldVisitor& visitor) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutRevision.h"
 #include "engine/ui/TextAlignment.h"
 
 #include <glm/vec2.hpp>
@@ -20,6 +21,7 @@ struct Padding {
     float top = 0;
     float bottom = 0;
 
+    bool operator==(const Padding&) const = default;
     void DescribeFields(FieldVisitor& visitor);
 };
 
@@ -28,7 +30,7 @@ struct Padding {
 // Children it does not size keep their own size; with child size control a child gets its
 // preferred size along that axis (LayoutElement or a nested container; 0 otherwise), plus a share
 // of the free space when it is flexible or the container force-expands. Whatever the children
-// leave free is distributed by `childAlignment`. The layout pass applies it every frame.
+// leave free is distributed by `childAlignment`. The layout pass applies it.
 class LayoutGroup : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -36,19 +38,19 @@ public:
     Axis MainAxis() const { return axis_; }
 
     const Padding& GetPadding() const { return padding_; }
-    void SetPadding(const Padding& padding) { padding_ = padding; }
+    void SetPadding(const Padding& padding) { LayoutRevision::Assign(padding_, padding); }
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { LayoutRevision::Assign(spacing_, spacing); }
     TextAlignment ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAlignment alignment) { childAlignment_ = alignment; }
+    void SetChildAlignment(TextAlignment alignment) { LayoutRevision::Assign(childAlignment_, alignment); }
     bool ChildControlWidth() const { return childControl_[0]; }
-    void SetChildControlWidth(bool control) { childControl_[0] = control; }
+    void SetChildControlWidth(bool control) { LayoutRevision::Assign(childControl_[0], control); }
     bool ChildControlHeight() const { return childControl_[1]; }
-    void SetChildControlHeight(bool control) { childControl_[1] = control; }
+    void SetChildControlHeight(bool control) { LayoutRevision::Assign(childControl_[1], control); }
     bool ChildForceExpandWidth() const { return childForceExpand_[0]; }
-    void SetChildForceExpandWidth(bool expand) { childForceExpand_[0] = expand; }
+    void SetChildForceExpandWidth(bool expand) { LayoutRevision::Assign(childForceExpand_[0], expand); }
     bool ChildForceExpandHeight() const { return childForceExpand_[1]; }
-    void SetChildForceExpandHeight(bool expand) { childForceExpand_[1] = expand; }
+    void SetChildForceExpandHeight(bool expand) { LayoutRevision::Assign(childForceExpand_[1], expand); }
 
     // The children this container arranges: active, not being destroyed, not ignoring layout, in
     // sibling order.

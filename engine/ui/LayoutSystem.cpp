@@ -1,14 +1,31 @@
 #include "engine/ui/LayoutSystem.h"
 
+#include "engine/core/LayoutRevision.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Platform.h"
+#include "engine/device/ScreenDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 
+#include <cstdint>
+
 namespace Engine::UI {
 namespace {
+
+// What the last pass of a whole scene laid out. A new scene advances the revision, so it cannot
+// pass for a gone one at the same address.
+struct LaidOut {
+    const Scene* scene = nullptr;
+    std::uint64_t revision = 0;
+    int screenWidth = -1;
+    int screenHeight = -1;
+
+    bool operator==(const LaidOut&) const = default;
+};
+LaidOut last;
 
 // Children first: a fitted container's size depends on what its children need.
 void FitSizes(GameObject& object) {
@@ -27,6 +44,12 @@ void ArrangeChildren(GameObject& object) {
 }  // namespace
 
 void LayoutSystem::Apply(const Scene& scene) {
+    ScreenDevice* screen = Platform::Find<ScreenDevice>();
+    const LaidOut now{&scene, LayoutRevision::Current(), screen ? screen->Width() : -1, screen ? screen->Height() : -1};
+    if (now == last) return;
+    // The revision as the pass begins: if the pass itself moves rectangles (a container sized by
+    // what it then arranges), the next call runs again until the layout holds still.
+    last = now;
     for (auto& root : scene.Roots()) Apply(*root);
 }
 

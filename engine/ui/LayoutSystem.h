@@ -15,7 +15,11 @@ namespace Engine::UI {
 // before hit testing and the renderer before drawing; running it twice changes nothing.
 class LayoutSystem {
 public:
+    // Lays out the scene's UI when something may have moved a rectangle since the last pass (the
+    // LayoutRevision advanced, another scene was laid out, or the screen's size changed); else
+    // there is nothing to do. Main thread only.
     static void Apply(const Scene& scene);
+    // Lays out one root's tree now.
     static void Apply(GameObject& root);
 
     // What a layout container counts for `child` along each axis: its present size where it keeps

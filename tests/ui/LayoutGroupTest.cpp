@@ -6,6 +6,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/ui/UiFixture.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine::UI {
@@ -174,6 +175,59 @@ TEST_F(LayoutGroupTest, AFittedColumnGrowsWithItsRowsIncludingNestedContainers) 
     Destroy(*rows[1]);
     loop.RunFrame();
     ExpectRectNear(columnRect.WorldRect(), {0, 1795, 600, 205}, "after a row went");
+}
+
+// Layout runs only when something moved; each kind of change must bring it back up to date.
+TEST_F(LayoutGroupTest, EveryKindOfChangeToAStillLayoutIsLaidOutInTheNextFrame) {
+    struct Rows {
+        LayoutGroup& column;
+        std::vector<GameObject*> rows;
+    };
+    using Change = std::function<void(Rows&)>;
+    struct Case {
+        const char* name;
+        Change change;
+        float height;
+    };
+    const Case cases[] = {
+        {"a preference", [](Rows& r) { r.rows[1]->GetComponent<LayoutElement>()->SetPreferredHeight(80); }, 180},
+        {"a row switched off", [](Rows& r) { r.rows[1]->SetActive(false); }, 100},
+        {"a row's element switched off", [](Rows& r) { r.rows[1]->GetComponent<LayoutElement>()->SetEnabled(false); }, 100},
+        {"a row added", [this](Rows& r) { AddChild(r.column, {{100, 10}, {-1, 50}}, "New"); }, 200},
+        {"a row destroyed", [](Rows& r) { Destroy(*r.rows[1]); }, 100},
+        {"a row moved away", [this](Rows& r) { r.rows[1]->SetParent(&canvas); }, 100},
+        {"the spacing", [](Rows& r) { r.column.SetSpacing(10); }, 170},
+        {"the fit", [](Rows& r) {
+             r.column.GetComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::Unconstrained);
+             r.column.GetRectTransform()->SetSizeDelta({400, 20});
+         }, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rows r{MakeGroup(LayoutGroup::Axis::Vertical, canvas, {0, 0, 400, 10}, c.name), {}};
+        r.column.SetChildControlHeight(true);
+        r.column.SetChildForceExpandHeight(false);
+        r.column.GetGameObject().AddComponent<ContentSizeFitter>().SetVerticalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
+        for (int i = 0; i < 3; ++i) r.rows.push_back(&AddChild(r.column, {{100, 10}, {-1, 50}}, "Row"));
+        loop.RunFrames(2);
+        ASSERT_NEAR(r.column.GetRectTransform()->WorldRect().height, 150, 1e-3f);
+
+        c.change(r);
+        loop.RunFrame();
+        EXPECT_NEAR(r.column.GetRectTransform()->WorldRect().height, c.height, 1e-3f);
+        r.column.GetGameObject().SetActive(false);
+    }
+}
+
+TEST_F(LayoutGroupTest, ATurnOfTheScreenIsLaidOutInTheNextFrame) {
+    GameObject& fill = MakeBox(canvas, "Fill", {0, 0, 0, 0});
+    fill.GetRectTransform()->SetAnchorMax({1, 1});
+    loop.RunFrames(2);
+    screen.width = 2340;
+    screen.height = 1080;
+    loop.RunFrame();
+    ExpectRectNear(fill.GetRectTransform()->WorldRect(), {0, 0, 2340, 1080}, "filling the turned screen");
 }
 
 TEST_F(LayoutGroupTest, ALayoutElementSetsTheFittedSizeOfAPlainObject) {
