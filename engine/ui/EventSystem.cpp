@@ -22,11 +22,20 @@ std::vector<EventSystem*>& LiveSystems() {
     return systems;
 }
 
+// Hit testing asks every object in the UI, so it walks the components in place rather than
+// collecting them.
 bool LetsTouchesThrough(const GameObject& object) {
-    for (auto* group : object.GetComponents<CanvasGroup>()) {
-        if (group->Enabled() && !group->BlocksRaycasts()) return true;
-    }
-    return false;
+    return std::ranges::any_of(object.Components(), [](const auto& c) {
+        auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        return group && group->Enabled() && !group->BlocksRaycasts();
+    });
+}
+
+bool HasTargetAt(const GameObject& object, glm::vec2 point) {
+    return std::ranges::any_of(object.Components(), [point](const auto& c) {
+        auto* graphic = dynamic_cast<const Graphic*>(c.get());
+        return graphic && graphic->Enabled() && graphic->RaycastTarget() && graphic->ScreenRect().Contains(point);
+    });
 }
 
 // Depth first in sibling order, which is draw order: the last hit is the top-most.
@@ -34,14 +43,7 @@ void FindTop(const GameObject& object, glm::vec2 point, bool underCanvas, GameOb
     if (!object.ActiveSelf() || object.IsMarkedForDestroy() || !object.IsUI()) return;
     if (LetsTouchesThrough(object)) return;
     underCanvas = underCanvas || object.GetEnabledComponent<Canvas>();
-    if (underCanvas) {
-        for (auto* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->Enabled() && graphic->RaycastTarget() && graphic->ScreenRect().Contains(point)) {
-                top = const_cast<GameObject*>(&object);
-                break;
-            }
-        }
-    }
+    if (underCanvas && HasTargetAt(object, point)) top = const_cast<GameObject*>(&object);
     for (auto& child : object.Children()) FindTop(*child, point, underCanvas, top);
 }
 
