@@ -125,7 +125,7 @@ void MeasureFrame(benchmark::State& state, const std::function<void(Scene&, int)
     state.counters["empty_frame_ns"] = benchmark::Counter(empty * 1e9);
     state.counters["ns_per_object"] = benchmark::Counter(perObjectNs);
     state.counters["ratio_to_empty"] = benchmark::Counter(frame / empty);
-    state.SetLabel(fmt::format("{:.1f} ns per object beyond an empty frame (goal < {})", perObjectNs, goalNs));
+    state.SetLabel(fmt::format("{:.2f} ns per object beyond an empty frame (goal < {})", perObjectNs, goalNs));
 }
 
 void BM_IdleObjects(benchmark::State& state) {
