@@ -26,6 +26,11 @@ public:
     // The loader notes the fields the file gives, by their authored names.
     void SetAuthoredFields(std::set<std::string, std::less<>> names) { authoredFields_ = std::move(names); }
 
+    // Runs once the loader has set the authored fields from `file`, before anyone else sees the
+    // record: the place to read what the fields name (a table of rows) or to refuse values that
+    // only make sense together, with a ContentError naming `file`.
+    virtual void OnLoaded(const std::string& /*file*/) {}
+
 private:
     std::set<std::string, std::less<>> authoredFields_;
 };

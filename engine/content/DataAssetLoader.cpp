@@ -40,6 +40,7 @@ std::shared_ptr<DataAsset> DataAssetLoader::Parse(std::string_view text, const s
         for (const auto& [key, value] : fields->items()) authored.insert(key);
         asset->SetAuthoredFields(std::move(authored));
     }
+    asset->OnLoaded(file);
     return asset;
 }
 

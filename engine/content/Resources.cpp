@@ -56,7 +56,7 @@ fs::path FileOf(const Key& key) {
     const fs::path& root = Resources::ContentRoot();
     switch (key.kind) {
         case Kind::Picture: return root / "sprites" / (key.path + ".png");
-        case Kind::Text: return root / "resources" / (key.path + ".txt");
+        case Kind::Text: return root / "data" / (key.path + ".tsv");
         case Kind::Template:
         case Kind::Data: break;
     }

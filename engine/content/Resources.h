@@ -23,13 +23,13 @@ concept LoadableAsset = std::same_as<T, Picture> || std::same_as<T, ObjectTempla
 // Content by path, relative to the content folder:
 //   ObjectTemplate      resources/<path>.json   (an object tree)
 //   DataAsset subtypes  resources/<path>.json   ({"type": ..., "fields": ...})
-//   TextAsset           resources/<path>.txt
+//   TextAsset           data/<path>.tsv
 //   Picture             sprites/<path>.png
 // Each asset is loaded once and shared: a second Load of the same path returns the same object.
 // Main thread only.
 class Resources {
 public:
-    // The folder holding resources/, scenes/ and sprites/; set at start-up. Forgets what was loaded.
+    // The folder holding resources/, data/, scenes/ and sprites/; set at start-up. Forgets what was loaded.
     static void SetContentRoot(std::filesystem::path folder);
     // An InvalidOperationError while none is set.
     static const std::filesystem::path& ContentRoot();

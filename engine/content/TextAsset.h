@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// The text of content/resources/<path>.txt, for data kept as lines (tab-separated tables).
+// The text of content/data/<path>.tsv: a table kept as lines of tab-separated fields, parsed by the
+// code that loads it.
 class TextAsset : public Asset {
 public:
     explicit TextAsset(std::string text) : text_(std::move(text)) {}

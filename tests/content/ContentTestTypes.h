@@ -2,6 +2,7 @@
 
 // Small component and data asset classes that give the loaders every kind of field to fill.
 
+#include "engine/content/ContentError.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/DataAssetTypes.h"
 #include "engine/content/Picture.h"
@@ -81,6 +82,22 @@ public:
     void DescribeFields(Engine::FieldVisitor& visitor) override { visitor.Field("total", total); }
 };
 
+// A data asset that checks its fields together once they are read: low may not exceed high.
+class Span : public Engine::DataAsset {
+public:
+    int low = 0;
+    int high = 0;
+    int width = -1;  // derived once loaded
+    void DescribeFields(Engine::FieldVisitor& visitor) override {
+        visitor.Field("low", low);
+        visitor.Field("high", high);
+    }
+    void OnLoaded(const std::string& file) override {
+        if (low > high) throw Engine::ContentError({file, "", "Test.Span.low"}, "is above high");
+        width = high - low;
+    }
+};
+
 // A data asset that tries to hold an object reference, which only templates can.
 class Pointer : public Engine::DataAsset {
 public:
@@ -147,6 +164,7 @@ inline void RegisterTypes() {
     Engine::DataAssetTypes::Register<Note>("Test.Note");
     Engine::DataAssetTypes::Register<Tally>("Test.Tally");
     Engine::DataAssetTypes::Register<Pointer>("Test.Pointer");
+    Engine::DataAssetTypes::Register<Span>("Test.Span");
 }
 
 inline std::filesystem::path FixtureRoot() {

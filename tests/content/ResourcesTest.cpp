@@ -23,7 +23,7 @@ TEST_F(ResourcesTest, AMissingFileGivesNothingForEveryKind) {
     EXPECT_EQ(Resources::Load<Picture>("NoSuchSprite"), nullptr);
     EXPECT_EQ(Resources::Load<Note>("NoSuchNote"), nullptr);
     EXPECT_EQ(Resources::Load<TextAsset>("NoSuchList"), nullptr);
-    // The template exists as .json, not as .txt or .png.
+    // The template exists as .json, not as .tsv or .png.
     EXPECT_EQ(Resources::Load<TextAsset>("Widgets/Badge"), nullptr);
     EXPECT_EQ(Resources::Load<Picture>("Widgets/Badge"), nullptr);
 }
@@ -102,6 +102,18 @@ TEST_F(ResourcesTest, ADataAssetOfAnotherClassIsAnError) {
     EXPECT_THAT([] { Resources::Load<Note>("Data/Tally"); },
                 ::testing::ThrowsMessage<ContentError>(
                     AllOf(HasSubstr("\"Data/Tally\""), HasSubstr("Test.Tally"), HasSubstr("ContentTest::Note"))));
+}
+
+TEST_F(ResourcesTest, ADataAssetFinishesItselfOnceItsFieldsAreSet) {
+    auto span = Resources::Load<Span>("Data/Span");
+    ASSERT_NE(span, nullptr);
+    EXPECT_EQ(span->width, 4);
+    // Its refusal fails the load, naming the file, and leaves nothing loaded.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT([] { Resources::Load<Span>("Data/BackwardSpan"); },
+                    ::testing::ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr("resources/Data/BackwardSpan.json"), HasSubstr("'Test.Span.low': is above high"))));
+    }
 }
 
 TEST_F(ResourcesTest, PathsLeavingTheFolderAreRefusedEvenWhenTheFileExists) {
