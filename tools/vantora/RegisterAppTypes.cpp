@@ -7,6 +7,7 @@
 #include "engine/ui/RegisterUITypes.h"
 #include "examples/RegisterExampleTypes.h"
 #include "framework/app/RegisterFrameworkTypes.h"
+#include "stores/RegisterStoresTypes.h"
 
 void RegisterAppTypes() {
     Engine::RegisterContentTypes();
@@ -16,4 +17,5 @@ void RegisterAppTypes() {
     Examples::RegisterExampleTypes();
     RegisterCatalogueTypes();
     RegisterARTypes();
+    RegisterStoresTypes();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "stores/TableLines.h"
+
+#include "engine/core/Errors.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The rows of a store file as far as they can be read: a line that Row::FromTsv refuses is left
+// out and noted, and the lines after it still count.
+template <class Row>
+struct TableRows {
+    std::vector<Row> rows;
+    // One per refused line: "<file>:<line number>: <what is wrong>; line skipped".
+    std::vector<std::string> errors;
+
+    static TableRows Read(std::string_view text, std::string_view file) {
+        TableRows table;
+        for (const TableLines::Line& line : TableLines::Of(text)) {
+            try {
+                table.rows.push_back(Row::FromTsv(line.text));
+            } catch (const Engine::Error& error) {
+                table.errors.push_back(fmt::format("{}:{}: {}; line skipped", file, line.number, error.what()));
+            }
+        }
+        return table;
+    }
+};

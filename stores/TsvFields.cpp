@@ -1,0 +1,60 @@
+#include "stores/TsvFields.h"
+
+#include "engine/core/Errors.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <type_traits>
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view space = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// from_chars reads no leading plus, which authored numbers may carry.
+std::string_view WithoutPlus(std::string_view text) {
+    return text.size() > 1 && text.front() == '+' && text[1] != '-' ? text.substr(1) : text;
+}
+
+template <class Number>
+Number Read(std::string_view text, std::string_view fieldName, std::string_view kind) {
+    const std::string_view number = WithoutPlus(Trim(text));
+    Number value{};
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    bool read = !number.empty() && error == std::errc() && end == number.data() + number.size();
+    if constexpr (std::is_floating_point_v<Number>) read = read && std::isfinite(value);
+    if (!read) throw Engine::NumberFormatError(fmt::format("{} \"{}\" is not {}", fieldName, text, kind));
+    return value;
+}
+
+}  // namespace
+
+std::vector<std::string_view> TsvFields::Split(std::string_view line, std::size_t maxFields) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (fields.size() < maxFields) {
+        const std::size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) {
+            fields.push_back(line.substr(start));
+            break;
+        }
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+    return fields;
+}
+
+float TsvFields::ToFloat(std::string_view text, std::string_view fieldName) {
+    return Read<float>(text, fieldName, "a finite decimal number");
+}
+
+std::int32_t TsvFields::ToInt(std::string_view text, std::string_view fieldName) {
+    return Read<std::int32_t>(text, fieldName, "a whole number");
+}

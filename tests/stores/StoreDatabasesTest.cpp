@@ -1,0 +1,131 @@
+#include "stores/AvailabilityDatabase.h"
+#include "stores/LocationDatabase.h"
+#include "stores/RegisterStoresTypes.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Engine;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class StoreDatabasesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterStoresTypes();
+        Resources::SetContentRoot(Fixtures());
+        Log::SetConsoleEnabled(false);
+    }
+    void TearDown() override { Log::SetConsoleEnabled(true); }
+
+    static std::filesystem::path Fixtures() {
+        return std::filesystem::path(VANTORA_SOURCE_DIR) / "tests" / "stores" / "fixtures";
+    }
+    static std::string DataFile(const char* name) { return (Fixtures() / "data" / "Stores" / name).string(); }
+
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const LogRecord& record : log.Records()) {
+            if (record.level == LogLevel::Error) errors.push_back(record.text);
+        }
+        return errors;
+    }
+
+    LogRecorder log;
+};
+
+std::vector<std::string> SpecificNames(const LocationDatabase& stores) {
+    std::vector<std::string> names;
+    for (const Location& store : stores.Data()) names.push_back(store.SpecificName);
+    return names;
+}
+
+TEST_F(StoreDatabasesTest, TheStoreListKeepsEveryLineItCanReadAndNamesTheOthers) {
+    auto stores = Resources::Load<LocationDatabase>("Stores/Mixed");
+    ASSERT_NE(stores, nullptr);
+    // The byte-order mark and the CR of a CRLF line are not part of the first store; the last
+    // line needs no line end.
+    EXPECT_THAT(SpecificNames(*stores), ElementsAre("Eaton Centre", "Yorkdale", "Chinook Centre"));
+    EXPECT_EQ(stores->Data()[0].Name, "Maple Audio Video");
+    EXPECT_EQ(stores->Data()[0].Phone, "(416) 555-0142");
+    const std::string file = DataFile("Mixed.tsv");
+    EXPECT_THAT(Errors(), ElementsAre(AllOf(HasSubstr(file + ":2: expected 9"), HasSubstr("found 7; line skipped")),
+                                      HasSubstr(file + ":5: Latitude 143.7 is outside -90..90; line skipped"),
+                                      HasSubstr(file + ":6: Longitude \"-79,4\" is not a finite decimal number")));
+}
+
+TEST_F(StoreDatabasesTest, EveryStoreLinksToTheMapServiceItsDatabaseNames) {
+    auto stores = Resources::Load<LocationDatabase>("Stores/Mixed");
+    ASSERT_NE(stores, nullptr);
+    EXPECT_EQ(stores->MapHost(), "maps.example.com");
+    for (const Location& store : stores->Data()) EXPECT_EQ(store.MapHost, "maps.example.com");
+    EXPECT_EQ(stores->Data()[0].DirectionsLink(),
+              "https://maps.example.com/maps/dir//43.6544,-79.3807/@43.6544,-79.3807/");
+    auto local = Resources::Load<LocationDatabase>("Stores/HostWithPort");
+    ASSERT_NE(local, nullptr);
+    EXPECT_THAT(local->Data()[0].DirectionsLink(), ::testing::StartsWith("https://localhost:8080/maps/dir//"));
+}
+
+TEST_F(StoreDatabasesTest, TheAvailabilityTableKeepsEveryLineItCanRead) {
+    auto availability = Resources::Load<AvailabilityDatabase>("Stores/Availability");
+    ASSERT_NE(availability, nullptr);
+    EXPECT_THAT(availability->Data(),
+                ElementsAre(AvailabilityByStore{75, "Vantora Lumen", "LM5", "Maple Audio Video"},
+                            AvailabilityByStore{98, "Vantora Horizon 8K", "HZ9", "NorthStar Electronics"}));
+    const std::string file = DataFile("Availability.tsv");
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr(file + ":2: Size \"seventy-five\" is not a whole number; line skipped"),
+                                      HasSubstr(file + ":3: expected 4 tab-separated fields")));
+}
+
+TEST_F(StoreDatabasesTest, AMissingOrUnreadableTableLeavesTheDatabaseEmptyWithAnErrorNamingIt) {
+    struct Case {
+        const char* database;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"Stores/MissingTable", DataFile("NoSuchList.tsv") + ": no such file; LocationDatabase holds no rows"},
+        {"Stores/UnreadableTable", DataFile("Folder.tsv")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.database);
+        log.Clear();
+        auto stores = Resources::Load<LocationDatabase>(c.database);
+        ASSERT_NE(stores, nullptr);
+        EXPECT_TRUE(stores->Data().empty());
+        EXPECT_THAT(Errors(), ElementsAre(AllOf(HasSubstr(c.error), HasSubstr("holds no rows"))));
+    }
+}
+
+TEST_F(StoreDatabasesTest, ADatabaseFileThatCannotNameItsRowsFailsToLoad) {
+    struct Case {
+        const char* database;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Stores/NoTable", "'AvailabilityDatabase.table': names no table under content/data/"},
+        {"Stores/TableOutsideData", "'LocationDatabase.table': "},
+        {"Stores/InlineRows", "'AvailabilityDatabase.table': the rows come from the table; leave out \"data\""},
+        {"Stores/UrlAsHost", "'LocationDatabase.mapHost': \"https://maps.example.com\" is not a host name"},
+        {"Stores/NoHost", "'LocationDatabase.mapHost': \"\" is not a host name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.database);
+        const std::string file = (Fixtures() / "resources" / (std::string(c.database) + ".json")).string();
+        EXPECT_THAT([&] { Resources::Load<DataAsset>(c.database); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(file), HasSubstr(c.message))));
+    }
+}
+
+}  // namespace
