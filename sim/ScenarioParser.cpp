@@ -2,6 +2,8 @@
 
 #include "sim/commands/CommandLine.h"
 
+#include "engine/content/TextLines.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -113,18 +115,8 @@ ScenarioAction Dispatch(int lineNumber, std::span<const ScriptWord> words) {
 }  // namespace
 
 std::vector<ScenarioCommand> ScenarioParser::Parse(std::string_view script) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (script.starts_with(byteOrderMark)) script.remove_prefix(byteOrderMark.size());
-
     std::vector<ScenarioCommand> result;
-    int lineNumber = 0;
-    while (!script.empty()) {
-        ++lineNumber;
-        const std::size_t end = script.find('\n');
-        std::string_view line = script.substr(0, end);
-        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-
+    for (const auto& [lineNumber, line] : Engine::TextLines::Of(script)) {
         const std::vector<ScriptWord> words = Tokenize(line, lineNumber);
         if (words.empty()) continue;
         result.push_back(ScenarioCommand{lineNumber, Dispatch(lineNumber, words)});

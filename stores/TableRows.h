@@ -1,7 +1,6 @@
 #pragma once
 
-#include "stores/TableLines.h"
-
+#include "engine/content/TextLines.h"
 #include "engine/core/Errors.h"
 
 #include <fmt/format.h>
@@ -11,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-// The rows of a store file as far as they can be read: a line that Row::FromTsv refuses is left
-// out and noted, and the lines after it still count.
+// The rows of a store file as far as they can be read: one row a line (LF or CRLF, an optional
+// UTF-8 byte-order mark), empty lines skipped; a line that Row::FromTsv refuses is left out and
+// noted, and the lines after it still count.
 template <class Row>
 struct TableRows {
     std::vector<Row> rows;
@@ -21,7 +21,8 @@ struct TableRows {
 
     static TableRows Read(std::string_view text, std::string_view file) {
         TableRows table;
-        for (const TableLines::Line& line : TableLines::Of(text)) {
+        for (const Engine::TextLines::Line& line : Engine::TextLines::Of(text)) {
+            if (line.text.empty()) continue;
             try {
                 table.rows.push_back(Row::FromTsv(line.text));
             } catch (const Engine::Error& error) {
