@@ -12,3 +12,11 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nanoflann REQUIRED)
+# S2 geometry, for the benchmarks only (the peer of the store search); Debian ships no CMake
+# package for it, and its headers call into Abseil.
+find_path(S2_INCLUDE_DIR s2/s2closest_point_query.h REQUIRED)
+find_library(S2_LIBRARY s2 REQUIRED)
+find_package(absl REQUIRED)
+add_library(S2::s2 UNKNOWN IMPORTED)
+set_target_properties(S2::s2 PROPERTIES IMPORTED_LOCATION ${S2_LIBRARY} INTERFACE_INCLUDE_DIRECTORIES ${S2_INCLUDE_DIR}
+                      INTERFACE_LINK_LIBRARIES "absl::raw_logging_internal;absl::base")

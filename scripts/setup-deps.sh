@@ -7,7 +7,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  libnanoflann-dev
+  libnanoflann-dev libs2-dev
 )
 # --clang: what building with clang needs as well (its sanitizer and libFuzzer runtimes).
 if [ "${1:-}" = "--clang" ]; then
