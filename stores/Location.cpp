@@ -19,7 +19,7 @@ constexpr std::size_t FieldCount = 9;
 constexpr std::array<std::string_view, FieldCount> FieldNames{
     "Name", "SpecificName", "Address", "City", "Province", "PostalCode", "Latitude", "Longitude", "Phone"};
 
-float Coordinate(std::string_view text, std::string_view fieldName, float limit) {
+float ReadCoordinate(std::string_view text, std::string_view fieldName, float limit) {
     const float value = TsvFields::ToFloat(text, fieldName);
     if (value < -limit || value > limit) {
         throw Engine::NumberFormatError(fmt::format("{} {} is outside -{}..{}", fieldName, value, limit, limit));
@@ -29,7 +29,7 @@ float Coordinate(std::string_view text, std::string_view fieldName, float limit)
 
 // At most 7 significant digits, trailing zeros dropped, never an exponent: a map service reads
 // 0.00001 but not 1e-05.
-std::string Coordinate(float value) {
+std::string WriteCoordinate(float value) {
     std::string text = fmt::format("{:.7g}", value);
     const auto exponent = text.find('e');
     if (exponent == std::string::npos) return text;
@@ -55,8 +55,8 @@ Location Location::Parse(std::span<const std::string_view> blocks) {
     store.City = blocks[3];
     store.Province = blocks[4];
     store.PostalCode = blocks[5];
-    store.Latitude = Coordinate(blocks[6], FieldNames[6], 90);
-    store.Longitude = Coordinate(blocks[7], FieldNames[7], 180);
+    store.Latitude = ReadCoordinate(blocks[6], FieldNames[6], 90);
+    store.Longitude = ReadCoordinate(blocks[7], FieldNames[7], 180);
     store.Phone = blocks[8];
     return store;
 }
@@ -85,8 +85,8 @@ std::string Location::DirectionsLink() const {
         throw Engine::InvalidOperationError(
             fmt::format("Location '{}' ({}): no map service host to link its directions to", Name, SpecificName));
     }
-    const std::string lat = Coordinate(Latitude);
-    const std::string lon = Coordinate(Longitude);
+    const std::string lat = WriteCoordinate(Latitude);
+    const std::string lon = WriteCoordinate(Longitude);
     return fmt::format("https://{0}/maps/dir//{1},{2}/@{1},{2}/", MapHost, lat, lon);
 }
 

@@ -1,5 +1,10 @@
 #include "stores/LocationDatabase.h"
 
+#include "engine/content/ContentError.h"
+#include "engine/content/DataAssetTypes.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <vector>

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-// The fields of one line of a store file, and its numeric fields: trimmed of surrounding white space, then read in full with
-// a point as the decimal separator, whatever the locale; a leading plus is allowed. Anything else
-// in the field (and for floats inf, nan or a value beyond the float range) is an
-// Engine::NumberFormatError naming the field and quoting it.
+// The fields of one line of a store file. Numeric fields are trimmed of surrounding white space,
+// then read in full with a point as the decimal separator, whatever the locale; a leading plus is
+// allowed. Anything else in the field (and for floats inf, nan or a value beyond the float range)
+// is an Engine::NumberFormatError naming the field and quoting it.
 class TsvFields {
 public:
     TsvFields() = delete;
