@@ -1,9 +1,13 @@
 // The store files the app ships with: they read without an error and hold what the store finder
-// needs.
+// needs for the catalogue the scene "main" holds.
+#include "tests/catalogue/MainSceneTest.h"
+
 #include "stores/AvailabilityDatabase.h"
 #include "stores/LocationDatabase.h"
 #include "stores/RegisterStoresTypes.h"
 #include "stores/StoreIndex.h"
+
+#include "catalogue/DeviceCollection.h"
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -12,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -23,21 +26,21 @@ namespace {
 
 using namespace Engine;
 
-// The catalogue's series.
-const std::vector<std::string> CatalogueSeries = {"LM5", "AR7", "HZ9", "NV3", "VS6", "CN8"};
-
-class StoreContentTest : public ::testing::Test {
+class StoreContentTest : public CatalogueTest::MainSceneTest {
 protected:
     void SetUp() override {
+        MainSceneTest::SetUp();
         RegisterStoresTypes();
-        Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
         stores = Resources::Load<LocationDatabase>("Stores/LocationDatabase");
         availability = Resources::Load<AvailabilityDatabase>("Stores/AvailabilityDatabase");
         ASSERT_NE(stores, nullptr);
         ASSERT_NE(availability, nullptr);
+        for (const auto& line : manager_->DeviceCollections()) catalogueSeries.push_back(line->Series());
+        ASSERT_FALSE(catalogueSeries.empty());
     }
 
     LogRecorder log;
+    std::vector<std::string> catalogueSeries;
     std::shared_ptr<LocationDatabase> stores;
     std::shared_ptr<AvailabilityDatabase> availability;
 };
@@ -67,15 +70,23 @@ TEST_F(StoreContentTest, FiveChainsSellTheCatalogueAsTheFinderExpects) {
     EXPECT_EQ(chainsWithoutRows, 1) << "one chain is listed for every series";
     EXPECT_EQ(chainsWithOneSeries, 1);
 
-    for (const std::string& series : CatalogueSeries) {
+    for (const std::string& series : catalogueSeries) {
         const bool sold = std::any_of(seriesOf.begin(), seriesOf.end(),
                                       [&](const auto& chain) { return chain.second.contains(series); });
         EXPECT_TRUE(sold) << series << " is sold by no chain of the table";
     }
-    for (const auto& [chain, series] : seriesOf) {
-        for (const std::string& name : series) {
-            EXPECT_THAT(CatalogueSeries, ::testing::Contains(name)) << chain << " sells a series the catalogue lacks";
-        }
+}
+
+TEST_F(StoreContentTest, EveryRowNamesALineOfTheCatalogueAtOneOfItsSizes) {
+    for (const AvailabilityByStore& row : availability->Data()) {
+        SCOPED_TRACE(row.CompanyName + " " + row.Series);
+        const auto& lines = manager_->DeviceCollections();
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l->Series() == row.Series; });
+        ASSERT_NE(line, lines.end()) << "a series the catalogue lacks";
+        EXPECT_EQ(row.Model, (*line)->ModelName());
+        const auto& devices = (*line)->Devices();
+        EXPECT_TRUE(std::any_of(devices.begin(), devices.end(), [&](const auto& d) { return d->Size() == row.Size; }))
+            << row.Size << " inches";
     }
 }
 
@@ -96,7 +107,7 @@ TEST_F(StoreContentTest, TheStoresAreInTheGreaterTorontoAreaAndThreeMoreCities) 
 
     // From Toronto's city hall every series finds eight stores.
     const StoreIndex index(stores->Data(), availability->Data());
-    for (const std::string& series : CatalogueSeries) {
+    for (const std::string& series : catalogueSeries) {
         EXPECT_EQ(index.Nearest(series, 43.6532f, -79.3832f, 8).size(), 8u) << series;
     }
 }
