@@ -4,11 +4,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
 
 namespace Sim {
+
+namespace {
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+}  // namespace
 
 void CommandLine::Fail(std::string_view what) const {
     throw ScenarioError(line_, command_.empty() ? std::string(what) : command_ + ": " + std::string(what));
@@ -53,6 +60,22 @@ template int CommandLine::Number<int>(std::size_t, std::string_view, int, int) c
 template std::int64_t CommandLine::Number<std::int64_t>(std::size_t, std::string_view, std::int64_t,
                                                         std::int64_t) const;
 
+template <class T>
+T CommandLine::AtMost(std::size_t i, T value, T max, std::string_view what) const {
+    if (value > max) Fail(fmt::format("expected {} of at most {}, got {}", what, max, Shown(Text(i))));
+    return value;
+}
+
+double CommandLine::Seconds(std::size_t i) const {
+    constexpr std::string_view what = "a number of seconds";
+    return AtMost(i, Number<double>(i, what, 0.0), MaxSeconds, what);
+}
+
+std::int64_t CommandLine::FrameCount(std::size_t i) const {
+    constexpr std::string_view what = "a whole number of frames";
+    return AtMost(i, Number<std::int64_t>(i, what, 0), MaxFrames, what);
+}
+
 double CommandLine::After(std::size_t i) const {
     if (Count() == i) return 0;
     if (Text(i) != "after") Fail(fmt::format("expected 'after S', got {}", Shown(Text(i))));
@@ -79,9 +102,25 @@ Target CommandLine::TargetAt(std::size_t i) const {
     return target;
 }
 
+const std::string& CommandLine::FileName(std::size_t i) const {
+    const std::string& name = Text(i);
+    if (std::any_of(name.begin(), name.end(), IsControl)) {
+        Fail(fmt::format("expected a file name without control characters, got {}", Shown(name)));
+    }
+    return name;
+}
+
 std::string CommandLine::Shown(std::string_view text) {
     constexpr std::size_t limit = 40;
-    return text.size() <= limit ? fmt::format("'{}'", text) : fmt::format("'{}...'", text.substr(0, limit));
+    std::string shown = "'";
+    for (char c : text.substr(0, limit)) {
+        if (IsControl(c)) {
+            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        } else {
+            shown += c;
+        }
+    }
+    return shown + (text.size() > limit ? "...'" : "'");
 }
 
 std::string CommandLine::OneOf(std::span<const std::string_view> words) {

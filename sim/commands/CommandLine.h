@@ -45,11 +45,17 @@ public:
     T Number(std::size_t i, std::string_view what, T min = std::numeric_limits<T>::lowest(),
              T max = std::numeric_limits<T>::max()) const;
     double Real(std::size_t i, std::string_view what) const { return Number<double>(i, what); }
-    double Seconds(std::size_t i) const { return Number<double>(i, "a number of seconds", 0.0); }
+    // At most MaxSeconds.
+    double Seconds(std::size_t i) const;
+    // At most MaxFrames.
+    std::int64_t FrameCount(std::size_t i) const;
     // The optional "after S" at argument i, the last two arguments the caller allows; 0 when left out.
     double After(std::size_t i) const;
 
     Target TargetAt(std::size_t i) const;
+    // A file name as the line writes it; control characters are refused, as a file system would
+    // cut the name short at a NUL or show the rest garbled.
+    const std::string& FileName(std::size_t i) const;
 
     // One of the values of an enumeration, by the word its ToString gives it.
     template <class E, std::size_t N>
@@ -62,12 +68,21 @@ public:
         Fail("expected " + OneOf(words) + ", got " + Shown(Text(i)));
     }
 
-    // A word as messages show it, quoted and cut short: fuzzed or pasted lines can be long.
+    // The longest one line may play or wait, so that its frames fit the counters that play them;
+    // a whole script is held to far less by the runner's time limit.
+    static constexpr double MaxSeconds = 10'000'000;
+    static constexpr std::int64_t MaxFrames = 600'000'000;  // MaxSeconds in frames of 1/60 s
+
+    // A word as messages show it, quoted and cut short (fuzzed or pasted lines can be long), with
+    // control characters written as \xNN.
     static std::string Shown(std::string_view text);
     // "a", "a or b", "a, b or c".
     static std::string OneOf(std::span<const std::string_view> words);
 
 private:
+    template <class T>
+    T AtMost(std::size_t i, T value, T max, std::string_view what) const;
+
     int line_;
     std::string command_;
     std::span<const ScriptWord> args_;

@@ -10,7 +10,7 @@ namespace Sim::Commands {
 
 Frames Frames::Parse(const CommandLine& line) {
     line.RequireCount(1, 1, "N");
-    return Frames{line.Number<std::int64_t>(0, "a whole number of frames", 0)};
+    return Frames{line.FrameCount(0)};
 }
 
 std::string Frames::ToScript() const { return ScriptLine(keyword).Number(count).Text(); }

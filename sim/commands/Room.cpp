@@ -7,7 +7,7 @@ namespace Sim::Commands {
 
 Room Room::Parse(const CommandLine& line) {
     line.RequireCount(1, 1, "NAME");
-    return Room{line.Text(0)};
+    return Room{line.FileName(0)};
 }
 
 std::string Room::ToScript() const { return ScriptLine(keyword).Word(name).Text(); }

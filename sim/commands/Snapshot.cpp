@@ -14,7 +14,7 @@ namespace Sim::Commands {
 
 Snapshot Snapshot::Parse(const CommandLine& line) {
     line.RequireCount(1, 1, "FILE.png");
-    const std::string& file = line.Text(0);
+    const std::string& file = line.FileName(0);
     const std::filesystem::path path(file);
     bool inside = !path.has_root_path();
     for (const auto& part : path) inside = inside && part != "..";

@@ -55,7 +55,9 @@ const GoodLine everyCommand[] = {
     GoodLine{"wait 0", Wait{0}},
     GoodLine{"wait +2", Wait{2}},
     GoodLine{"wait 1e-1", Wait{0.1}},
+    GoodLine{"wait 10000000", Wait{10'000'000}},
     GoodLine{"frames 3", Frames{3}},
+    GoodLine{"frames 600000000", Frames{600'000'000}},
     GoodLine{"tap MenuButton", Tap{{"MenuButton", 1}}},
     GoodLine{"tap Row#2", Tap{{"Row", 2}}},
     GoodLine{"tap-at 540 1170.5", TapAt{540, 1170.5}},
@@ -231,6 +233,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"tap " + std::string(50, 'x') + "#0",
                   "line 1: tap: expected a target NAME or NAME#N with N of 1 or more, got '" + std::string(40, 'x') +
                       "...'"}));
+
+// A line whose frames would not fit the counters that play them, and file names a file system
+// would cut short or show garbled.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, BadScriptTest,
+    testing::Values(
+        BadScript{"wait 1e300", "line 1: wait: expected a number of seconds of at most 10000000, got '1e300'"},
+        BadScript{"hold 1 2 1e10", "line 1: hold: expected a number of seconds of at most 10000000, got '1e10'"},
+        BadScript{"twist 90 10000000.5",
+                  "line 1: twist: expected a number of seconds of at most 10000000, got '10000000.5'"},
+        BadScript{"location 1 2 after 1e20",
+                  "line 1: location: expected a number of seconds of at most 10000000, got '1e20'"},
+        BadScript{"frames 99999999999",
+                  "line 1: frames: expected a whole number of frames of at most 600000000, got '99999999999'"},
+        BadScript{std::string("snapshot \"ab\0c.png\"", 19),
+                  "line 1: snapshot: expected a file name without control characters, got 'ab\\x00c.png'"},
+        BadScript{"snapshot \"a\x1b[2Jb.png\"",
+                  "line 1: snapshot: expected a file name without control characters, got 'a\\x1b[2Jb.png'"},
+        BadScript{"snapshot \"a\x7f.png\"",
+                  "line 1: snapshot: expected a file name without control characters, got 'a\\x7f.png'"},
+        BadScript{"room \"living\troom\"",
+                  "line 1: room: expected a file name without control characters, got 'living\\x09room'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Lexing, BadScriptTest,
