@@ -1,5 +1,7 @@
 #include "sim/ScenarioCommand.h"
 
+#include <type_traits>
+
 namespace Sim {
 
 namespace {
@@ -30,6 +32,18 @@ std::string ScenarioCommand::ToScript() const {
 
 CommandTraits ScenarioCommand::Traits() const {
     return std::visit([](const auto& command) { return command.traits; }, action);
+}
+
+double ScenarioCommand::Seconds() const {
+    return std::visit(
+        [](const auto& command) {
+            if constexpr (std::decay_t<decltype(command)>::traits.spansTime) {
+                return command.Seconds();
+            } else {
+                return 0.0;
+            }
+        },
+        action);
 }
 
 std::ostream& operator<<(std::ostream& out, const ScenarioCommand& command) {

@@ -95,6 +95,8 @@ struct ScenarioCommand {
     // prints it when it shows the steps it plays.
     std::string ToScript() const;
     CommandTraits Traits() const;
+    // The game time the line spans; 0 for a command that does not span time.
+    double Seconds() const;
 
     bool operator==(const ScenarioCommand&) const = default;
 };

@@ -10,7 +10,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Sim {
 
@@ -90,14 +96,22 @@ private:
 ScenarioRunner::ScenarioRunner(Session& session, RunnerOptions options, std::ostream& report)
     : session_(session), options_(std::move(options)), report_(report) {}
 
-void ScenarioRunner::Check(const std::vector<ScenarioCommand>& commands) {
+void ScenarioRunner::Check(const std::vector<ScenarioCommand>& commands) const {
     std::optional<int> sceneLine;  // the line that started the scene, or first needed it
+    double seconds = 0;            // the game time the lines so far span
     for (const ScenarioCommand& command : commands) {
         const CommandTraits traits = command.Traits();
         if (!traits.available) throw ScenarioError(command.line, fmt::format("{}: not available yet", command.Name()));
         if (traits.beforeScene && sceneLine) {
             throw ScenarioError(command.line, fmt::format("{}: must come before the scene starts, which it did at line {}",
                                                           command.Name(), *sceneLine));
+        }
+        seconds += command.Seconds();
+        if (seconds > options_.maxSeconds) {
+            throw ScenarioError(command.line,
+                                fmt::format("{}: by this line the script plays {:g} s of game time, more than the "
+                                            "limit of {:g} s",
+                                            command.Name(), seconds, options_.maxSeconds));
         }
         if (std::holds_alternative<Commands::Start>(command.action)) {
             if (sceneLine) {
@@ -125,13 +139,44 @@ RunStatus ScenarioRunner::Run(const std::vector<ScenarioCommand>& commands) {
                         << '\n';
                 return RunStatus::Failed;
             }
+            if (const TraceWriter* trace = session_.Trace(); trace && trace->Failure()) {
+                report_ << fmt::format("line {}: {}: cannot write the trace{}: {}\n", command.line, command.ToScript(),
+                                       trace->Name().empty() ? "" : " " + trace->Name(), *trace->Failure());
+                return trace->Written() == 0 ? RunStatus::Invalid : RunStatus::Failed;
+            }
             OnStep.Invoke(command);
         }
     } catch (const ScenarioError& error) {
         report_ << error.what() << '\n';
         return RunStatus::Invalid;
     }
-    return player.Failed() ? RunStatus::Failed : RunStatus::Passed;
+    const bool unexpectedErrors = options_.strict && ReportUnexpectedErrors(commands);
+    return player.Failed() || unexpectedErrors ? RunStatus::Failed : RunStatus::Passed;
+}
+
+bool ScenarioRunner::ReportUnexpectedErrors(const std::vector<ScenarioCommand>& commands) const {
+    std::set<std::string, std::less<>> named;
+    for (const ScenarioCommand& command : commands) {
+        const auto* expect = std::get_if<Commands::ExpectLog>(&command.action);
+        if (expect && expect->level == Engine::LogLevel::Error) named.insert(expect->text);
+    }
+    // In the order first written; an error logged every frame is reported once, with its count.
+    std::vector<std::pair<std::string_view, int>> unexpected;
+    for (const Engine::LogRecord& record : session_.Logs().Records()) {
+        if (record.level != Engine::LogLevel::Error || named.contains(record.text)) continue;
+        auto seen = std::find_if(unexpected.begin(), unexpected.end(),
+                                 [&](const auto& entry) { return entry.first == record.text; });
+        if (seen == unexpected.end()) {
+            unexpected.emplace_back(record.text, 1);
+        } else {
+            ++seen->second;
+        }
+    }
+    for (const auto& [text, count] : unexpected) {
+        report_ << fmt::format("strict: an error line no 'expect log error' names was written{}: \"{}\"\n",
+                               count == 1 ? "" : fmt::format(" {} times", count), text);
+    }
+    return !unexpected.empty();
 }
 
 }  // namespace Sim

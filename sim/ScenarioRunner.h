@@ -28,18 +28,25 @@ struct RunnerOptions {
     // The scene `start` without a name loads, and the one loaded when the script does not start
     // one itself.
     std::string defaultScene = "main";
-    std::filesystem::path outDir;  // where snapshots go
+    std::filesystem::path outDir = {};  // where snapshots go
+    // The most game time the script's lines may span together; a script beyond it is refused
+    // before anything plays.
+    double maxSeconds = 3600;
+    // An error line that no `expect log error` of the script names fails the run.
+    bool strict = false;
 };
 
 // Plays a parsed scenario on a session.
 // - Before anything runs the script is checked as a whole: a command this build gives no meaning
-//   to yet, a second `start`, a `start` after lines that already needed the scene, or a line that
-//   must come before the scene (the analytics SDK's answer) after it make the run Invalid without
-//   playing a line.
+//   to yet, a second `start`, a `start` after lines that already needed the scene, a line that
+//   must come before the scene (the analytics SDK's answer) after it, or lines spanning more game
+//   time than the limit make the run Invalid without playing a line.
 // - Lines before `start` set up the phone; the first line that needs the scene starts it (the
 //   default scene) when the script has not.
 // - Every failed line is reported as "line N: <command>: <what was found>" and the run goes on to
 //   the end, so one run shows every broken expectation; an exception from the app stops it.
+// - A trace that cannot be written stops the run at the line that wrote to it: Invalid when no
+//   record could be written, Failed when some were.
 // - Once the app has asked to end, no frame runs: waits do nothing, expects still check the final
 //   state, and touches and keys fail (nobody can press a closed app).
 class ScenarioRunner {
@@ -48,7 +55,7 @@ public:
     ScenarioRunner(Session& session, RunnerOptions options, std::ostream& report);
 
     // Throws ScenarioError for the first line this runner cannot play.
-    static void Check(const std::vector<ScenarioCommand>& commands);
+    void Check(const std::vector<ScenarioCommand>& commands) const;
 
     RunStatus Run(const std::vector<ScenarioCommand>& commands);
 
@@ -62,6 +69,9 @@ public:
 
 private:
     class Player;
+
+    // Reports every error line the script does not expect; false when there is none.
+    bool ReportUnexpectedErrors(const std::vector<ScenarioCommand>& commands) const;
 
     Session& session_;
     RunnerOptions options_;

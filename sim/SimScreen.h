@@ -14,6 +14,8 @@ public:
     static constexpr int DefaultHeight = 2340;
     static constexpr int DefaultTopInset = 100;
     static constexpr float DefaultDpi = 420;
+    // The longest side a phone screen may have here; a frame is width x height pixels in memory.
+    static constexpr int MaxSide = 8192;
 
     // Portrait size; throws ArgumentError for a size that is not positive or an inset that does
     // not fit inside it.

@@ -22,6 +22,10 @@ void StepNarrator::Describe(const ScenarioCommand& command) {
     out_ << fmt::format("{:>3}. {}\n", ++step_, command.ToScript());
     if (!tapped_.empty()) out_ << fmt::format("     the touch went to: {}\n", std::exchange(tapped_, {}));
     if (!picture_.empty()) out_ << fmt::format("     picture: {}\n", std::exchange(picture_, {}).string());
+    const std::vector<Engine::LogRecord>& logs = session_.Logs().Records();
+    for (; logsTold_ < logs.size(); ++logsTold_) {
+        if (logs[logsTold_].level == Engine::LogLevel::Error) out_ << "     error: " << logs[logsTold_].text << '\n';
+    }
     if (std::holds_alternative<Commands::Rotate>(command.action)) {
         const SimScreen& screen = session_.Phone().Screen();
         out_ << fmt::format("     the screen is {}x{}, {}\n", screen.Width(), screen.Height(),

@@ -16,8 +16,8 @@ namespace Sim {
 class Session;
 
 // Tells a person what the demo does and what they would see: each step as the script writes it,
-// what took a tap, how the screen stands after a turn, and the texts on screen whenever they
-// changed since the last step.
+// what took a tap, the error lines the app logged, how the screen stands after a turn, and the
+// texts on screen whenever they changed since the last step.
 class StepNarrator {
 public:
     StepNarrator(const Session& session, std::ostream& out) : session_(session), out_(out) {}
@@ -37,6 +37,7 @@ private:
     std::vector<std::string> shown_;
     std::string tapped_;             // what the current step's tap landed on
     std::filesystem::path picture_;  // what the current step wrote
+    std::size_t logsTold_ = 0;       // the session's log records gone through
 };
 
 }  // namespace Sim

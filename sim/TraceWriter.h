@@ -23,10 +23,18 @@ using PageEvent = MVC::App::Navigation::PageEvent;
 // Writes what the simulated phone saw as one JSON object a line, each with "frame", "time" and
 // "kind" first. Every line is flushed as it is written, so a run that crashes keeps its trace up
 // to the crash. Text that is not UTF-8 is written with U+FFFD in place of the bad bytes.
-// All calls come from the engine's main thread. The stream's state is the caller's to check.
+// All calls come from the engine's main thread. Once the stream refuses a record nothing more is
+// written, and Failure() says why; the runner stops the run there.
 class TraceWriter {
 public:
-    explicit TraceWriter(std::ostream& out) : out_(out) {}
+    // name: how messages name the destination, the file; may be empty.
+    explicit TraceWriter(std::ostream& out, std::string name = {}) : out_(out), name_(std::move(name)) {}
+
+    const std::string& Name() const { return name_; }
+    // Why a record could not be written, as the system says it; nothing while all went well.
+    const std::optional<std::string>& Failure() const { return failure_; }
+    // Records written whole.
+    std::int64_t Written() const { return written_; }
 
     // The runner calls this as each frame begins; records carry this frame and game time until
     // the next call (frame 0, time 0 before the first).
@@ -55,6 +63,9 @@ private:
     void Write(std::string_view kind, nlohmann::ordered_json fields);
 
     std::ostream& out_;
+    std::string name_;
+    std::optional<std::string> failure_;
+    std::int64_t written_ = 0;
     std::int64_t frame_ = 0;
     double time_ = 0;
     Clock clock_;

@@ -107,9 +107,14 @@ void PngCodec::WriteFile(const Picture& image, const std::filesystem::path& path
     if (!file) {
         throw ContentError(fmt::format("cannot create PNG file '{}': {}", path.string(), std::strerror(errno)));
     }
+    errno = 0;
     file.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
     file.close();
-    if (!file) throw ContentError(fmt::format("cannot write PNG file '{}'", path.string()));
+    if (!file) {
+        // A full disk shows only as the failed write or close; errno holds the system's reason.
+        throw ContentError(fmt::format("cannot write PNG file '{}': {}", path.string(),
+                                       errno != 0 ? std::strerror(errno) : "the write failed"));
+    }
 }
 
 }  // namespace Engine

@@ -110,7 +110,85 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"missing_scene", "# no such scene\nstart nowhere\n",
                     "line 2: start: cannot load the scene 'nowhere': content/scenes/nowhere.json: no such file\n"},
         InvalidCase{"missing_default_scene", "frames 1\n",
-                    "line 1: frames: cannot load the scene 'main': content/scenes/main.json: no such file\n"}),
+                    "line 1: frames: cannot load the scene 'main': content/scenes/main.json: no such file\n"},
+        InvalidCase{"one_wait_beyond_the_time_limit", "wait 3601\n",
+                    "line 1: wait: by this line the script plays 3601 s of game time, more than the limit of 3600 s\n"},
+        InvalidCase{"lines_beyond_the_time_limit_together", "start ui\nwait 1800\nhold 1 1 1800\nframes 1\ntap-at 1 1\n",
+                    "line 4: frames: by this line the script plays 3600.02 s of game time, more than the limit of "
+                    "3600 s\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ScenarioRunnerTest, TheTimeLimitHoldsBeforeAnythingPlaysAndCanBeRaised) {
+    EXPECT_EQ(Play("start ui\nwait 0.5\nframes 31\n", {.maxSeconds = 1}), RunStatus::Invalid);
+    EXPECT_EQ(Report(), "line 3: frames: by this line the script plays 1.01667 s of game time, more than the limit of 1 s\n");
+    EXPECT_FALSE(session_->IsLoaded());
+    EXPECT_TRUE(TraceRecords().empty());
+
+    EXPECT_EQ(Play("start ui\nwait 0.5\nframes 30\n", {.maxSeconds = 1}), RunStatus::Passed);
+    EXPECT_EQ(Engine::Time::FrameCount(), 61);
+}
+
+// Once the trace cannot take a record the run stops at that line: a run whose trace holds nothing
+// is invalid as a whole, one whose trace was cut short has failed.
+TEST_F(ScenarioRunnerTest, ATraceThatCannotBeWrittenAtAllMakesTheRunInvalid) {
+    traceText_.setstate(std::ios::badbit);
+    EXPECT_EQ(Play("start ui\ntap NextButton\n"), RunStatus::Invalid);
+    EXPECT_EQ(Report(), "line 1: start ui: cannot write the trace: the stream refused the record\n");
+    EXPECT_EQ(Engine::Time::FrameCount(), 1);
+}
+
+TEST_F(ScenarioRunnerTest, ATraceCutShortStopsTheRunAsFailedAndKeepsItsRecordsWhole) {
+    AddScene("cut", [this](Engine::Scene& scene) {
+        MakeButton(MakeCanvas(scene), "Cut", {100, 100, 300, 100}, "Cut", [this] { traceText_.setstate(std::ios::badbit); });
+    });
+    EXPECT_EQ(Play("start cut\nexpect visible Cut\ntap Cut\nexpect visible Cut\n"), RunStatus::Failed);
+    // The tap's own records went out before the click cut the stream; the next expect's did not.
+    EXPECT_EQ(Report(), "line 4: expect visible Cut: cannot write the trace: the stream refused the record\n");
+    const std::vector<nlohmann::json> records = TraceRecords();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0]["kind"], "expect");
+    EXPECT_EQ(records[1]["kind"], "tap");
+    EXPECT_EQ(records[2]["text"], "clicked Cut");
+}
+
+struct StrictCase {
+    std::string name;
+    std::string script;
+    bool strict;
+    RunStatus status;
+    std::string report;
+};
+
+void PrintTo(const StrictCase& c, std::ostream* out) { *out << c.name; }
+
+// Break logs an error line each time it is tapped.
+class StrictTest : public ScenarioRunnerTest, public testing::WithParamInterface<StrictCase> {
+protected:
+    StrictTest() {
+        AddScene("broken", [](Engine::Scene& scene) {
+            MakeButton(MakeCanvas(scene), "Break", {100, 100, 300, 100}, "Break",
+                       [] { Engine::Log::Error("the view is broken"); });
+        });
+    }
+};
+
+TEST_P(StrictTest, FailsOnErrorLinesTheScriptDoesNotName) {
+    EXPECT_EQ(Play(GetParam().script, {.defaultScene = "broken", .strict = GetParam().strict}), GetParam().status);
+    EXPECT_EQ(Report(), GetParam().report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrictTest,
+    testing::Values(
+        StrictCase{"unexpected_error", "tap Break\ntap Break\n", true, RunStatus::Failed,
+                   "strict: an error line no 'expect log error' names was written 2 times: \"the view is broken\"\n"},
+        StrictCase{"expected_error", "tap Break\nexpect log error \"the view is broken\"\n", true, RunStatus::Passed, ""},
+        StrictCase{"named_anywhere_in_the_script", "expect log error \"the view is broken\"\ntap Break\n", true,
+                   RunStatus::Failed, "line 1: expect log error \"the view is broken\": no error line was written\n"},
+        StrictCase{"another_error_named", "tap Break\nexpect log error \"other\"\n", true, RunStatus::Failed,
+                   "line 2: expect log error \"other\": not written; the error lines were \"the view is broken\"\n"
+                   "strict: an error line no 'expect log error' names was written: \"the view is broken\"\n"},
+        StrictCase{"not_strict", "tap Break\n", false, RunStatus::Passed, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ScenarioRunnerTest, PassesWhenEveryExpectHolds) {
@@ -243,7 +321,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TapFailureTest,
                          testing::Values(TapFailure{"tap Nope", "no active object named Nope"},
                                          TapFailure{"tap Row#3", "only 2 active objects named Row"},
                                          TapFailure{"tap Plain",
-                                                    "Plain is not a UI object, so it has no rectangle to touch"}));
+                                                    "Plain is not a UI object, so it has no rectangle to touch"},
+                                         TapFailure{"tap-at 1080 0", "(1080, 0) is outside the 1080x2340 screen"},
+                                         TapFailure{"tap-at -0.5 100", "(-0.5, 100) is outside the 1080x2340 screen"},
+                                         TapFailure{"tap-at 10 2340", "(10, 2340) is outside the 1080x2340 screen"}));
 
 TEST_F(ScenarioRunnerTest, AfterTheAppQuitsWaitsDoNothingExpectsCheckAndInputFails) {
     const RunStatus status = Play(

@@ -35,5 +35,28 @@ TEST_F(SimFixture, TheNarratorTellsEachStepWhatTookTheTapAndWhatTheScreenShows) 
               "  5. frames 1\n");
 }
 
+// The demo silences the console log; the narration is where a broken view shows.
+TEST_F(SimFixture, TheNarratorTellsTheErrorLinesEachStepLogged) {
+    AddScene("broken", [](Engine::Scene& scene) {
+        MakeButton(MakeCanvas(scene), "Break", {0, 0, 200, 100}, "Break", [] {
+            Engine::Log::Error("the view is broken");
+            Engine::Log::Warning("the view is slow");
+        });
+    });
+    Session& session = MakeSession();
+    ScenarioRunner runner(session, {.defaultScene = "broken", .outDir = {}}, report_);
+    std::ostringstream out;
+    StepNarrator narrator(session, out);
+    runner.OnStep.Add(&narrator, &StepNarrator::Describe);
+
+    ASSERT_EQ(runner.Run(ScenarioParser::Parse("start\ntap Break\nframes 1\n")), RunStatus::Passed) << report_.str();
+    EXPECT_EQ(out.str(),
+              "  1. start\n"
+              "     on screen: Break\n"
+              "  2. tap Break\n"
+              "     error: the view is broken\n"
+              "  3. frames 1\n");
+}
+
 }  // namespace
 }  // namespace Sim::Testing

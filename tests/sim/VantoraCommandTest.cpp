@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 4: expect visible Ghost: Canvas/Faded/Ghost is faded out (alpha 0)\n"},
         ScriptCase{"parse_error", "start runner-check\nwait soon\n", 2,
                    "line 2: wait: expected a number of seconds, got 'soon'\n"},
-        ScriptCase{"not_available", "start runner-check\nroom living\n", 2, "line 2: room: not available yet\n"}),
+        ScriptCase{"not_available", "start runner-check\nroom living\n", 2, "line 2: room: not available yet\n"},
+        ScriptCase{"beyond_the_time_limit", "start runner-check\nwait 3601\n", 2,
+                   "line 2: wait: by this line the script plays 3601 s of game time, more than the limit of 3600 s\n"},
+        ScriptCase{"tap_off_the_screen", "start runner-check\ntap-at 540 2400\n", 1,
+                   "line 2: tap-at 540 2400: (540, 2400) is outside the 1080x2340 screen\n"}),
     [](const auto& info) { return info.param.name; });
 
 // The rest of the message is the content loader's.
@@ -92,6 +96,8 @@ class VantoraArgumentTest : public VantoraCommandTest, public testing::WithParam
 
 TEST_P(VantoraArgumentTest, ExitsWithTwoAndSaysWhatIsWrong) {
     std::ofstream(folder_.Path() / "ok.scn") << "frames 1\n";
+    fs::create_symlink("loop", folder_.Path() / "loop");
+    fs::create_directory(folder_.Path() / "folder");
     const Outcome outcome = RunVantora(GetParam().arguments, folder_.Path());
     EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
     EXPECT_NE(outcome.output.find(GetParam().message), std::string::npos) << outcome.output;
@@ -111,8 +117,68 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"entry", "run ok.scn --entry VantoraApp", "vantora: --entry: not available yet"},
         ArgumentCase{"start_page", "run ok.scn --start-page OnboardPage1", "vantora: --start-page: not available yet"},
         ArgumentCase{"bad_trace", "run ok.scn --trace no/such/folder/t.jsonl",
-                     "vantora: --trace: cannot write no/such/folder/t.jsonl"}),
+                     "vantora: --trace: cannot write no/such/folder/t.jsonl"},
+        ArgumentCase{"content_symlink_loop", "run ok.scn --content loop",
+                     "vantora: --content: cannot look at loop: Too many levels of symbolic links\n"},
+        ArgumentCase{"content_name_too_long", "run ok.scn --content " + std::string(300, 'a'),
+                     "vantora: --content: cannot look at " + std::string(300, 'a') + ": File name too long\n"},
+        ArgumentCase{"script_is_a_folder", "run folder", "vantora: cannot read the script folder: it is a folder\n"},
+        ArgumentCase{"script_symlink_loop", "run loop",
+                     "vantora: cannot read the script loop: Too many levels of symbolic links\n"},
+        ArgumentCase{"screen_beyond_a_phone", "run ok.scn --screen 46341x46341",
+                     "vantora: --screen: 46341x46341 is larger than a phone screen; each side is at most 8192 pixels"},
+        ArgumentCase{"screen_too_wide", "run ok.scn --screen 8193x2000",
+                     "vantora: --screen: 8193x2000 is larger than a phone screen"},
+        ArgumentCase{"empty_data_dir", "run ok.scn --data-dir ''", "vantora: --data-dir: expected a folder, got ''"},
+        ArgumentCase{"demo_empty_data_dir", "demo --data-dir ''", "vantora: --data-dir: expected a folder, got ''"},
+        ArgumentCase{"max_time_zero", "run ok.scn --max-time 0",
+                     "vantora: --max-time: expected a positive number of seconds, got 0"},
+        ArgumentCase{"max_time_not_a_number", "run ok.scn --max-time soon", "--max-time"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(VantoraCommandTest, AContentFolderFromTheEnvironmentIsNamedAsSuch) {
+    std::ofstream(folder_.Path() / "ok.scn") << "frames 1\n";
+    fs::create_symlink("loop", folder_.Path() / "loop");
+    const Outcome outcome = RunVantora("run ok.scn --data-dir data", folder_.Path(), "VANTORA_CONTENT=loop");
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_EQ(outcome.output, "vantora: VANTORA_CONTENT: cannot look at loop: Too many levels of symbolic links\n");
+}
+
+TEST_F(VantoraCommandTest, MaxTimeRaisesOrLowersTheTimeLimit) {
+    const std::string script = "start runner-check\nwait 0.25\nwait 0.5\n";
+    const Outcome lowered = Run(script, "--max-time 0.5");
+    EXPECT_EQ(lowered.exitCode, 2) << lowered.output;
+    EXPECT_EQ(lowered.output, "line 3: wait: by this line the script plays 0.75 s of game time, more than the limit of 0.5 s\n");
+    const Outcome enough = Run(script, "--max-time 0.75");
+    EXPECT_EQ(enough.exitCode, 0) << enough.output;
+}
+
+// /dev/full opens and takes no byte: the first record fails, so no trace was written at all.
+TEST_F(VantoraCommandTest, ATraceThatCannotBeWrittenIsExitTwoNamingTheFile) {
+    const Outcome outcome = Run("start runner-check\nexpect visible OkButton\nframes 1\n", "--trace /dev/full");
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_EQ(outcome.output,
+              "line 2: expect visible OkButton: cannot write the trace /dev/full: No space left on device\n");
+}
+
+TEST_F(VantoraCommandTest, ASnapshotThatCannotBeWrittenSaysWhy) {
+    std::ofstream(folder_.Path() / "taken") << "a file, not a folder";
+    fs::create_directory(folder_.Path() / "full");
+    fs::create_symlink("/dev/full", folder_.Path() / "full" / "shot.png");
+    const struct {
+        std::string out;
+        std::string message;
+    } cases[] = {
+        {"taken", "line 2: snapshot: cannot create PNG file 'taken/shot.png': Not a directory\n"},
+        {"full", "line 2: snapshot: cannot write PNG file 'full/shot.png': No space left on device\n"},
+    };
+    std::ofstream(folder_.Path() / "shot.scn") << "start runner-check\nsnapshot shot.png\n";
+    for (const auto& c : cases) {
+        const Outcome outcome = RunVantora("run shot.scn --data-dir data --out " + c.out, folder_.Path());
+        EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+        EXPECT_EQ(outcome.output, c.message);
+    }
+}
 
 TEST_F(VantoraCommandTest, VersionAndHelpExitZero) {
     const Outcome version = RunVantora("--version", folder_.Path());

@@ -13,7 +13,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,10 +44,13 @@ struct PlayOptions {
     fs::path script;
     std::string scene = "main";
     fs::path contentDir;
+    std::string contentSource = "--content";  // where contentDir came from, as messages name it
     fs::path outDir;
     fs::path dataDir;
     std::optional<fs::path> traceFile;
     std::string screen;  // WxH, empty for the default phone
+    double maxSeconds = Sim::RunnerOptions{}.maxSeconds;
+    bool strict = false;
 };
 
 // $XDG_DATA_HOME/vantora, else ~/.local/share/vantora.
@@ -55,9 +62,21 @@ fs::path DefaultDataDir() {
     return fs::path(home) / ".local" / "share" / "vantora";
 }
 
-fs::path DefaultContentDir() {
+void SetDefaultContentDir(PlayOptions& options) {
     const char* content = std::getenv("VANTORA_CONTENT");
-    return content && *content ? fs::path(content) : fs::path(VANTORA_SOURCE_DIR "/content");
+    options.contentDir = content && *content ? fs::path(content) : fs::path(VANTORA_SOURCE_DIR "/content");
+    if (content && *content) options.contentSource = "VANTORA_CONTENT";
+}
+
+// Looked at without exceptions: a symlink loop or an over-long name is the user's to mend.
+void RequireFolder(const fs::path& folder, std::string_view source) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (fs::is_directory(status)) return;
+    if (error && status.type() != fs::file_type::not_found) {
+        throw UsageError(fmt::format("{}: cannot look at {}: {}", source, folder.string(), error.message()));
+    }
+    throw UsageError(fmt::format("{}: {} is not a folder", source, folder.string()));
 }
 
 int PositivePixels(std::string_view text, std::string_view whole) {
@@ -78,6 +97,10 @@ Sim::PhoneSettings PhoneFor(const PlayOptions& options) {
     if (x == std::string_view::npos) PositivePixels("", text);
     phone.width = PositivePixels(text.substr(0, x), text);
     phone.height = PositivePixels(text.substr(x + 1), text);
+    if (std::max(phone.width, phone.height) > Sim::SimScreen::MaxSide) {
+        throw UsageError(fmt::format("--screen: {} is larger than a phone screen; each side is at most {} pixels",
+                                     text, Sim::SimScreen::MaxSide));
+    }
     if (std::min(phone.width, phone.height) <= phone.topInset) {
         throw UsageError(fmt::format("--screen: {} is too small for the {}-pixel notch inset", text, phone.topInset));
     }
@@ -85,18 +108,21 @@ Sim::PhoneSettings PhoneFor(const PlayOptions& options) {
 }
 
 std::string ReadScript(const fs::path& path) {
+    std::error_code ignored;  // what cannot be looked at cannot be opened either, and says why there
+    if (fs::is_directory(path, ignored)) {
+        throw UsageError(fmt::format("cannot read the script {}: it is a folder", path.string()));
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw UsageError(fmt::format("cannot read the script {}", path.string()));
+    if (!in) throw UsageError(fmt::format("cannot read the script {}: {}", path.string(), std::strerror(errno)));
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw UsageError(fmt::format("cannot read the script {}: {}", path.string(), std::strerror(errno)));
     return text.str();
 }
 
 // Plays the script; the demo passes a narration stream. Returns the exit code.
 int Play(const PlayOptions& options, std::ostream* narration) {
-    if (!fs::is_directory(options.contentDir)) {
-        throw UsageError(fmt::format("--content: {} is not a folder", options.contentDir.string()));
-    }
+    RequireFolder(options.contentDir, options.contentSource);
     const Sim::PhoneSettings phoneSettings = PhoneFor(options);
     std::vector<Sim::ScenarioCommand> commands;
     try {
@@ -114,16 +140,24 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     std::ofstream traceFile;
     if (options.traceFile) {
         traceFile.open(*options.traceFile, std::ios::binary | std::ios::trunc);
-        if (!traceFile) throw UsageError(fmt::format("--trace: cannot write {}", options.traceFile->string()));
+        if (!traceFile) {
+            throw UsageError(
+                fmt::format("--trace: cannot write {}: {}", options.traceFile->string(), std::strerror(errno)));
+        }
     }
 
     Engine::Resources::SetContentRoot(options.contentDir);
     RegisterAppTypes();
     Sim::SimulatedPhone phone(phoneSettings);
     std::unique_ptr<Sim::TraceWriter> trace =
-        options.traceFile ? std::make_unique<Sim::TraceWriter>(traceFile) : nullptr;
+        options.traceFile ? std::make_unique<Sim::TraceWriter>(traceFile, options.traceFile->string()) : nullptr;
     Sim::Session session(phone, Sim::Session::ContentScenes(), trace.get());
-    Sim::ScenarioRunner runner(session, {options.scene, options.outDir}, std::cerr);
+    Sim::ScenarioRunner runner(session,
+                               {.defaultScene = options.scene,
+                                .outDir = options.outDir,
+                                .maxSeconds = options.maxSeconds,
+                                .strict = options.strict},
+                               std::cerr);
     Sim::StepNarrator narrator(session, narration ? *narration : std::cout);
     if (narration) {
         runner.OnStep.Add(&narrator, &Sim::StepNarrator::Describe);
@@ -144,6 +178,14 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
         ->capture_default_str();
 }
 
+// An empty --data-dir would put the app's files in whatever folder vantora runs in.
+void ResolveDataDir(const CLI::App& command, PlayOptions& options) {
+    if (command.count("--data-dir") > 0 && options.dataDir.empty()) {
+        throw UsageError("--data-dir: expected a folder, got ''");
+    }
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,10 +195,9 @@ int main(int argc, char** argv) {
 
     PlayOptions run;
     run.outDir = "vantora-out";
-    run.contentDir = DefaultContentDir();
+    SetDefaultContentDir(run);
     std::optional<std::string> entry;
     std::optional<std::string> startPage;
-    std::string traceFile;
     CLI::App* runCommand = app.add_subcommand("run",
                                               "Play a scenario script. Exit 0: every expect held; 1: an expect "
                                               "failed; 2: the script or the arguments are wrong.");
@@ -165,14 +206,24 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     runCommand->add_option("--entry", entry, "The entry class the scene starts with");
     runCommand->add_option("--start-page", startPage, "The first page the development entry opens");
-    runCommand->add_option("--trace", traceFile, "Write what happened as JSON lines to FILE");
-    runCommand->add_option("--screen", run.screen, "Screen size in pixels as held at start, WxH (default 1080x2340)");
+    runCommand->add_option("--trace", run.traceFile, "Write what happened as JSON lines to FILE");
+    runCommand->add_option("--screen", run.screen,
+                           fmt::format("Screen size in pixels as held at start, WxH, each side at most {} (default "
+                                       "1080x2340)",
+                                       Sim::SimScreen::MaxSide));
+    runCommand
+        ->add_option("--max-time", run.maxSeconds,
+                     "The most game time in seconds the script's lines may span together; a longer script is "
+                     "refused before it plays")
+        ->capture_default_str();
+    runCommand->add_flag("--strict", run.strict,
+                         "Fail (exit 1) when an error line is logged that no 'expect log error' of the script names");
     AddPlayOptions(*runCommand, run);
 
     PlayOptions demo;
     demo.script = "scenarios/demo.scn";
     demo.outDir = "vantora-out";
-    demo.contentDir = DefaultContentDir();
+    SetDefaultContentDir(demo);
     CLI::App* demoCommand = app.add_subcommand(
         "demo", "Play the built-in visit, print what the phone shows step by step and write a picture of each step.");
     AddPlayOptions(*demoCommand, demo);
@@ -190,16 +241,21 @@ int main(int argc, char** argv) {
         if (runCommand->parsed()) {
             if (entry) throw UsageError("--entry: not available yet");
             if (startPage) throw UsageError("--start-page: not available yet");
-            if (!traceFile.empty()) run.traceFile = traceFile;
-            if (run.dataDir.empty()) run.dataDir = DefaultDataDir();
+            if (!std::isfinite(run.maxSeconds) || run.maxSeconds <= 0) {
+                throw UsageError(fmt::format("--max-time: expected a positive number of seconds, got {}", run.maxSeconds));
+            }
+            ResolveDataDir(*runCommand, run);
             return Play(run, nullptr);
         }
         demo.script = demo.contentDir / demo.script;
-        if (demo.dataDir.empty()) demo.dataDir = DefaultDataDir();
+        ResolveDataDir(*demoCommand, demo);
+        // The narration shows the error lines; the rest of the log would drown it.
         Engine::Log::SetConsoleEnabled(false);
         std::cout << fmt::format("vantora demo: {}\n", demo.script.string());
         return Play(demo, &std::cout);
-    } catch (const UsageError& error) {
+    } catch (const std::exception& error) {
+        // A UsageError, or what set-up met in the environment (a file system error names its
+        // path): said, never an abort.
         std::cerr << "vantora: " << error.what() << '\n';
         return ExitInvalid;
     }
