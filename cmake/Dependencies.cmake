@@ -20,3 +20,4 @@ find_package(absl REQUIRED)
 add_library(S2::s2 UNKNOWN IMPORTED)
 set_target_properties(S2::s2 PROPERTIES IMPORTED_LOCATION ${S2_LIBRARY} INTERFACE_INCLUDE_DIRECTORIES ${S2_INCLUDE_DIR}
                       INTERFACE_LINK_LIBRARIES "absl::raw_logging_internal;absl::base")
+find_package(ICU REQUIRED COMPONENTS uc i18n)

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libglm-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
-  libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libnanoflann-dev libs2-dev
 )

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSystem.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -92,7 +93,8 @@ std::vector<std::string> SceneQuery::VisibleTexts() const {
     std::vector<std::string> texts;
     VisitActive(scene_, [&](const Engine::GameObject& object) {
         for (const auto* label : object.GetComponents<Engine::UI::Text>()) {
-            const bool drawn = label->Enabled() && label->DrawColor().a > 0;
+            const bool drawn = label->Enabled() && label->DrawColor().a > 0 &&
+                               !Engine::UI::RectMask::ClippingAt(object, label->ScreenRect().Center());
             if (drawn && !label->GetText().empty()) texts.push_back(label->GetText());
         }
         return false;

@@ -37,7 +37,8 @@ public:
     // Where a finger taps the object: the centre of its rectangle in screen pixels once the UI is
     // laid out; nothing for an object that is no UI object.
     std::optional<glm::vec2> TapPoint(Engine::GameObject& object) const;
-    // The texts on screen as they are drawn (active and not faded out), in drawing order.
+    // The texts on screen as they are drawn (active, not faded out, not clipped away by a mask), in
+    // drawing order.
     std::vector<std::string> VisibleTexts() const;
 
     // The text on the object itself, else its first active descendant text.

@@ -25,6 +25,15 @@ struct Rect {
     }
     constexpr bool operator==(const Rect&) const = default;
 
+    // The part both rectangles cover; zero-sized, at the nearer corner, when they do not overlap.
+    constexpr Rect Intersect(const Rect& other) const {
+        const float x0 = x > other.x ? x : other.x;
+        const float y0 = y > other.y ? y : other.y;
+        const float x1 = XMax() < other.XMax() ? XMax() : other.XMax();
+        const float y1 = YMax() < other.YMax() ? YMax() : other.YMax();
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+    }
+
     static constexpr Rect MinMax(const glm::vec2& min, const glm::vec2& max) {
         return {min.x, min.y, max.x - min.x, max.y - min.y};
     }

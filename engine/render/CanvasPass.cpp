@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextureImage.h"
 
@@ -14,27 +15,40 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-
-}  // namespace
 
 void CanvasPass::Draw(const Scene& scene, Painter& painter) {
-    for (const auto& root : scene.Roots()) DrawObject(*root, false, 1.0f, painter);
+    for (const auto& root : scene.Roots()) DrawObject(*root, false, 1.0f, std::nullopt, painter);
+    painter.ResetClip();
 }
 
-void CanvasPass::DrawObject(const GameObject& object, bool underCanvas, float alpha, Painter& painter) {
+void CanvasPass::DrawObject(const GameObject& object, bool underCanvas, float alpha, std::optional<Rect> clip,
+                            Painter& painter) {
     if (!object.ActiveSelf() || object.IsMarkedForDestroy() || !object.IsUI()) return;
     // The groups' own rule, asked only where a group is, so that other objects inherit it cheaply.
     if (object.GetEnabledComponent<UI::CanvasGroup>()) alpha = UI::CanvasGroup::EffectiveAlpha(object);
     if (!(alpha > 0.0f)) return;
+    if (auto* mask = object.GetEnabledComponent<UI::RectMask>()) {
+        clip = clip ? clip->Intersect(mask->ScreenRect()) : mask->ScreenRect();
+        if (!(clip->width > 0 && clip->height > 0)) return;
+    }
     underCanvas = underCanvas || object.GetEnabledComponent<UI::Canvas>();
     if (underCanvas) {
+        bool clipSet = false;
         for (const auto& component : object.Components()) {
             auto* graphic = dynamic_cast<const UI::Graphic*>(component.get());
-            if (graphic && graphic->Enabled()) DrawGraphic(*graphic, alpha, painter);
+            if (!graphic || !graphic->Enabled()) continue;
+            if (!clipSet) {
+                if (clip) {
+                    painter.SetClip(*clip);
+                } else {
+                    painter.ResetClip();
+                }
+                clipSet = true;
+            }
+            DrawGraphic(*graphic, alpha, painter);
         }
     }
-    for (const auto& child : object.Children()) DrawObject(*child, underCanvas, alpha, painter);
+    for (const auto& child : object.Children()) DrawObject(*child, underCanvas, alpha, clip, painter);
 }
 
 void CanvasPass::DrawGraphic(const UI::Graphic& graphic, float alpha, Painter& painter) {

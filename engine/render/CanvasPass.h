@@ -3,6 +3,8 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Painter.h"
 
+#include <optional>
+
 namespace Engine {
 
 class GameObject;
@@ -15,7 +17,7 @@ class Graphic;
 // The UI pass: every screen-space canvas of the scene, roots in scene order, each tree depth first
 // in sibling order (later siblings on top). Inactive objects and objects being destroyed are
 // skipped with their subtrees, disabled graphics are skipped, and everything is faded by the
-// canvas groups above it. Images scale their sprite into their rectangle (a plain rectangle of
+// canvas groups above it and clipped to the rect masks above it. Images scale their sprite into their rectangle (a plain rectangle of
 // their colour without one), texture images show their texture, text labels lay out their string
 // at the font size times the object's scale. The caller lays the UI out first. Main thread only.
 class CanvasPass {
@@ -25,7 +27,8 @@ public:
     void Draw(const Scene& scene, Painter& painter);
 
 private:
-    void DrawObject(const GameObject& object, bool underCanvas, float alpha, Painter& painter);
+    // `clip`: what the masks above leave open, in screen pixels; none without a mask.
+    void DrawObject(const GameObject& object, bool underCanvas, float alpha, std::optional<Rect> clip, Painter& painter);
     void DrawGraphic(const UI::Graphic& graphic, float alpha, Painter& painter);
 
     FontLibrary& fonts_;

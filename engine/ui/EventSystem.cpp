@@ -3,14 +3,20 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Input.h"
 #include "engine/device/Platform.h"
+#include "engine/device/ScreenDevice.h"
 #include "engine/device/TouchDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSystem.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
+#include <utility>
 #include <set>
 #include <vector>
 
@@ -42,6 +48,8 @@ bool HasTargetAt(const GameObject& object, glm::vec2 point) {
 void FindTop(const GameObject& object, glm::vec2 point, bool underCanvas, GameObject*& top) {
     if (!object.ActiveSelf() || object.IsMarkedForDestroy() || !object.IsUI()) return;
     if (LetsTouchesThrough(object)) return;
+    // Nothing beneath a mask can be hit outside it.
+    if (auto* mask = object.GetEnabledComponent<RectMask>(); mask && !mask->ScreenRect().Contains(point)) return;
     underCanvas = underCanvas || object.GetEnabledComponent<Canvas>();
     if (underCanvas && HasTargetAt(object, point)) top = const_cast<GameObject*>(&object);
     for (auto& child : object.Children()) FindTop(*child, point, underCanvas, top);
@@ -53,6 +61,19 @@ Selectable* NearestSelectable(GameObject* target) {
         if (auto* selectable = o->GetEnabledComponent<Selectable>()) return selectable;
     }
     return nullptr;
+}
+
+ScrollView* NearestScrollView(GameObject* target) {
+    for (GameObject* o = target; o; o = o->Parent()) {
+        if (auto* view = o->GetEnabledComponent<ScrollView>()) return view;
+    }
+    return nullptr;
+}
+
+float DragThresholdPixels() {
+    const ScreenDevice* screen = Platform::Find<ScreenDevice>();
+    const float dpi = screen && screen->Dpi() > 0 ? screen->Dpi() : 160.0f;
+    return EventSystem::DragThresholdDp * dpi / 160.0f;
 }
 
 }  // namespace
@@ -102,24 +123,61 @@ void EventSystem::DispatchPointer() {
         finger.overUI = hit != nullptr;
         switch (touch.phase) {
             case TouchPhase::Began:
-                finger.pressTarget = hit;
-                finger.pressed = NearestSelectable(hit);
-                break;
-            case TouchPhase::Ended: {
-                Selectable* pressed = finger.pressed.Get();
-                finger.pressed = nullptr;
-                if (pressed && NearestSelectable(hit) == pressed) pressed->Tap();
-                break;
-            }
-            case TouchPhase::Canceled:
-                finger.pressed = nullptr;
+                Press(finger, hit, touch.position);
                 break;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
+                Move(finger, touch.position);
+                break;
+            case TouchPhase::Ended:
+                Lift(finger, hit, touch.position);
+                break;
+            case TouchPhase::Canceled:
+                Cancel(finger);
                 break;
         }
     }
-    std::erase_if(fingers_, [&](const auto& entry) { return !present.contains(entry.first); });
+    for (auto it = fingers_.begin(); it != fingers_.end();) {
+        if (present.contains(it->first)) {
+            ++it;
+        } else {
+            Cancel(it->second);
+            it = fingers_.erase(it);
+        }
+    }
+}
+
+void EventSystem::Press(Finger& finger, GameObject* hit, glm::vec2 point) {
+    Cancel(finger);
+    finger.pressTarget = hit;
+    finger.pressed = NearestSelectable(hit);
+    finger.pressPoint = point;
+    finger.scrollable = NearestScrollView(hit);
+}
+
+// Once the finger has gone far enough, the press turns into a drag for good: coming back to
+// where it started does not make it a tap again.
+void EventSystem::Move(Finger& finger, glm::vec2 point) {
+    if (!finger.dragging && finger.scrollable && glm::length(point - finger.pressPoint) > DragThresholdPixels()) {
+        finger.dragging = std::exchange(finger.scrollable, nullptr);
+        finger.pressed = nullptr;
+        finger.dragging->BeginDrag(finger.pressPoint);
+    }
+    if (ScrollView* view = finger.dragging.Get()) view->Drag(point);
+}
+
+void EventSystem::Lift(Finger& finger, GameObject* hit, glm::vec2 point) {
+    Move(finger, point);
+    Selectable* pressed = finger.pressed.Get();
+    Cancel(finger);
+    if (pressed && NearestSelectable(hit) == pressed) pressed->Tap();
+}
+
+void EventSystem::Cancel(Finger& finger) {
+    if (ScrollView* view = finger.dragging.Get()) view->EndDrag();
+    finger.pressed = nullptr;
+    finger.scrollable = nullptr;
+    finger.dragging = nullptr;
 }
 
 }  // namespace Engine::UI

@@ -14,13 +14,19 @@ class Scene;
 
 namespace Engine::UI {
 
+class ScrollView;
 class Selectable;
 
 // Routes the frame's touches to the UI of the loaded scene (frame step 5). A finger that goes
 // down and comes up on the same control taps it: a button clicks, a toggle flips, a dropdown
-// opens or a row of its open list is picked.
+// opens or a row of its open list is picked. A finger that goes down inside a scroll view and
+// moves further than DragThresholdDp drags the view instead, and its lift taps nothing.
 class EventSystem : public FrameSystem {
 public:
+    // How far a finger moves before a press becomes a drag: Android's touch slop, in
+    // density-independent pixels (1/160 inch).
+    static constexpr float DragThresholdDp = 8;
+
     EventSystem();
     ~EventSystem() override;
     EventSystem(const EventSystem&) = delete;
@@ -46,8 +52,17 @@ private:
     struct Finger {
         Ref<GameObject> pressTarget;
         Ref<Selectable> pressed;
+        glm::vec2 pressPoint{0};
+        // The scroll view the press landed in, until the finger moves far enough to drag it.
+        Ref<ScrollView> scrollable;
+        Ref<ScrollView> dragging;
         bool overUI = false;
     };
+
+    static void Press(Finger& finger, GameObject* hit, glm::vec2 point);
+    static void Move(Finger& finger, glm::vec2 point);
+    static void Lift(Finger& finger, GameObject* hit, glm::vec2 point);
+    static void Cancel(Finger& finger);
 
     static GameObject* RaycastLaidOut(const Scene& scene, glm::vec2 screenPoint);
 

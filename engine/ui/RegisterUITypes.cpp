@@ -9,6 +9,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextureImage.h"
 #include "engine/ui/Toggle.h"
@@ -32,6 +34,8 @@ void RegisterUITypes() {
     ComponentTypes::Register<VerticalLayoutGroup>();
     ComponentTypes::Register<ContentSizeFitter>();
     ComponentTypes::Register<LayoutElement>();
+    ComponentTypes::Register<RectMask>();
+    ComponentTypes::Register<ScrollView>();
 }
 
 }  // namespace Engine

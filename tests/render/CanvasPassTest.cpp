@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextureImage.h"
 #include "tests/render/RenderWorld.h"
@@ -141,6 +142,44 @@ TEST_F(CanvasPassTest, LaterSiblingsDrawOnTopAndSkippedObjectsDrawNothing) {
 
     canvas.Find("Front")->SetSiblingIndex(0);
     EXPECT_EQ(Pixel(15, 15), Blue) << "moved beneath its sibling";
+}
+
+TEST_F(CanvasPassTest, RectMasksClipWhatIsBeneathThem) {
+    // A red picture over the whole screen inside masks; only what every mask leaves shows.
+    struct Case {
+        const char* name;
+        Rect outer, inner;
+        bool innerEnabled;
+        int x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {"one mask", {10, 20, 20, 30}, {0, 0, 40, 80}, false, 10, 20, 30, 50},
+        {"nested masks intersect", {10, 20, 20, 30}, {15, 10, 40, 20}, true, 15, 20, 30, 30},
+        {"masks that do not overlap show nothing", {0, 0, 10, 10}, {20, 20, 10, 10}, true, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ClearScene();
+        GameObject& canvas = MakeCanvas();
+        GameObject& outer = MakeBox(canvas, "Outer", c.outer);
+        outer.AddComponent<UI::RectMask>();
+        // Boxes are placed from their parent's corner; the rectangles above are in screen pixels.
+        const Rect inner{c.inner.x - c.outer.x, c.inner.y - c.outer.y, c.inner.width, c.inner.height};
+        GameObject& innerObject = MakeBox(outer, "Inner", inner);
+        innerObject.AddComponent<UI::RectMask>().SetEnabled(c.innerEnabled);
+        MakeBox(innerObject, "Picture", {-c.inner.x, -c.inner.y, 40, 80}).AddComponent<UI::Image>().SetColor(Color(1, 0, 0));
+        ExpectOnly(*this, c.x0, c.y0, c.x1, c.y1, Red, c.name);
+    }
+}
+
+TEST_F(CanvasPassTest, AMaskedSubtreeLeavesLaterSiblingsUnclipped) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& masked = MakeBox(canvas, "Masked", {0, 0, 10, 10});
+    masked.AddComponent<UI::RectMask>();
+    MakeBox(masked, "Inside", {0, 0, 40, 80}).AddComponent<UI::Image>().SetColor(Color(1, 0, 0));
+    MakeBox(canvas, "After", {20, 20, 20, 60}).AddComponent<UI::Image>().SetColor(Color(0, 0, 1));
+    EXPECT_EQ(Pixel(5, 5), Red);
+    EXPECT_EQ(Pixel(15, 15), FeedPixel);
+    EXPECT_EQ(Pixel(39, 79), Blue) << "the mask's clip ends with its subtree";
 }
 
 TEST_F(CanvasPassTest, OnlyObjectsUnderAnEnabledCanvasAreDrawn) {

@@ -3,6 +3,7 @@
 #include "engine/content/PngCodec.h"
 #include "engine/core/Errors.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/RectMask.h"
 #include "tests/content/TempFolder.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ protected:
 // - Faded, a group at alpha 0 holding the text Ghost;
 // - LinkButton opens a link, CrashButton throws;
 // - Unlit, a box whose image is switched off (as a toggle's check mark is while it is off);
+// - Window, a masked box showing the button Peek and clipping the button Clipped ("Far") below
+//   it, and Offscreen, a button beyond the right edge of the screen;
 // - the key probe on the canvas quits on the back key.
 class ScenarioRunnerTest : public SimFixture {
 protected:
@@ -58,6 +61,11 @@ protected:
             MakeButton(canvas, "CrashButton", {700, 250, 300, 100}, "Crash",
                        [] { throw Engine::InvalidOperationError("the button broke"); });
             MakeBox(canvas, "Unlit", {0, 2200, 100, 100}).GetComponent<Engine::UI::Image>()->SetEnabled(false);
+            Engine::GameObject& window = MakeRect(canvas, "Window", {100, 1000, 400, 200});
+            window.AddComponent<Engine::UI::RectMask>();
+            MakeButton(window, "Peek", {0, 0, 400, 100}, "Near");
+            MakeButton(window, "Clipped", {0, -150, 400, 100}, "Far");
+            MakeButton(canvas, "Offscreen", {1200, 100, 100, 100}, "Away");
             scene.CreateObject("Plain");
         });
     }
@@ -300,6 +308,10 @@ TEST_F(ScenarioRunnerTest, TapTextTapsTheControlShowingTheText) {
     EXPECT_EQ(TraceRecords("tap").at(0)["target"], "tap-text \"Row 3\"");
 }
 
+TEST_F(ScenarioRunnerTest, ATargetShowingInsideAMaskIsTapped) {
+    EXPECT_EQ(Play("start ui\ntap Peek\nexpect log info \"clicked Peek\"\n"), RunStatus::Passed);
+}
+
 struct TapFailure {
     std::string line;
     std::string found;
@@ -324,7 +336,16 @@ INSTANTIATE_TEST_SUITE_P(Table, TapFailureTest,
                                                     "Plain is not a UI object, so it has no rectangle to touch"},
                                          TapFailure{"tap-at 1080 0", "(1080, 0) is outside the 1080x2340 screen"},
                                          TapFailure{"tap-at -0.5 100", "(-0.5, 100) is outside the 1080x2340 screen"},
-                                         TapFailure{"tap-at 10 2340", "(10, 2340) is outside the 1080x2340 screen"}));
+                                         TapFailure{"tap-at 10 2340", "(10, 2340) is outside the 1080x2340 screen"},
+                                         TapFailure{"tap Clipped",
+                                                    "Clipped is clipped away: its centre (300, 900) lies outside the "
+                                                    "mask of Canvas/Window"},
+                                         TapFailure{"tap-text \"Far\"",
+                                                    "tap-text \"Far\" is clipped away: its centre (300, 900) lies "
+                                                    "outside the mask of Canvas/Window"},
+                                         TapFailure{"tap Offscreen",
+                                                    "Offscreen is outside the 1080x2340 screen: its centre is at "
+                                                    "(1250, 150)"}));
 
 TEST_F(ScenarioRunnerTest, AfterTheAppQuitsWaitsDoNothingExpectsCheckAndInputFails) {
     const RunStatus status = Play(
