@@ -15,6 +15,7 @@ SceneSource Session::ContentScenes() {
 
 Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     : phone_(phone), source_(std::move(source)), trace_(trace) {
+    render_.Renderer().SetCameraFeed(&phone_.CameraFeed());
     if (!trace_) return;
     // Before the first frame the engine's clock still shows whatever ran last in this process.
     trace_->SetClock([this]() -> std::pair<std::int64_t, double> {
@@ -31,6 +32,15 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
         });
     captureListener_ = render_.OnCaptureWritten.Add([this](const std::string& path) { trace_->File(path); });
     analyticsListener_ = phone_.Analytics().OnCall.Add([this](const AnalyticsCall& call) { trace_->Analytics(call); });
+    auto tracePlane = [this](std::string_view event) {
+        return [this, event](const Engine::ARPlane& plane, const RoomSurface& surface) {
+            trace_->Plane(event, plane.trackableId.value, Engine::ToString(plane.alignment), surface.name);
+        };
+    };
+    PlaneDetector& detector = phone_.Tracking().Detector();
+    detectedListener_ = detector.OnDetected.Add(tracePlane("detected"));
+    droppedListener_ = detector.OnDropped.Add(tracePlane("dropped"));
+    resetListener_ = phone_.Tracking().OnSessionReset.Add([this] { trace_->SessionReset(); });
     if (auto* settings = phone_.StoredSettings()) {
         settings->SetObserver([this](const std::string& key, int value) { trace_->Setting(key, value); });
     }
@@ -47,6 +57,9 @@ Session::~Session() {
     MVC::App::Navigation::PageEvents::Observed().Remove(pageListener_);
     render_.OnCaptureWritten.Remove(captureListener_);
     phone_.Analytics().OnCall.Remove(analyticsListener_);
+    phone_.Tracking().Detector().OnDetected.Remove(detectedListener_);
+    phone_.Tracking().Detector().OnDropped.Remove(droppedListener_);
+    phone_.Tracking().OnSessionReset.Remove(resetListener_);
     if (auto* settings = phone_.StoredSettings()) settings->SetObserver(nullptr);
     trace_->SetClock(nullptr);
 }
@@ -59,6 +72,7 @@ void Session::Load(const std::string& sceneName) {
     // The loop resets game time, so the scene's creation hooks already see time 0.
     auto loop = std::make_unique<Engine::FrameLoop>(*scene);
     loop->AddSystem(phone_.Touches());
+    loop->AddSystem(phone_.Tracking());
     loop->AddSystem(events_);
     loop->AddSystem(render_);
     source_(*scene, sceneName);

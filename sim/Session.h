@@ -80,6 +80,10 @@ private:
     Engine::RenderSystem render_;
     Engine::Event<std::string>::Token captureListener_ = 0;
     Engine::Event<const AnalyticsCall&>::Token analyticsListener_ = 0;
+    using PlaneEvent = Engine::Event<const Engine::ARPlane&, const RoomSurface&>;
+    PlaneEvent::Token detectedListener_ = 0;
+    PlaneEvent::Token droppedListener_ = 0;
+    Engine::Event<>::Token resetListener_ = 0;
     std::unique_ptr<Engine::Scene> scene_;
     std::unique_ptr<Engine::FrameLoop> loop_;
 };

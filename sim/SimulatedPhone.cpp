@@ -22,6 +22,7 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScr
     installation_.Add<Engine::TouchDevice>(touches_);
     installation_.Add<Engine::AppHost>(app_);
     installation_.Add<Engine::AnalyticsSdk>(analytics_);
+    installation_.Add<Engine::ARTrackingDevice>(tracking_);
     if (!settings.dataDir.empty()) {
         settings_.emplace(settings.dataDir);
         Engine::Settings::Install(&*settings_);

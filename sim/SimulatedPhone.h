@@ -1,7 +1,9 @@
 #pragma once
 
+#include "sim/SimARTracking.h"
 #include "sim/SimAnalyticsSdk.h"
 #include "sim/SimAppHost.h"
+#include "sim/SimCameraFeed.h"
 #include "sim/SimScreen.h"
 #include "sim/SimTouches.h"
 
@@ -35,9 +37,13 @@ public:
     SimTouches& Touches() { return touches_; }
     SimAppHost& App() { return app_; }
     SimAnalyticsSdk& Analytics() { return analytics_; }
+    SimARTracking& Tracking() { return tracking_; }
+    // The camera's picture, for the renderer.
+    SimCameraFeed& CameraFeed() { return feed_; }
     const SimScreen& Screen() const { return screen_; }
     const SimAppHost& App() const { return app_; }
     const SimAnalyticsSdk& Analytics() const { return analytics_; }
+    const SimARTracking& Tracking() const { return tracking_; }
     // The stored settings in the data folder; null for a phone without one.
     Engine::SettingsStore* StoredSettings() { return settings_ ? &*settings_ : nullptr; }
 
@@ -46,6 +52,8 @@ private:
     SimTouches touches_;
     SimAppHost app_;
     SimAnalyticsSdk analytics_;
+    SimARTracking tracking_{screen_};
+    SimCameraFeed feed_{tracking_};
     std::optional<Engine::SettingsStore> settings_;
     Engine::DeviceInstallation installation_;  // last: removed before the devices go
 };

@@ -58,6 +58,13 @@ void TraceWriter::File(std::string_view path) { Write("file", {{"path", path}});
 
 void TraceWriter::Quit() { Write("quit", Json::object()); }
 
+void TraceWriter::Plane(std::string_view event, std::uint64_t id, std::string_view alignment,
+                        std::string_view surface) {
+    Write("ar", {{"event", event}, {"plane", id}, {"alignment", alignment}, {"surface", surface}});
+}
+
+void TraceWriter::SessionReset() { Write("ar", {{"event", "reset"}}); }
+
 void TraceWriter::Expect(int line, bool ok, std::string_view message) {
     Json fields = {{"line", line}, {"ok", ok}};
     if (!ok) fields["message"] = message;

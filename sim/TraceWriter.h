@@ -56,6 +56,10 @@ public:
     void Setting(std::string_view key, int value);
     void File(std::string_view path);
     void Quit();
+    // AR tracking: a plane detected or dropped ("detected", "dropped"), with the room surface it
+    // stands for; a session reset.
+    void Plane(std::string_view event, std::uint64_t id, std::string_view alignment, std::string_view surface);
+    void SessionReset();
     // message is written only for a failed expect.
     void Expect(int line, bool ok, std::string_view message);
 

@@ -181,4 +181,15 @@ void MeshRasterizer::DrawTriangle(const ScreenProjector& projector, const ClipVe
     }
 }
 
+void MeshRasterizer::DrawQuad(const ScreenProjector& projector, const std::array<ClipVertex, 4>& corners, bool mirrored,
+                              const MeshShading& shading) {
+    if (mirrored) {
+        DrawTriangle(projector, corners[0], corners[2], corners[1], shading);
+        DrawTriangle(projector, corners[0], corners[3], corners[2], shading);
+    } else {
+        DrawTriangle(projector, corners[0], corners[1], corners[2], shading);
+        DrawTriangle(projector, corners[0], corners[2], corners[3], shading);
+    }
+}
+
 }  // namespace Engine

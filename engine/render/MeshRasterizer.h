@@ -6,6 +6,8 @@
 #include "engine/render/RasterVertex.h"
 #include "engine/render/ScreenProjector.h"
 
+#include <array>
+
 namespace Engine {
 
 enum class CullMode {
@@ -36,6 +38,12 @@ public:
     // Clips the triangle where it crosses the near plane, then projects and draws what is left.
     void DrawTriangle(const ScreenProjector& projector, const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
                       const MeshShading& shading);
+
+    // A rectangle's two triangles, corners bottom-left, top-left, top-right, bottom-right as seen
+    // from its front; `mirrored` (drawn through a transform that flips handedness) swaps their
+    // turning so that the front stays the front.
+    void DrawQuad(const ScreenProjector& projector, const std::array<ClipVertex, 4>& corners, bool mirrored,
+                  const MeshShading& shading);
 
 private:
     FrameBuffer& target_;

@@ -69,18 +69,12 @@ Picture LabelImage(const TextLayout& layout, glm::ivec2& min, glm::ivec2& max) {
     return image;
 }
 
-// Draws a rectangle's two triangles, keeping them front-facing under a mirroring transform.
+// A rectangle of a shape's local space, through its transform.
 void DrawQuad(MeshRasterizer& rasterizer, const ScreenProjector& projector, const glm::mat4& model, bool mirrored,
               const std::array<glm::vec3, 4>& corners, const std::array<glm::vec2, 4>& uv, const MeshShading& shading) {
     std::array<ClipVertex, 4> clip;
     for (std::size_t i = 0; i < 4; ++i) clip[i] = projector.ToClip(glm::vec3(model * glm::vec4(corners[i], 1)), uv[i]);
-    if (mirrored) {
-        rasterizer.DrawTriangle(projector, clip[0], clip[2], clip[1], shading);
-        rasterizer.DrawTriangle(projector, clip[0], clip[3], clip[2], shading);
-    } else {
-        rasterizer.DrawTriangle(projector, clip[0], clip[1], clip[2], shading);
-        rasterizer.DrawTriangle(projector, clip[0], clip[2], clip[3], shading);
-    }
+    rasterizer.DrawQuad(projector, clip, mirrored, shading);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "engine/ar/ARPlaneManager.h"
+
+#include "engine/ar/ARTrackingDevice.h"
+#include "engine/device/Platform.h"
+
+namespace Engine {
+
+const std::vector<ARPlane>& ARPlaneManager::Trackables() const { return Platform::Get<ARTrackingDevice>().Planes(); }
+
+const ARPlane* ARPlaneManager::GetPlane(TrackableId id) const {
+    for (const ARPlane& plane : Trackables()) {
+        if (plane.trackableId == id) return &plane;
+    }
+    return nullptr;
+}
+
+void ARPlaneManager::OnEnable() { Platform::Get<ARTrackingDevice>().SetPlaneDetection(true); }
+
+void ARPlaneManager::OnDisable() { Platform::Get<ARTrackingDevice>().SetPlaneDetection(false); }
+
+}  // namespace Engine

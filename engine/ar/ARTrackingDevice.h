@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ar/ARPlane.h"
+#include "engine/ar/Pose.h"
+#include "engine/core/Event.h"
+
+#include <vector>
+
+namespace Engine {
+
+// The phone's AR tracking: where its camera is, and the flat surfaces it has found around it.
+// The backend updates it once a frame in the frame's input step, before any Update, and then
+// raises OnFrameUpdated. All calls on the main thread.
+class ARTrackingDevice {
+public:
+    virtual ~ARTrackingDevice() = default;
+
+    // Raised once a frame while the session runs, after the frame's pose and planes are known.
+    Engine::Event<> OnFrameUpdated;
+
+    // Tracking and the camera picture run while a session runs (an enabled ARSession).
+    virtual void SetSessionRunning(bool running) = 0;
+    // Tracking starts again: every plane is dropped and nothing seen so far counts.
+    virtual void ResetSession() = 0;
+    // Planes are found and grown only while detection is on; the ones found stay either way.
+    virtual void SetPlaneDetection(bool enabled) = 0;
+
+    // The camera's pose this frame.
+    virtual Pose CameraPose() const = 0;
+    // The vertical field of view, degrees, of the camera picture as it fills a screen of this
+    // size (the picture is cropped to the screen's shape, so it changes when the screen turns).
+    virtual float FieldOfView(int screenWidth, int screenHeight) const = 0;
+    // The planes tracked now, in the order they were found.
+    virtual const std::vector<ARPlane>& Planes() const = 0;
+};
+
+}  // namespace Engine

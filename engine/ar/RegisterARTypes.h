@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+// Registers the AR tracking components (ARSession, ARPlaneManager, ARRaycastManager,
+// ARPoseDriver); call once at start-up next to the renderer's (again is harmless).
+void RegisterARTypes();
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/ar/ARTrackingDevice.h"
+#include "engine/core/Event.h"
+#include "engine/core/FrameLoop.h"
+#include "sim/room/CameraPlacement.h"
+#include "sim/room/PlaneDetector.h"
+#include "sim/room/VirtualRoom.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Sim {
+
+class SimScreen;
+
+// The simulated phone's AR tracking: the camera sits where the script puts it in a virtual room,
+// and the room's surfaces are detected as the camera looks at them (PlaneDetector). In the
+// frame's input step, while a session runs, it advances detection by the frame's time and raises
+// OnFrameUpdated. A session reset drops every plane; a new room does too. Main thread only.
+class SimARTracking : public Engine::ARTrackingDevice, public Engine::FrameSystem {
+public:
+    // Along the long side of the camera's 4:3 picture, which the screen crops to its own shape.
+    static constexpr float LongSideFieldOfView = 64.0f;
+
+    Engine::Event<> OnSessionReset;
+
+    explicit SimARTracking(const SimScreen& screen) : screen_(screen) {}
+
+    // The room the camera is in from now on; every plane of the last one is dropped.
+    void SetRoom(VirtualRoom room);
+    // Null until a room is set.
+    const VirtualRoom* CurrentRoom() const { return room_.get(); }
+    // Counts SetRoom calls, so that a picture of the room can tell it has changed.
+    std::uint64_t RoomChanges() const { return roomChanges_; }
+
+    void PlaceCamera(const CameraPlacement& placement) { camera_ = placement; }
+    const CameraPlacement& Camera() const { return camera_; }
+
+    bool SessionRunning() const { return running_; }
+    bool PlaneDetection() const { return detecting_; }
+    // Raises OnDetected and OnDropped with each plane and the room surface it stands for.
+    PlaneDetector& Detector() { return detector_; }
+
+    // Engine::ARTrackingDevice
+    void SetSessionRunning(bool running) override { running_ = running; }
+    void ResetSession() override;
+    void SetPlaneDetection(bool enabled) override { detecting_ = enabled; }
+    Engine::Pose CameraPose() const override { return camera_.ToPose(); }
+    float FieldOfView(int screenWidth, int screenHeight) const override;
+    const std::vector<Engine::ARPlane>& Planes() const override { return detector_.Planes(); }
+
+    // Engine::FrameSystem
+    void ReadInput() override;
+
+private:
+    const SimScreen& screen_;
+    std::unique_ptr<VirtualRoom> room_;
+    std::uint64_t roomChanges_ = 0;
+    CameraPlacement camera_;
+    bool running_ = false;
+    bool detecting_ = false;
+    PlaneDetector detector_;
+};
+
+}  // namespace Sim

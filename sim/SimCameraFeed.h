@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/CameraFeed.h"
+#include "engine/render/SolidColorFeed.h"
+#include "sim/room/RoomPicture.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace Sim {
+
+class SimARTracking;
+
+// The simulated phone's camera picture: while an AR session runs, the room as its tracking camera
+// sees it, at the field of view the tracking reports for the screen; otherwise the renderer's
+// flat grey, as no camera is running. The room's look is baked when it is first drawn.
+class SimCameraFeed : public Engine::CameraFeed {
+public:
+    explicit SimCameraFeed(const SimARTracking& tracking) : tracking_(tracking) {}
+
+    void Draw(Engine::FrameBuffer& target) override;
+
+private:
+    const SimARTracking& tracking_;
+    Engine::SolidColorFeed idle_;
+    std::optional<RoomPicture> picture_;
+    std::uint64_t pictureOf_ = 0;  // the tracking's RoomChanges() the picture was baked for
+};
+
+}  // namespace Sim
