@@ -11,10 +11,13 @@
 #include "sim/commands/ExpectAnalyticsScreen.h"
 #include "sim/commands/ExpectHidden.h"
 #include "sim/commands/ExpectLink.h"
+#include "sim/commands/ExpectFacing.h"
 #include "sim/commands/ExpectLog.h"
+#include "sim/commands/ExpectNear.h"
 #include "sim/commands/ExpectPage.h"
 #include "sim/commands/ExpectQuit.h"
 #include "sim/commands/ExpectShare.h"
+#include "sim/commands/ExpectSize.h"
 #include "sim/commands/ExpectText.h"
 #include "sim/commands/ExpectVisible.h"
 #include "sim/commands/Frames.h"
@@ -77,6 +80,9 @@ using ScenarioAction = std::variant<
     Commands::ExpectText,
     Commands::ExpectVisible,
     Commands::ExpectHidden,
+    Commands::ExpectNear,
+    Commands::ExpectFacing,
+    Commands::ExpectSize,
     Commands::ExpectLog,
     Commands::ExpectAnalyticsScreen,
     Commands::ExpectAnalyticsEvent,

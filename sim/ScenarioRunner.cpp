@@ -38,6 +38,7 @@ public:
 
     void StartScene(const std::optional<std::string>& scene) override {
         const std::string& name = scene ? *scene : runner_.options_.defaultScene;
+        if (!session_.Phone().Tracking().CurrentRoom()) Commands::Room{runner_.options_.defaultRoom}.Play(*this);
         try {
             session_.Load(name);
         } catch (const Engine::ContentError& error) {

@@ -34,6 +34,8 @@ struct RunnerOptions {
     double maxSeconds = 3600;
     // An error line that no `expect log error` of the script names fails the run.
     bool strict = false;
+    // The virtual room the scene starts in when no `room` line has chosen one.
+    std::string defaultRoom = "living-room";
 };
 
 // Plays a parsed scenario on a session.

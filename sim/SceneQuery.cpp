@@ -2,6 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSystem.h"
@@ -102,8 +103,14 @@ std::vector<std::string> SceneQuery::VisibleTexts() const {
     return texts;
 }
 
-const Engine::UI::Text* SceneQuery::TextOf(const Engine::GameObject& object) {
-    return object.GetComponentInChildren<Engine::UI::Text>();
+const std::string* SceneQuery::TextOf(const Engine::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (const auto* text = object.GetComponent<Engine::UI::Text>()) return &text->GetText();
+    if (const auto* label = object.GetComponent<Engine::WorldText>()) return &label->GetText();
+    for (const auto& child : object.Children()) {
+        if (const std::string* found = TextOf(*child)) return found;
+    }
+    return nullptr;
 }
 
 bool SceneQuery::IsVisible(const Engine::GameObject& object) {

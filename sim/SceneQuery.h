@@ -14,10 +14,6 @@ class GameObject;
 class Scene;
 }  // namespace Engine
 
-namespace Engine::UI {
-class Text;
-}
-
 namespace Sim {
 
 // Finds what scenario lines name in the running scene and reads what a person would see there.
@@ -41,8 +37,9 @@ public:
     // drawing order.
     std::vector<std::string> VisibleTexts() const;
 
-    // The text on the object itself, else its first active descendant text.
-    static const Engine::UI::Text* TextOf(const Engine::GameObject& object);
+    // The text on the object itself, else on its first active descendant with one, in depth-first
+    // order: a UI text or a 3D label (WorldText).
+    static const std::string* TextOf(const Engine::GameObject& object);
     // Active in the hierarchy, not faded to alpha 0 by the canvas groups above it, and, where the
     // object has graphics of its own, with one of them switched on (a toggle shows its check mark
     // by switching its graphic on and off).

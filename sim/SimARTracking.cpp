@@ -39,13 +39,14 @@ float SimARTracking::FieldOfView(int screenWidth, int screenHeight) const {
 }
 
 void SimARTracking::ReadInput() {
+    framePose_ = camera_.ToPose();
     if (!running_) return;
     if (detecting_ && room_) {
         const int width = screen_.Width(), height = screen_.Height();
-        const Engine::Pose pose = CameraPose();
-        const ViewFrustum view(pose, FieldOfView(width, height), static_cast<float>(width) / static_cast<float>(height),
-                               NearestTracked, PlaneDetector::Range);
-        detector_.Advance(view, pose.position, Engine::Time::DeltaTime());
+        const ViewFrustum view(framePose_, FieldOfView(width, height),
+                               static_cast<float>(width) / static_cast<float>(height), NearestTracked,
+                               PlaneDetector::Range);
+        detector_.Advance(view, framePose_.position, Engine::Time::DeltaTime());
     }
     OnFrameUpdated.Invoke();
 }

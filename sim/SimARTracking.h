@@ -15,9 +15,10 @@ namespace Sim {
 class SimScreen;
 
 // The simulated phone's AR tracking: the camera sits where the script puts it in a virtual room,
-// and the room's surfaces are detected as the camera looks at them (PlaneDetector). In the
-// frame's input step, while a session runs, it advances detection by the frame's time and raises
-// OnFrameUpdated. A session reset drops every plane; a new room does too. Main thread only.
+// and the room's surfaces are detected as the camera looks at them (PlaneDetector). In each
+// frame's input step it takes the camera's placement as the frame's pose; while a session runs
+// it then advances detection by the frame's time and raises OnFrameUpdated. A session reset
+// drops every plane; a new room does too. Main thread only.
 class SimARTracking : public Engine::ARTrackingDevice, public Engine::FrameSystem {
 public:
     // Along the long side of the camera's 4:3 picture, which the screen crops to its own shape.
@@ -34,6 +35,7 @@ public:
     // Counts SetRoom calls, so that a picture of the room can tell it has changed.
     std::uint64_t RoomChanges() const { return roomChanges_; }
 
+    // Where the camera is from the next frame on.
     void PlaceCamera(const CameraPlacement& placement) { camera_ = placement; }
     const CameraPlacement& Camera() const { return camera_; }
 
@@ -46,7 +48,7 @@ public:
     void SetSessionRunning(bool running) override { running_ = running; }
     void ResetSession() override;
     void SetPlaneDetection(bool enabled) override { detecting_ = enabled; }
-    Engine::Pose CameraPose() const override { return camera_.ToPose(); }
+    Engine::Pose CameraPose() const override { return framePose_; }
     float FieldOfView(int screenWidth, int screenHeight) const override;
     const std::vector<Engine::ARPlane>& Planes() const override { return detector_.Planes(); }
 
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<VirtualRoom> room_;
     std::uint64_t roomChanges_ = 0;
     CameraPlacement camera_;
+    Engine::Pose framePose_ = camera_.ToPose();
     bool running_ = false;
     bool detecting_ = false;
     PlaneDetector detector_;

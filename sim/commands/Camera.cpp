@@ -1,7 +1,9 @@
 #include "sim/commands/Camera.h"
 
+#include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
+#include "sim/commands/StepContext.h"
 
 namespace Sim::Commands {
 
@@ -16,5 +18,14 @@ Camera Camera::Parse(const CommandLine& line) {
 std::string Camera::ToScript() const {
     return ScriptLine(keyword).Number(x).Number(y).Number(z).Number(yaw).Number(pitch).Number(roll).Text();
 }
+
+CameraPlacement Camera::Placement() const {
+    return {{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)},
+            static_cast<float>(yaw),
+            static_cast<float>(pitch),
+            static_cast<float>(roll)};
+}
+
+void Camera::Play(StepContext& step) const { step.GetSession().Phone().Tracking().PlaceCamera(Placement()); }
 
 }  // namespace Sim::Commands

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/commands/CommandTraits.h"
+#include "sim/room/CameraPlacement.h"
 
 #include <string>
 #include <string_view>
@@ -12,9 +13,10 @@ class CommandLine;
 namespace Commands {
 
 // The AR camera's pose: metres, and degrees (positive yaw turns right, positive pitch looks down).
+// The app sees it from the next frame on.
 struct Camera {
     static constexpr std::string_view keyword = "camera";
-    static constexpr CommandTraits traits{.needsScene = false, .available = false};
+    static constexpr CommandTraits traits{.needsScene = false};
     double x = 0;
     double y = 0;
     double z = 0;
@@ -24,6 +26,8 @@ struct Camera {
 
     static Camera Parse(const CommandLine& line);
     std::string ToScript() const;
+    void Play(StepContext& step) const;
+    CameraPlacement Placement() const;
     bool operator==(const Camera&) const = default;
 };
 

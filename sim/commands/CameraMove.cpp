@@ -1,7 +1,11 @@
 #include "sim/commands/CameraMove.h"
 
+#include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
+#include "sim/commands/StepContext.h"
+
+#include <algorithm>
 
 namespace Sim::Commands {
 
@@ -14,6 +18,20 @@ CameraMove CameraMove::Parse(const CommandLine& line) {
 
 std::string CameraMove::ToScript() const {
     return ScriptLine(keyword).Number(x).Number(y).Number(z).Number(yaw).Number(pitch).Number(seconds).Text();
+}
+
+void CameraMove::Play(StepContext& step) const {
+    Session& session = step.GetSession();
+    SimARTracking& tracking = session.Phone().Tracking();
+    const CameraPlacement from = tracking.Camera();
+    const CameraPlacement to{{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)},
+                             static_cast<float>(yaw), static_cast<float>(pitch), from.roll};
+    const std::int64_t frames = std::max<std::int64_t>(1, session.FramesFor(seconds));
+    for (std::int64_t frame = 1; frame <= frames; ++frame) {
+        const float share = static_cast<float>(frame) / static_cast<float>(frames);
+        tracking.PlaceCamera(frame == frames ? to : CameraPlacement::Between(from, to, share));
+        if (!session.RunFrame()) break;
+    }
 }
 
 }  // namespace Sim::Commands

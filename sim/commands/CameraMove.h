@@ -11,10 +11,11 @@ class CommandLine;
 
 namespace Commands {
 
-// The AR camera moves to a pose (as `camera` gives it) over `seconds`.
+// The AR camera moves to a pose (as `camera` gives it, the roll kept) over `seconds`: in equal
+// steps, one a frame (at least one), each angle turning the shorter way round.
 struct CameraMove {
     static constexpr std::string_view keyword = "camera-move";
-    static constexpr CommandTraits traits{.spansTime = true, .available = false};
+    static constexpr CommandTraits traits{.spansTime = true};
     double x = 0;
     double y = 0;
     double z = 0;
@@ -25,6 +26,7 @@ struct CameraMove {
     static CameraMove Parse(const CommandLine& line);
     std::string ToScript() const;
     double Seconds() const { return seconds; }
+    void Play(StepContext& step) const;
     bool operator==(const CameraMove&) const = default;
 };
 

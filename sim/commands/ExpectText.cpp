@@ -1,7 +1,6 @@
 #include "sim/commands/ExpectText.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 #include "sim/SceneQuery.h"
 #include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
@@ -21,10 +20,10 @@ std::optional<std::string> Found(const ExpectText& expect, const Session& sessio
     const SceneQuery query(session.GetScene());
     const Engine::GameObject* object = query.Find(expect.target);
     if (!object) return query.Missing(expect.target);
-    const Engine::UI::Text* text = SceneQuery::TextOf(*object);
+    const std::string* text = SceneQuery::TextOf(*object);
     if (!text) return fmt::format("{} has no active text on it or beneath it", object->Path());
-    if (text->GetText() == expect.text) return std::nullopt;
-    return fmt::format("reads \"{}\"", text->GetText());
+    if (*text == expect.text) return std::nullopt;
+    return fmt::format("reads \"{}\"", *text);
 }
 
 }  // namespace

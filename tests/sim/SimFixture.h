@@ -62,7 +62,11 @@ class SimFixture : public testing::Test {
 protected:
     using Builder = std::function<void(Engine::Scene&)>;
 
-    SimFixture() { Engine::Log::SetConsoleEnabled(false); }
+    SimFixture() {
+        Engine::Log::SetConsoleEnabled(false);
+        // Scenes built in code stand in a room with nothing in it, so no room file is read.
+        phone_.Tracking().SetRoom(VirtualRoom{});
+    }
     ~SimFixture() override { Engine::Log::SetConsoleEnabled(true); }
 
     void AddScene(const std::string& name, Builder builder) { scenes_[name] = std::move(builder); }

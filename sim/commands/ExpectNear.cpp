@@ -1,0 +1,45 @@
+#include "sim/commands/ExpectNear.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "sim/SceneQuery.h"
+#include "sim/Session.h"
+#include "sim/commands/CommandLine.h"
+#include "sim/commands/ScriptLine.h"
+#include "sim/commands/StepContext.h"
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include <optional>
+
+namespace Sim::Commands {
+
+namespace {
+
+std::optional<std::string> Found(const ExpectNear& expect, const Session& session) {
+    const SceneQuery query(session.GetScene());
+    const Engine::GameObject* object = query.Find(expect.target);
+    if (!object) return query.Missing(expect.target);
+    const glm::vec3 position = object->GetTransform().Position();
+    const glm::dvec3 wanted(expect.x, expect.y, expect.z);
+    const double distance = glm::length(glm::dvec3(position) - wanted);
+    if (distance <= expect.tolerance) return std::nullopt;
+    return fmt::format("is at ({:.3f}, {:.3f}, {:.3f}), {:.3f} m away", position.x, position.y, position.z, distance);
+}
+
+}  // namespace
+
+ExpectNear ExpectNear::Parse(const CommandLine& line) {
+    line.RequireCount(5, 5, "TARGET X Y Z TOL");
+    return ExpectNear{line.TargetAt(0), line.Real(1, "an x in metres"), line.Real(2, "a y in metres"),
+                      line.Real(3, "a z in metres"), line.Number<double>(4, "a tolerance in metres", 0.0)};
+}
+
+std::string ExpectNear::ToScript() const {
+    return ScriptLine(keyword).TargetWord(target).Number(x).Number(y).Number(z).Number(tolerance).Text();
+}
+
+void ExpectNear::Play(StepContext& step) const { step.Expect(Found(*this, step.GetSession())); }
+
+}  // namespace Sim::Commands
