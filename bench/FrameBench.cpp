@@ -1,6 +1,7 @@
 // Cost of drawing a whole frame of a representative screen through the scene renderer (layout,
 // camera feed, canvas), against the cheapest possible frame: one clear and one copy of the same
 // buffer, timed in the same iterations. Goal: under 6 times that baseline.
+#include "bench/ClearCopyBaseline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -18,7 +19,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -138,45 +138,17 @@ void BuildListingScreen(Scene& scene) {
     }
 }
 
-// The baseline pass: what any frame costs at least.
-void ClearAndCopy(FrameBuffer& frame, FrameBuffer& copy) {
-    frame.Clear(Color(0.1f, 0.1f, 0.12f));
-    copy.CopyFrom(frame);
-    benchmark::DoNotOptimize(copy.Pixels().Bytes().data());
-}
-
-// Times the baseline in the same iterations, interleaved, so that the ratio survives clock and
-// cache changes between benchmarks. The reported time is the frame's alone.
 void BM_ListingFrame(benchmark::State& state) {
     PhoneScreen screen;
     DeviceInstallation devices;
     devices.Add<ScreenDevice>(screen);
-    {
-        Scene scene("bench");
-        BuildListingScreen(scene);
-        SceneRenderer renderer;
-        FrameBuffer frame(ScreenWidth, ScreenHeight, FrameBuffer::Depth::Float);
-        FrameBuffer copy(ScreenWidth, ScreenHeight);
-        renderer.DrawFrame(scene, frame);  // warms the glyph cache: steady-state frames are the goal
-
-        using Clock = std::chrono::steady_clock;
-        std::chrono::duration<double> frameTime{0}, baselineTime{0};
-        for (auto _ : state) {
-            const auto start = Clock::now();
-            ClearAndCopy(frame, copy);
-            const auto middle = Clock::now();
-            renderer.DrawFrame(scene, frame);
-            benchmark::DoNotOptimize(frame.Pixels().Bytes().data());
-            const auto end = Clock::now();
-            baselineTime += middle - start;
-            frameTime += end - middle;
-            state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
-        }
-        const double ratio = frameTime.count() / baselineTime.count();
-        state.counters["clear_copy_ms"] = benchmark::Counter(baselineTime.count() * 1e3 / state.iterations());
-        state.counters["ratio_to_clear_copy"] = benchmark::Counter(ratio);
-        state.SetLabel(fmt::format("frame = {:.2f} x clear-and-copy (goal < 6)", ratio));
-    }
+    Scene scene("bench");
+    BuildListingScreen(scene);
+    SceneRenderer renderer;
+    FrameBuffer frame(ScreenWidth, ScreenHeight, FrameBuffer::Depth::Float);
+    renderer.DrawFrame(scene, frame);  // warms the glyph cache: steady-state frames are the goal
+    Bench::TimeAgainstClearCopy(
+        state, frame, [&](FrameBuffer& target) { renderer.DrawFrame(scene, target); }, "frame", 6);
 }
 BENCHMARK(BM_ListingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,9 @@ const ARPlane* ARPlaneManager::GetPlane(TrackableId id) const {
 
 void ARPlaneManager::OnEnable() { Platform::Get<ARTrackingDevice>().SetPlaneDetection(true); }
 
-void ARPlaneManager::OnDisable() { Platform::Get<ARTrackingDevice>().SetPlaneDetection(false); }
+// A device already gone (the platform taken down before the scene) has nothing left to stop.
+void ARPlaneManager::OnDisable() {
+    if (auto* device = Platform::Find<ARTrackingDevice>()) device->SetPlaneDetection(false);
+}
 
 }  // namespace Engine

@@ -13,7 +13,10 @@ void ARPoseDriver::OnEnable() {
     Platform::Get<ARTrackingDevice>().OnFrameUpdated.Add(this, &ARPoseDriver::Apply);
 }
 
-void ARPoseDriver::OnDisable() { Platform::Get<ARTrackingDevice>().OnFrameUpdated.Remove(this, &ARPoseDriver::Apply); }
+// A device already gone (the platform taken down before the scene) holds no listener any more.
+void ARPoseDriver::OnDisable() {
+    if (auto* device = Platform::Find<ARTrackingDevice>()) device->OnFrameUpdated.Remove(this, &ARPoseDriver::Apply);
+}
 
 void ARPoseDriver::Apply() {
     const ARTrackingDevice& device = Platform::Get<ARTrackingDevice>();

@@ -9,6 +9,9 @@ void ARSession::Reset() { Platform::Get<ARTrackingDevice>().ResetSession(); }
 
 void ARSession::OnEnable() { Platform::Get<ARTrackingDevice>().SetSessionRunning(true); }
 
-void ARSession::OnDisable() { Platform::Get<ARTrackingDevice>().SetSessionRunning(false); }
+// A device already gone (the platform taken down before the scene) has nothing left to stop.
+void ARSession::OnDisable() {
+    if (auto* device = Platform::Find<ARTrackingDevice>()) device->SetSessionRunning(false);
+}
 
 }  // namespace Engine

@@ -19,12 +19,8 @@ struct Shade {
     float r, g, b, a;
 };
 
-Shade Premultiply(const std::uint8_t* texel) {
-    const float a = texel[3] / 255.0f;
-    return {texel[0] / 255.0f * a, texel[1] / 255.0f * a, texel[2] / 255.0f * a, a};
-}
-
-// v = 0 is the image's bottom row, which memory keeps last.
+// v = 0 is the image's bottom row, which memory keeps last. The four texels are blended as
+// premultiplied colour: each counts by its weight times its own alpha, scaled to 0..1 once.
 Shade SampleBilinear(const Picture& image, glm::vec2 uv) {
     const float x = std::clamp(uv.x, 0.0f, 1.0f) * image.Width() - 0.5f;
     const float y = (1.0f - std::clamp(uv.y, 0.0f, 1.0f)) * image.Height() - 0.5f;
@@ -32,13 +28,15 @@ Shade SampleBilinear(const Picture& image, glm::vec2 uv) {
     const int left = static_cast<int>(std::floor(x)), up = static_cast<int>(std::floor(y));
     const int x0 = std::clamp(left, 0, image.Width() - 1), x1 = std::clamp(left + 1, 0, image.Width() - 1);
     const int y0 = std::clamp(up, 0, image.Height() - 1), y1 = std::clamp(up + 1, 0, image.Height() - 1);
-    const Shade s00 = Premultiply(image.Row(y0) + x0 * 4), s10 = Premultiply(image.Row(y0) + x1 * 4);
-    const Shade s01 = Premultiply(image.Row(y1) + x0 * 4), s11 = Premultiply(image.Row(y1) + x1 * 4);
-    auto mix = [&](float p, float q, float s, float t) {
-        return (p * (1 - fx) + q * fx) * (1 - fy) + (s * (1 - fx) + t * fx) * fy;
-    };
-    return {mix(s00.r, s10.r, s01.r, s11.r), mix(s00.g, s10.g, s01.g, s11.g), mix(s00.b, s10.b, s01.b, s11.b),
-            mix(s00.a, s10.a, s01.a, s11.a)};
+    const std::uint8_t* t00 = image.Row(y0) + x0 * 4;
+    const std::uint8_t* t10 = image.Row(y0) + x1 * 4;
+    const std::uint8_t* t01 = image.Row(y1) + x0 * 4;
+    const std::uint8_t* t11 = image.Row(y1) + x1 * 4;
+    const float w00 = (1 - fx) * (1 - fy) * t00[3], w10 = fx * (1 - fy) * t10[3];
+    const float w01 = (1 - fx) * fy * t01[3], w11 = fx * fy * t11[3];
+    constexpr float byteSquared = 1.0f / (255.0f * 255.0f), byte = 1.0f / 255.0f;
+    auto channel = [&](int c) { return (w00 * t00[c] + w10 * t10[c] + w01 * t01[c] + w11 * t11[c]) * byteSquared; };
+    return {channel(0), channel(1), channel(2), (w00 + w10 + w01 + w11) * byte};
 }
 
 std::uint32_t ToByte(float value) { return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -63,6 +61,20 @@ struct Edge {
     float RowTerm(float y) const { return (to.x - from.x) * (y - from.y); }
     float At(float rowTerm, float x) const { return sign * (rowTerm - (to.y - from.y) * (x - from.x)); }
     bool Inside(float value) const { return value > 0 || (value == 0 && topLeft); }
+
+    // Narrows [low, high] to the x where At() is positive on the row, give or take rounding;
+    // false when the whole row is outside.
+    bool Clamp(float rowTerm, float& low, float& high) const {
+        const float slope = -sign * (to.y - from.y), atFrom = sign * rowTerm;
+        if (slope > 0) {
+            low = std::max(low, from.x - atFrom / slope);
+        } else if (slope < 0) {
+            high = std::min(high, from.x - atFrom / slope);
+        } else if (atFrom < 0) {
+            return false;
+        }
+        return low <= high;
+    }
 };
 
 Edge MakeEdge(glm::vec2 p, glm::vec2 q) {
@@ -136,9 +148,18 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
     for (int row = span.row0; row < span.row1; ++row) {
         const float y = row + 0.5f;
         const float rowTerms[3] = {edges[0].RowTerm(y), edges[1].RowTerm(y), edges[2].RowTerm(y)};
-        std::uint8_t* pixel = pixels.Row(row) + span.x0 * 4;
-        float* depthCell = depth + static_cast<std::size_t>(row) * width + span.x0;
-        for (int x = span.x0; x < span.x1; ++x, pixel += 4, ++depthCell) {
+        // Only the centres between where the edges cross the row, with a pixel to spare on each
+        // side against rounding; the exact test below still decides each one.
+        float low = static_cast<float>(span.x0), high = static_cast<float>(span.x1);
+        if (!(edges[0].Clamp(rowTerms[0], low, high) && edges[1].Clamp(rowTerms[1], low, high) &&
+              edges[2].Clamp(rowTerms[2], low, high))) {
+            continue;
+        }
+        const int x0 = std::max(span.x0, static_cast<int>(std::floor(low)) - 1);
+        const int x1 = std::min(span.x1, static_cast<int>(std::ceil(high)) + 1);
+        std::uint8_t* pixel = pixels.Row(row) + x0 * 4;
+        float* depthCell = depth + static_cast<std::size_t>(row) * width + x0;
+        for (int x = x0; x < x1; ++x, pixel += 4, ++depthCell) {
             // Evaluated afresh at each centre, not stepped: stepping would round differently for
             // the two triangles of an edge.
             const float centre = x + 0.5f;
@@ -152,7 +173,7 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
             Shade s{base.r * base.a, base.g * base.a, base.b * base.a, base.a};
             if (texture) {
                 const float w0 = l0 * v[0]->inverseW, w1 = l1 * v[1]->inverseW, w2 = l2 * v[2]->inverseW;
-                const glm::vec2 uv = (v[0]->uv * w0 + v[1]->uv * w1 + v[2]->uv * w2) / (w0 + w1 + w2);
+                const glm::vec2 uv = (v[0]->uv * w0 + v[1]->uv * w1 + v[2]->uv * w2) * (1.0f / (w0 + w1 + w2));
                 const Shade t = SampleBilinear(*texture, uv);
                 s = {t.r * s.r, t.g * s.g, t.b * s.b, t.a * s.a};
             }

@@ -13,8 +13,10 @@ namespace Sim {
 struct VirtualRoom;
 
 // Draws what the phone's camera sees of a room: its baked faces in perspective, with depth, over
-// the room's background. The picture of the last pose is kept for each target size, so a phone
-// held still costs a copy per frame, as a real camera's picture does. Main thread only.
+// the room's background, at half the target's resolution and then scaled up smoothly, as a
+// phone's camera picture is coarser and softer than its screen. The picture of the last pose is
+// kept for each target size, so a phone held still costs a copy per frame, as a real camera's
+// picture does. Main thread only.
 class RoomPicture {
 public:
     // Bakes the room's faces; the room is not kept.
@@ -28,7 +30,8 @@ private:
     struct Shot {
         Engine::Pose camera;
         float fieldOfView;
-        Engine::FrameBuffer picture;
+        Engine::FrameBuffer halfSize;  // what the camera takes
+        Engine::FrameBuffer picture;   // as the screen shows it
     };
 
     void Render(Shot& shot) const;

@@ -85,8 +85,7 @@ TEST_P(NotAvailableTest, IsRefusedBeforeAnythingPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandsWithoutMeaningYet, NotAvailableTest,
-                         testing::Values("camera 0 1.5 0 0 0", "camera-move 0 1.5 0 90 0 2", "room living",
-                                         "permission android.permission.CAMERA granted", "location 52.5 13.4",
+                         testing::Values("permission android.permission.CAMERA granted", "location 52.5 13.4",
                                          "location off", "location fail", "expect share text"));
 
 struct InvalidCase {

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 4: expect visible Ghost: Canvas/Faded/Ghost is faded out (alpha 0)\n"},
         ScriptCase{"parse_error", "start runner-check\nwait soon\n", 2,
                    "line 2: wait: expected a number of seconds, got 'soon'\n"},
-        ScriptCase{"not_available", "start runner-check\nroom living\n", 2, "line 2: room: not available yet\n"},
+        ScriptCase{"not_available", "start runner-check\nexpect share photo.png\n", 2,
+                   "line 2: expect share: not available yet\n"},
         ScriptCase{"beyond_the_time_limit", "start runner-check\nwait 3601\n", 2,
                    "line 2: wait: by this line the script plays 3601 s of game time, more than the limit of 3600 s\n"},
         ScriptCase{"tap_off_the_screen", "start runner-check\ntap-at 540 2400\n", 1,
@@ -82,6 +83,13 @@ TEST_F(VantoraCommandTest, AMissingSceneExitsWithTwoAndNamesTheLineAndTheScene) 
     EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
     EXPECT_TRUE(outcome.output.starts_with("line 2: start: cannot load the scene 'elsewhere': ")) << outcome.output;
     EXPECT_NE(outcome.output.find("scenes/elsewhere.json"), std::string::npos) << outcome.output;
+}
+
+TEST_F(VantoraCommandTest, AMissingRoomExitsWithTwoAndNamesTheLineAndTheRoom) {
+    const Outcome outcome = Run("room attic\nstart runner-check\n");
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_TRUE(outcome.output.starts_with("line 1: room: cannot load the room 'attic': ")) << outcome.output;
+    EXPECT_NE(outcome.output.find("rooms/attic.json: no such room file"), std::string::npos) << outcome.output;
 }
 
 struct ArgumentCase {

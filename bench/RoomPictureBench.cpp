@@ -1,0 +1,60 @@
+// Cost of the simulated camera's picture of the living room on a 1080 x 2340 screen, against one
+// clear and one copy of the same buffer: with the phone held still (the picture of the last pose
+// is copied, as a real camera's is) and with the phone moving (the room is drawn afresh each
+// frame). The AR frame's budget is 4 times the baseline, so the still picture must stay near 1.
+#include "bench/ClearCopyBaseline.h"
+#include "engine/content/Resources.h"
+#include "engine/render/FrameBuffer.h"
+#include "sim/room/CameraPlacement.h"
+#include "sim/room/RoomPicture.h"
+#include "sim/room/RoomReader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace Sim {
+namespace {
+
+constexpr int ScreenWidth = 1080;
+constexpr int ScreenHeight = 2340;
+constexpr float PortraitFieldOfView = 64;
+
+RoomPicture LivingRoom() {
+    Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+    return RoomPicture(RoomReader::Load("living-room"));
+}
+
+void BM_RoomPictureBake(benchmark::State& state) {
+    Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+    const VirtualRoom room = RoomReader::Load("living-room");
+    for (auto _ : state) benchmark::DoNotOptimize(RoomPicture(room));
+}
+BENCHMARK(BM_RoomPictureBake)->Unit(benchmark::kMillisecond);
+
+void BM_RoomPictureStill(benchmark::State& state) {
+    RoomPicture picture = LivingRoom();
+    Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
+    const Engine::Pose pose = CameraPlacement{}.ToPose();
+    Engine::Bench::TimeAgainstClearCopy(
+        state, frame, [&](Engine::FrameBuffer& target) { picture.Draw(pose, PortraitFieldOfView, target); },
+        "still picture", 4);
+}
+BENCHMARK(BM_RoomPictureStill)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RoomPictureMoving(benchmark::State& state) {
+    RoomPicture picture = LivingRoom();
+    Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
+    CameraPlacement placement{{-2.2f, 1.5f, -2.6f}, 38, 12, 0};
+    Engine::Bench::TimeAgainstClearCopy(
+        state, frame,
+        [&](Engine::FrameBuffer& target) {
+            placement.yaw += 0.5f;  // a slow pan: a new picture every frame
+            picture.Draw(placement.ToPose(), PortraitFieldOfView, target);
+        },
+        "moving picture", 4);
+}
+BENCHMARK(BM_RoomPictureMoving)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Sim

@@ -1,0 +1,182 @@
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+#include "sim/room/RoomReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace Sim {
+namespace {
+
+const RoomSurface& Surface(const VirtualRoom& room, const std::string& name) {
+    const auto it = std::find_if(room.surfaces.begin(), room.surfaces.end(),
+                                 [&](const RoomSurface& surface) { return surface.name == name; });
+    if (it == room.surfaces.end()) throw std::runtime_error("no surface " + name);
+    return *it;
+}
+
+std::vector<std::string> Tracked(const VirtualRoom& room) {
+    std::vector<std::string> names;
+    for (const RoomSurface& surface : room.surfaces) {
+        if (surface.tracked) names.push_back(surface.name);
+    }
+    return names;
+}
+
+class ContentRoomsTest : public testing::Test {
+protected:
+    ContentRoomsTest() { Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content"); }
+};
+
+void ExpectSurface(const RoomSurface& surface, glm::vec3 centre, glm::vec3 normal, glm::vec2 size) {
+    EXPECT_EQ(surface.centre, centre) << surface.name;
+    EXPECT_EQ(surface.normal, normal) << surface.name;
+    EXPECT_EQ(surface.size, size) << surface.name;
+}
+
+TEST_F(ContentRoomsTest, TheLivingRoomHasItsFloorThreeWallsAndTableToFind) {
+    const VirtualRoom room = RoomReader::Load("living-room");
+    EXPECT_EQ(room.name, "living-room");
+    EXPECT_EQ(room.detectionSeconds, 1.0);
+    EXPECT_EQ(Tracked(room), (std::vector<std::string>{"Floor", "FrontWall", "LeftWall", "RightWall", "TableTop"}));
+    ExpectSurface(Surface(room, "Floor"), {0, 0, 0}, {0, 1, 0}, {5, 6});
+    ExpectSurface(Surface(room, "FrontWall"), {0, 1.35f, 3}, {0, 0, -1}, {5, 2.7f});
+    ExpectSurface(Surface(room, "LeftWall"), {-2.5f, 1.35f, 0}, {1, 0, 0}, {6, 2.7f});
+    ExpectSurface(Surface(room, "RightWall"), {2.5f, 1.35f, 0}, {-1, 0, 0}, {6, 2.7f});
+    ExpectSurface(Surface(room, "TableTop"), {1.6f, 0.75f, 1.5f}, {0, 1, 0}, {1.2f, 0.6f});
+    const auto named = [&](std::string_view prefix) {
+        return std::any_of(room.boxes.begin(), room.boxes.end(), [&](const RoomBox& box) { return box.name.starts_with(prefix); });
+    };
+    EXPECT_TRUE(named("Sofa"));
+    EXPECT_TRUE(named("Window"));
+    EXPECT_TRUE(named("Table"));
+}
+
+TEST_F(ContentRoomsTest, TheEmptyRoomHasNothingToFind) {
+    EXPECT_TRUE(Tracked(RoomReader::Load("empty")).empty());
+}
+
+TEST_F(ContentRoomsTest, TheSmallFlatIsThreePointTwoMetresWide) {
+    const VirtualRoom room = RoomReader::Load("small-flat");
+    EXPECT_EQ(Surface(room, "FrontWall").size.x, 3.2f);
+    EXPECT_EQ(Surface(room, "Floor").size.x, 3.2f);
+    EXPECT_FLOAT_EQ(Surface(room, "RightWallFront").centre.x - Surface(room, "LeftWall").centre.x, 3.2f);
+    // The right wall is broken by a passage: a stretch narrower than the largest sets.
+    EXPECT_LT(Surface(room, "RightWallFront").size.x, 1.5f);
+}
+
+TEST_F(ContentRoomsTest, ANameOutsideTheRoomsFolderOrWithoutAFileIsAnError) {
+    try {
+        RoomReader::Load("../scenes/ar-room");
+        ADD_FAILURE() << "loaded a room from outside the rooms folder";
+    } catch (const Engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("room name"), std::string::npos) << error.what();
+    }
+    try {
+        RoomReader::Load("attic");
+        ADD_FAILURE() << "loaded a room that has no file";
+    } catch (const Engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("rooms/attic.json: no such room file (room \"attic\")"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(RoomReaderTest, ReadsEverythingARoomCanSay) {
+    const VirtualRoom room = RoomReader::Parse(R"({
+        "detectionSeconds": 0.5, "growthSpeed": 2, "background": [0.1, 0.2, 0.3], "ambient": 0.7,
+        "lights": [{"position": [0, 2, 0], "color": [1, 0.9, 0.8], "intensity": 1.5, "reach": 3}],
+        "materials": {"glow": {"color": [1, 1, 1], "pattern": "sky", "emissive": true}, "wood": {"color": [0.5, 0.4, 0.3]}},
+        "surfaces": [{"name": "Slope", "centre": [0, 1, 2], "normal": [0, 2, -2], "size": [1, 2], "material": "glow", "tracked": false}],
+        "boxes": [{"name": "Crate", "centre": [1, 0.5, 1], "size": [1, 1, 1], "material": "wood"}]
+    })", "rooms/test.json", "test");
+    EXPECT_EQ(room.detectionSeconds, 0.5);
+    EXPECT_EQ(room.growthSpeed, 2.0f);
+    EXPECT_EQ(room.background, Engine::Color(0.1f, 0.2f, 0.3f));
+    EXPECT_EQ(room.ambient, 0.7f);
+    ASSERT_EQ(room.lights.size(), 1u);
+    EXPECT_EQ(room.lights[0].radius, 0.1f) << "the default";
+    ASSERT_EQ(room.materials.size(), 2u);
+    const RoomSurface& slope = room.surfaces.at(0);
+    EXPECT_NEAR(slope.normal.y, std::sqrt(0.5f), 1e-6f) << "normals are made unit length";
+    EXPECT_FALSE(slope.tracked);
+    EXPECT_EQ(room.materials.at(static_cast<std::size_t>(slope.material)).pattern, RoomPattern::Sky);
+    EXPECT_TRUE(room.materials.at(static_cast<std::size_t>(slope.material)).emissive);
+    EXPECT_EQ(room.materials.at(static_cast<std::size_t>(room.boxes.at(0).material)).name, "wood");
+}
+
+TEST(RoomReaderTest, LeftOutSettingsTakeTheirDefaults) {
+    const VirtualRoom room = RoomReader::Parse("{}", "rooms/bare.json", "bare");
+    const VirtualRoom defaults;
+    EXPECT_EQ(room.detectionSeconds, 1.0);
+    EXPECT_EQ(room.growthSpeed, defaults.growthSpeed);
+    EXPECT_TRUE(room.surfaces.empty());
+}
+
+struct BadRoom {
+    std::string name;
+    std::string json;
+    std::string message;
+};
+
+void PrintTo(const BadRoom& c, std::ostream* out) { *out << c.name; }
+
+class BadRoomTest : public testing::TestWithParam<BadRoom> {};
+
+TEST_P(BadRoomTest, IsRefusedNamingTheFileAndTheField) {
+    try {
+        RoomReader::Parse(GetParam().json, "rooms/bad.json", "bad");
+        ADD_FAILURE() << "accepted " << GetParam().json;
+    } catch (const Engine::ContentError& error) {
+        EXPECT_EQ(error.what(), "rooms/bad.json: " + GetParam().message);
+    }
+}
+
+const std::string Wall = R"("name": "Wall", "centre": [0, 1, 3], "normal": [0, 0, -1], "size": [4, 2])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadRoomTest,
+    testing::Values(
+        BadRoom{"not_an_object", "[]", "expected an object, found an array of 0 values"},
+        BadRoom{"unknown_key", R"({"walls": []})",
+                "field 'walls': unknown key; expected one of \"detectionSeconds\", \"growthSpeed\", \"background\", "
+                "\"ambient\", \"materials\", \"surfaces\", \"boxes\", \"lights\""},
+        BadRoom{"negative_time", R"({"detectionSeconds": -1})", "field 'detectionSeconds': -1 is outside 0 to 3600"},
+        BadRoom{"time_as_text", R"({"detectionSeconds": "1"})",
+                "field 'detectionSeconds': expected a number, found the string \"1\""},
+        BadRoom{"surfaces_not_a_list", R"({"surfaces": {}})",
+                "field 'surfaces': expected an array, found an object {}"},
+        BadRoom{"surface_without_name", R"({"surfaces": [{"centre": [0, 0, 0], "normal": [0, 1, 0], "size": [1, 1]}]})",
+                "field 'surfaces[0].name': missing"},
+        BadRoom{"zero_normal", R"({"surfaces": [{"name": "A", "centre": [0, 0, 0], "normal": [0, 0, 0], "size": [1, 1]}]})",
+                "field 'surfaces[0].normal': must not be zero"},
+        BadRoom{"flat_size", R"({"surfaces": [{"name": "A", "centre": [0, 0, 0], "normal": [0, 1, 0], "size": [1, 0]}]})",
+                "field 'surfaces[0].size[1]': 0 is outside 0.01 to 100"},
+        BadRoom{"short_centre", R"({"surfaces": [{"name": "A", "centre": [0, 0], "normal": [0, 1, 0], "size": [1, 1]}]})",
+                "field 'surfaces[0].centre': expected an array of 3 numbers, found an array of 2 values"},
+        BadRoom{"far_away", R"({"boxes": [{"name": "B", "centre": [0, 1e9, 0], "size": [1, 1, 1], "material": "m"}]})",
+                "field 'boxes[0].centre[1]': 1000000000 is outside -100 to 100"},
+        BadRoom{"unknown_material", "{\"surfaces\": [{" + Wall + R"(, "material": "brick"}]})",
+                "field 'surfaces[0].material': no material \"brick\" in \"materials\""},
+        BadRoom{"twice_the_same_surface", "{\"surfaces\": [{" + Wall + "}, {" + Wall + "}]}",
+                "field 'surfaces[1].name': a surface named \"Wall\" is given already"},
+        BadRoom{"tracked_as_text", "{\"surfaces\": [{" + Wall + R"(, "tracked": "yes"}]})",
+                "field 'surfaces[0].tracked': expected true or false, found the string \"yes\""},
+        BadRoom{"unknown_pattern", R"({"materials": {"m": {"color": [1, 1, 1], "pattern": "tartan"}}})",
+                "field 'materials.m.pattern': expected one of \"plain\", \"plaster\", \"planks\", \"grain\", \"weave\", "
+                "\"rug\", \"sky\"; found the string \"tartan\""},
+        BadRoom{"bright_colour", R"({"materials": {"m": {"color": [1, 2, 1]}}})",
+                "field 'materials.m.color[1]': 2 is outside 0 to 1"},
+        BadRoom{"too_many_lights",
+                R"({"lights": [)" + [] {
+                    std::string lights;
+                    for (int i = 0; i < 9; ++i) lights += std::string(i ? "," : "") + R"({"position": [0, 2, 0], "color": [1, 1, 1], "intensity": 1, "reach": 2})";
+                    return lights;
+                }() + "]}",
+                "field 'lights': 9 entries; a room holds at most 8"}),
+    [](const testing::TestParamInfo<BadRoom>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace Sim
