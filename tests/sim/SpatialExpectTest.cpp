@@ -1,0 +1,77 @@
+#include "SimFixture.h"
+
+#include "engine/core/Math3D.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldText.h"
+
+namespace Sim::Testing {
+namespace {
+
+Engine::MeshRenderer& AddMesh(Engine::GameObject& object, Engine::MeshKind kind, glm::vec3 size) {
+    auto& mesh = object.AddComponent<Engine::MeshRenderer>();
+    mesh.SetMesh(kind);
+    mesh.SetSize(size);
+    return mesh;
+}
+
+// A stand turned to face +x at (1, 0.5, 2): a 0.4 x 1 x 0.2 box with a 1.6 x 0.9 screen 0.8 m
+// above its centre and a label above that; an inactive and a see-through mesh beneath it that do
+// not count; an unturned crate at the origin; an object with no mesh.
+class SpatialExpectTest : public SimFixture, public testing::WithParamInterface<std::pair<std::string, std::string>> {
+protected:
+    SpatialExpectTest() {
+        AddScene("shapes", [](Engine::Scene& scene) {
+            Engine::GameObject& stand = scene.CreateObject("Stand");
+            stand.GetTransform().SetPosition({1, 0.5f, 2});
+            stand.GetTransform().SetRotation(Engine::Math3D::Euler({0, 90, 0}));
+            AddMesh(stand, Engine::MeshKind::Box, {0.4f, 1, 0.2f});
+            Engine::GameObject& screen = stand.CreateChild("Screen");
+            screen.GetTransform().SetLocalPosition({0, 0.8f, 0});
+            AddMesh(screen, Engine::MeshKind::Quad, {1.6f, 0.9f, 1});
+            Engine::GameObject& label = stand.CreateChild("Label");
+            label.GetTransform().SetLocalPosition({0, 1.4f, 0});
+            label.AddComponent<Engine::WorldText>().SetText("75\"");
+            Engine::GameObject& off = stand.CreateChild("Off");
+            AddMesh(off, Engine::MeshKind::Box, {9, 9, 9});
+            off.SetActive(false);
+            AddMesh(stand.CreateChild("Glass"), Engine::MeshKind::Box, {9, 9, 9}).SetColor(Engine::Color::Clear());
+            AddMesh(scene.CreateObject("Crate"), Engine::MeshKind::Box, {0.3f, 0.3f, 0.3f});
+            scene.CreateObject("Marker");
+        });
+    }
+};
+
+TEST_P(SpatialExpectTest, HoldsOrSaysWhatWasFound) {
+    const auto& [line, found] = GetParam();
+    const RunStatus status = Play("start shapes\n" + line + "\n");
+    if (found.empty()) {
+        EXPECT_EQ(status, RunStatus::Passed) << report_.str();
+    } else {
+        EXPECT_EQ(status, RunStatus::Failed);
+        EXPECT_EQ(report_.str(), "line 2: " + line + ": " + found + "\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpatialExpectTest,
+    testing::Values(
+        std::pair<std::string, std::string>{"expect near Stand 1 0.5 2 0.0001", ""},
+        std::pair<std::string, std::string>{"expect near Screen 1 1.3 2 0.0001", ""},
+        std::pair<std::string, std::string>{"expect near Crate 0 0 0.1 0.05", "is at (0.000, 0.000, 0.000), 0.100 m away"},
+        std::pair<std::string, std::string>{"expect near Nope 0 0 0 1", "no active object named Nope"},
+        std::pair<std::string, std::string>{"expect facing Stand 1 0 0 0.01", ""},
+        std::pair<std::string, std::string>{"expect facing Stand 3 0 0 0.01", ""},
+        std::pair<std::string, std::string>{"expect facing Stand 1 0 1 45.01", ""},
+        std::pair<std::string, std::string>{"expect facing Crate 1 0 0 5", "faces (0.000, 0.000, 1.000), 90.0 degrees off"},
+        std::pair<std::string, std::string>{"expect size Screen 1.6 0.9 0.0001", ""},
+        // Along the stand's own axes: the box from -0.5 to 0.5 up, the screen to 1.25.
+        std::pair<std::string, std::string>{"expect size Stand 1.6 1.75 0.0001", ""},
+        std::pair<std::string, std::string>{"expect size Stand 1.6 0.9 0.01", "measures 1.6000 x 1.7500 m"},
+        std::pair<std::string, std::string>{"expect size Marker 1 1 1", "Marker has no visible mesh on it or beneath it"},
+        std::pair<std::string, std::string>{"expect text Label \"75\\\"\"", ""},
+        std::pair<std::string, std::string>{"expect text Stand \"75\\\"\"", ""},
+        std::pair<std::string, std::string>{"expect text Crate \"75\\\"\"", "Crate has no active text on it or beneath it"}));
+
+}  // namespace
+}  // namespace Sim::Testing
