@@ -86,7 +86,7 @@ BakedFace BakeFace(const Face& face, const RoomLighting& lighting) {
     const std::optional<LightGrid> light =
         material.emissive ? std::nullopt : std::optional<LightGrid>(std::in_place, lighting, face, size);
 
-    BakedFace baked{face.corners, Engine::Image(width, height)};
+    BakedFace baked{face.corners, Engine::Picture(width, height)};
     for (int row = 0; row < height; ++row) {
         std::uint8_t* pixel = baked.picture.Row(row);
         const float v = 1.0f - (static_cast<float>(row) + 0.5f) / static_cast<float>(height);

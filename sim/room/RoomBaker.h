@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/Image.h"
+#include "engine/content/Picture.h"
 #include "sim/room/VirtualRoom.h"
 
 #include <glm/vec3.hpp>
@@ -14,7 +14,7 @@ namespace Sim {
 struct BakedFace {
     // Bottom-left, top-left, top-right, bottom-right as seen from the front.
     std::array<glm::vec3, 4> corners;
-    Engine::Image picture;  // the whole face, upright as seen from the front
+    Engine::Picture picture;  // the whole face, upright as seen from the front
 };
 
 // Turns a room into the faces its camera picture is drawn from: every surface with a material and

@@ -21,7 +21,7 @@ constexpr std::size_t MaxShots = 3;
 
 // Doubles `half` into `full` (whose size is at most twice half's) by blending each output pixel's
 // four nearest source pixels 9:3:3:1, which is bilinear filtering at exactly twice the size.
-void ScaleUpTwice(const Engine::Image& half, Engine::Image& full) {
+void ScaleUpTwice(const Engine::Picture& half, Engine::Picture& full) {
     const int lastX = half.Width() - 1, lastY = half.Height() - 1;
     for (int y = 0; y < full.Height(); ++y) {
         // Output row y lies a quarter of a source row from row y / 2, toward its odd neighbour.

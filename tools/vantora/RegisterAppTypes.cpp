@@ -2,6 +2,7 @@
 
 #include "ar/RegisterARTypes.h"
 #include "catalogue/RegisterCatalogueTypes.h"
+#include "engine/ar/RegisterARTrackingTypes.h"
 #include "engine/content/RegisterContentTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/RegisterUITypes.h"
@@ -13,6 +14,7 @@ void RegisterAppTypes() {
     Engine::RegisterContentTypes();
     Engine::RegisterUITypes();
     Engine::RegisterRenderTypes();
+    Engine::RegisterARTrackingTypes();
     MVC::RegisterFrameworkTypes();
     Examples::RegisterExampleTypes();
     RegisterCatalogueTypes();

@@ -1,7 +1,9 @@
 #include "engine/ar/ARSession.h"
+#include "engine/ar/RegisterARTrackingTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RegisterRenderTypes.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
 #include "sim/Session.h"
@@ -25,6 +27,8 @@ class ARSessionTraceTest : public testing::Test {
 protected:
     ARSessionTraceTest() {
         Engine::Log::SetConsoleEnabled(false);
+        Engine::RegisterRenderTypes();
+        Engine::RegisterARTrackingTypes();
         Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
     }
     ~ARSessionTraceTest() override { Engine::Log::SetConsoleEnabled(true); }

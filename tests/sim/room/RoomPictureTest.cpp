@@ -70,7 +70,7 @@ TEST_F(RoomPictureTest, LeavesTheTargetsDepthAlone) {
 
 TEST_F(RoomPictureTest, APhoneHeldStillGetsTheSamePictureAndAMovedOneANewOne) {
     Draw({});
-    const Engine::Image first = target.Pixels();
+    const Engine::Picture first = target.Pixels();
     target.Clear(Engine::Color::Black());
     Draw({});
     EXPECT_EQ(target.Pixels(), first);

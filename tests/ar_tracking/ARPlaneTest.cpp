@@ -1,5 +1,5 @@
 #include "engine/ar/ARPlane.h"
-#include "tests/ar/ARTestBed.h"
+#include "tests/ar_tracking/ARTestBed.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/ar/ARSession.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "tests/ar/ARTestBed.h"
+#include "tests/ar_tracking/ARTestBed.h"
 
 #include <gtest/gtest.h>
 

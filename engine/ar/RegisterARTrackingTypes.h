@@ -4,6 +4,6 @@ namespace Engine {
 
 // Registers the AR tracking components (ARSession, ARPlaneManager, ARRaycastManager,
 // ARPoseDriver); call once at start-up next to the renderer's (again is harmless).
-void RegisterARTypes();
+void RegisterARTrackingTypes();
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/ar/RegisterARTypes.h"
+#include "engine/ar/RegisterARTrackingTypes.h"
 
 #include "engine/ar/ARPlaneManager.h"
 #include "engine/ar/ARPoseDriver.h"
@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-void RegisterARTypes() {
+void RegisterARTrackingTypes() {
     ComponentTypes::Register<ARSession>();
     ComponentTypes::Register<ARPlaneManager>();
     ComponentTypes::Register<ARRaycastManager>();
