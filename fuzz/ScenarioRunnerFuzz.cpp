@@ -94,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.height = 160;
     settings.topInset = 10;
     Sim::SimulatedPhone phone(settings);
+    phone.Tracking().SetRoom(Sim::VirtualRoom{});  // nothing to find, and no room file to read
     std::ostringstream traceText;
     Sim::TraceWriter trace(traceText);
     Sim::Session session(phone, BuildScene, &trace);

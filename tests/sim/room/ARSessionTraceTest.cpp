@@ -34,7 +34,9 @@ protected:
     ~ARSessionTraceTest() override { Engine::Log::SetConsoleEnabled(true); }
 
     RunStatus Play(const std::string& script) {
-        ScenarioRunner runner(session, RunnerOptions{"ar-room", {}, "living-room"}, report);
+        RunnerOptions options;
+        options.defaultScene = "ar-room";
+        ScenarioRunner runner(session, options, report);
         return runner.Run(ScenarioParser::Parse(script));
     }
 
