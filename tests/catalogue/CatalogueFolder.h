@@ -29,8 +29,7 @@ public:
     CatalogueFolder() {
         RegisterCatalogueTypes();
         Engine::Resources::SetContentRoot(folder_.Path());
-        std::filesystem::create_directories(folder_.Path() / "sprites");
-        Engine::PngCodec::WriteFile(Engine::Picture(2, 2, {10, 20, 30, 255}), folder_.Path() / "sprites" / "Picture.png");
+        WritePicture("Picture", {10, 20, 30, 255});
         WriteResource("Small", Json::parse(R"({"name": "Television", "children": [{"name": "Screen"}]})"));
     }
     ~CatalogueFolder() { Engine::Resources::UnloadAll(); }
@@ -69,12 +68,21 @@ public:
         std::ofstream(file) << json.dump(2);
     }
 
-    // A scene "catalogue" holding one DeviceManager that lists these line assets ("null" for a null).
-    void WriteScene(const std::vector<std::string>& lines) {
+    // A picture of one colour at sprites/<path>.png.
+    void WritePicture(const std::string& path, Engine::Rgba8 colour) {
+        const std::filesystem::path file = folder_.Path() / "sprites" / (path + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        Engine::PngCodec::WriteFile(Engine::Picture(2, 2, colour), file);
+    }
+
+    // A scene "catalogue" holding one DeviceManager that lists these line assets ("null" for a
+    // null), then `objects`.
+    void WriteScene(const std::vector<std::string>& lines, const Json& objects = Json::array()) {
         Json list = Json::array();
         for (const auto& line : lines) list.push_back(line == "null" ? Json(nullptr) : Json{{"asset", line}});
-        const Json scene = {
+        Json scene = {
             {"objects", {{{"name", "DeviceManager"}, {"components", {{{"type", "DeviceManager"}, {"deviceCollections", list}}}}}}}};
+        for (const auto& object : objects) scene["objects"].push_back(object);
         std::filesystem::create_directories(folder_.Path() / "scenes");
         std::ofstream(folder_.Path() / "scenes" / "catalogue.json") << scene.dump(2);
     }
