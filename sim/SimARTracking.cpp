@@ -17,6 +17,9 @@ constexpr float NearestTracked = 0.05f;
 
 }  // namespace
 
+SimARTracking::SimARTracking(const SimScreen& screen)
+    : screen_(screen), frameFieldOfView_(FieldOfView(screen.Width(), screen.Height())) {}
+
 void SimARTracking::SetRoom(VirtualRoom room) {
     detector_.Reset();  // while the old room's surfaces still exist for the drop notices
     room_ = std::make_unique<VirtualRoom>(std::move(room));
@@ -39,13 +42,13 @@ float SimARTracking::FieldOfView(int screenWidth, int screenHeight) const {
 }
 
 void SimARTracking::ReadInput() {
+    const int width = screen_.Width(), height = screen_.Height();
     framePose_ = camera_.ToPose();
+    frameFieldOfView_ = FieldOfView(width, height);
     if (!running_) return;
     if (detecting_ && room_) {
-        const int width = screen_.Width(), height = screen_.Height();
-        const ViewFrustum view(framePose_, FieldOfView(width, height),
-                               static_cast<float>(width) / static_cast<float>(height), NearestTracked,
-                               PlaneDetector::Range);
+        const ViewFrustum view(framePose_, frameFieldOfView_, static_cast<float>(width) / static_cast<float>(height),
+                               NearestTracked, PlaneDetector::Range);
         detector_.Advance(view, framePose_.position, Engine::Time::DeltaTime());
     }
     OnFrameUpdated.Invoke();

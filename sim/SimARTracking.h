@@ -26,7 +26,7 @@ public:
 
     Engine::Event<> OnSessionReset;
 
-    explicit SimARTracking(const SimScreen& screen) : screen_(screen) {}
+    explicit SimARTracking(const SimScreen& screen);
 
     // The room the camera is in from now on; every plane of the last one is dropped.
     void SetRoom(VirtualRoom room);
@@ -38,6 +38,10 @@ public:
     // Where the camera is from the next frame on.
     void PlaceCamera(const CameraPlacement& placement) { camera_ = placement; }
     const CameraPlacement& Camera() const { return camera_; }
+
+    // The vertical field of view of this frame's picture: FieldOfView() for the screen as it was
+    // when the frame began, so a turn shows in the picture when the app sees it.
+    float FrameFieldOfView() const { return frameFieldOfView_; }
 
     bool SessionRunning() const { return running_; }
     bool PlaneDetection() const { return detecting_; }
@@ -61,6 +65,7 @@ private:
     std::uint64_t roomChanges_ = 0;
     CameraPlacement camera_;
     Engine::Pose framePose_ = camera_.ToPose();
+    float frameFieldOfView_;
     bool running_ = false;
     bool detecting_ = false;
     PlaneDetector detector_;

@@ -1,6 +1,5 @@
 #include "sim/SimCameraFeed.h"
 
-#include "engine/device/Screen.h"
 #include "sim/SimARTracking.h"
 
 namespace Sim {
@@ -12,9 +11,8 @@ void SimCameraFeed::Draw(Engine::FrameBuffer& target) {
         picture_.emplace(*room);
         pictureOf_ = tracking_.RoomChanges();
     }
-    // The field of view the AR camera is given, whatever the target's shape.
-    picture_->Draw(tracking_.CameraPose(), tracking_.FieldOfView(Engine::Screen::Width(), Engine::Screen::Height()),
-                   target);
+    // The field of view the AR camera was given this frame, whatever the target's shape.
+    picture_->Draw(tracking_.CameraPose(), tracking_.FrameFieldOfView(), target);
 }
 
 }  // namespace Sim

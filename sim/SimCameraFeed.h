@@ -12,7 +12,7 @@ namespace Sim {
 class SimARTracking;
 
 // The simulated phone's camera picture: while an AR session runs, the room as its tracking camera
-// sees it, at the field of view the tracking reports for the screen; otherwise the renderer's
+// sees it this frame, at the frame's field of view; otherwise the renderer's
 // flat grey, as no camera is running. The room's look is baked when it is first drawn.
 class SimCameraFeed : public Engine::CameraFeed {
 public:

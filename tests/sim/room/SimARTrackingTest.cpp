@@ -62,6 +62,14 @@ TEST_F(SimARTrackingTest, TheCameraMovesWhenTheNextFrameBegins) {
     EXPECT_NEAR(glm::dot(tracking.CameraPose().Forward(), glm::vec3(1, 0, 0)), 1.0f, 1e-6f);
 }
 
+TEST_F(SimARTrackingTest, APictureTakesTheScreensShapeWhenTheNextFrameBegins) {
+    EXPECT_FLOAT_EQ(tracking.FrameFieldOfView(), 64.0f);
+    screen.SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
+    EXPECT_FLOAT_EQ(tracking.FrameFieldOfView(), 64.0f);
+    loop.RunFrame();
+    EXPECT_NEAR(tracking.FrameFieldOfView(), 32.175f, 0.01f);
+}
+
 TEST_F(SimARTrackingTest, AResetIsAnnouncedAndThenDropsThePlanes) {
     tracking.SetSessionRunning(true);
     tracking.SetPlaneDetection(true);
