@@ -44,7 +44,6 @@ public:
     float FrameFieldOfView() const { return frameFieldOfView_; }
 
     bool SessionRunning() const { return running_; }
-    bool PlaneDetection() const { return detecting_; }
     // Raises OnDetected and OnDropped with each plane and the room surface it stands for.
     PlaneDetector& Detector() { return detector_; }
 

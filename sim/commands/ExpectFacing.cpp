@@ -27,7 +27,8 @@ std::optional<std::string> Found(const ExpectFacing& expect, const Session& sess
     const glm::dvec3 forward = glm::normalize(glm::dvec3(object->GetTransform().Forward()));
     // Scaled first, so that a long direction does not overflow on its way to unit length.
     const glm::dvec3 given(expect.dx, expect.dy, expect.dz);
-    const glm::dvec3 wanted = glm::normalize(given / std::max({std::abs(given.x), std::abs(given.y), std::abs(given.z)}));
+    const glm::dvec3 wanted =
+        glm::normalize(given / std::max({std::abs(given.x), std::abs(given.y), std::abs(given.z)}));
     const double degrees = glm::degrees(std::acos(std::clamp(glm::dot(forward, wanted), -1.0, 1.0)));
     if (degrees <= expect.toleranceDegrees) return std::nullopt;
     return fmt::format("faces ({:.3f}, {:.3f}, {:.3f}), {:.1f} degrees off", forward.x, forward.y, forward.z, degrees);

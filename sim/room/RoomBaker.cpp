@@ -25,7 +25,8 @@ std::vector<Face> FacesOf(const VirtualRoom& room) {
     std::vector<Face> faces;
     for (const RoomSurface& surface : room.surfaces) {
         if (surface.material < 0) continue;
-        faces.push_back({surface.Corners(), surface.normal, &room.materials[static_cast<std::size_t>(surface.material)]});
+        faces.push_back(
+            {surface.Corners(), surface.normal, &room.materials[static_cast<std::size_t>(surface.material)]});
     }
     for (const RoomBox& box : room.boxes) {
         for (const Engine::MeshFace& side : Engine::PrimitiveMesh::Faces(Engine::MeshKind::Box, box.size)) {
@@ -64,8 +65,8 @@ public:
         const int x0 = std::min(static_cast<int>(x), columns_ - 2), y0 = std::min(static_cast<int>(y), rows_ - 2);
         const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
         auto node = [&](int cx, int cy) { return light_[static_cast<std::size_t>(cy * columns_ + cx)]; };
-        return glm::mix(glm::mix(node(x0, y0), node(x0 + 1, y0), fx), glm::mix(node(x0, y0 + 1), node(x0 + 1, y0 + 1), fx),
-                        fy);
+        return glm::mix(glm::mix(node(x0, y0), node(x0 + 1, y0), fx),
+                        glm::mix(node(x0, y0 + 1), node(x0 + 1, y0 + 1), fx), fy);
     }
 
 private:
@@ -77,7 +78,8 @@ private:
 std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 BakedFace BakeFace(const Face& face, const RoomLighting& lighting) {
-    const glm::vec2 size(glm::length(face.corners[3] - face.corners[0]), glm::length(face.corners[1] - face.corners[0]));
+    const glm::vec2 size(glm::length(face.corners[3] - face.corners[0]),
+                         glm::length(face.corners[1] - face.corners[0]));
     const RoomMaterial& material = *face.material;
     const bool even = material.pattern == RoomPattern::Plain || material.pattern == RoomPattern::Plaster;
     const float perMetre = even ? RoomBaker::EvenTexelsPerMetre : RoomBaker::DetailTexelsPerMetre;

@@ -10,8 +10,9 @@ namespace Sim {
 namespace {
 
 // Where shadow rays aim on a light's sphere: its centre and four points around it.
-constexpr std::array<glm::vec3, 5> LightSamples{glm::vec3(0, 0, 0), glm::vec3(0.94f, 0.33f, 0), glm::vec3(-0.47f, 0.33f, 0.82f),
-                                                glm::vec3(-0.47f, 0.33f, -0.82f), glm::vec3(0, -1, 0)};
+constexpr std::array<glm::vec3, 5> LightSamples{glm::vec3(0, 0, 0), glm::vec3(0.94f, 0.33f, 0),
+                                                glm::vec3(-0.47f, 0.33f, 0.82f), glm::vec3(-0.47f, 0.33f, -0.82f),
+                                                glm::vec3(0, -1, 0)};
 
 // Rays start this far off the surface so that they do not meet it.
 constexpr float Lift = 0.002f;
@@ -25,10 +26,13 @@ bool IsEmissive(const VirtualRoom& room, int material) {
 RoomLighting::RoomLighting(const VirtualRoom& room) : room_(room) {
     for (const RoomSurface& surface : room.surfaces) {
         if (IsEmissive(room, surface.material)) continue;
-        rectangles_.push_back({surface.centre, surface.normal, surface.Right(), surface.Forward(), surface.size * 0.5f});
+        rectangles_.push_back(
+            {surface.centre, surface.normal, surface.Right(), surface.Forward(), surface.size * 0.5f});
     }
     for (const RoomBox& box : room.boxes) {
-        if (!IsEmissive(room, box.material)) boxes_.push_back({box.centre - box.size * 0.5f, box.centre + box.size * 0.5f});
+        if (!IsEmissive(room, box.material)) {
+            boxes_.push_back({box.centre - box.size * 0.5f, box.centre + box.size * 0.5f});
+        }
     }
     // Even in area around the pole (cosine weighted): a spiral by the golden angle.
     for (int i = 0; i < AmbientRays; ++i) {

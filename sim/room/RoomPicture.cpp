@@ -36,7 +36,8 @@ void ScaleUpTwice(const Engine::Picture& half, Engine::Picture& full) {
             const std::uint8_t* c = rowFar + nearX * 4;
             const std::uint8_t* d = rowFar + farX * 4;
             for (int channel = 0; channel < 3; ++channel) {
-                out[channel] = static_cast<std::uint8_t>((9 * a[channel] + 3 * b[channel] + 3 * c[channel] + d[channel] + 8) >> 4);
+                out[channel] =
+                    static_cast<std::uint8_t>((9 * a[channel] + 3 * b[channel] + 3 * c[channel] + d[channel] + 8) >> 4);
             }
             out[3] = 255;
         }

@@ -52,7 +52,9 @@ public:
         if (it == json_.end()) Fail(Path(key), "missing");
         return *it;
     }
-    std::string Path(std::string_view key) const { return path_.empty() ? std::string(key) : path_ + "." + std::string(key); }
+    std::string Path(std::string_view key) const {
+        return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    }
     const std::string& File() const { return file_; }
 
     float Number(std::string_view key, float min, float max) const { return NumberIn(Get(key), Path(key), min, max); }
@@ -62,7 +64,9 @@ public:
     bool Flag(std::string_view key, bool otherwise) const {
         if (!Has(key)) return otherwise;
         const Json& value = Get(key);
-        if (!value.is_boolean()) Fail(Path(key), "expected true or false, found " + Engine::ContentJson::Describe(value));
+        if (!value.is_boolean()) {
+            Fail(Path(key), "expected true or false, found " + Engine::ContentJson::Describe(value));
+        }
         return value.get<bool>();
     }
     std::string Text(std::string_view key) const {
@@ -76,10 +80,13 @@ public:
     std::array<float, N> Numbers(std::string_view key, float min, float max) const {
         const Json& value = Get(key);
         if (!value.is_array() || value.size() != N) {
-            Fail(Path(key), fmt::format("expected an array of {} numbers, found {}", N, Engine::ContentJson::Describe(value)));
+            Fail(Path(key),
+                 fmt::format("expected an array of {} numbers, found {}", N, Engine::ContentJson::Describe(value)));
         }
         std::array<float, N> numbers;
-        for (std::size_t i = 0; i < N; ++i) numbers[i] = NumberIn(value[i], fmt::format("{}[{}]", Path(key), i), min, max);
+        for (std::size_t i = 0; i < N; ++i) {
+            numbers[i] = NumberIn(value[i], fmt::format("{}[{}]", Path(key), i), min, max);
+        }
         return numbers;
     }
     glm::vec3 Point(std::string_view key) const {
@@ -114,7 +121,9 @@ void ForEachEntry(const Fields& room, std::string_view key, std::size_t limit, R
     if (!room.Has(key)) return;
     const Json& list = room.Get(key);
     if (!list.is_array()) room.Fail(room.Path(key), "expected an array, found " + Engine::ContentJson::Describe(list));
-    if (list.size() > limit) room.Fail(room.Path(key), fmt::format("{} entries; a room holds at most {}", list.size(), limit));
+    if (list.size() > limit) {
+        room.Fail(room.Path(key), fmt::format("{} entries; a room holds at most {}", list.size(), limit));
+    }
     for (std::size_t i = 0; i < list.size(); ++i) read(list[i], fmt::format("{}[{}]", key, i));
 }
 
@@ -144,7 +153,9 @@ public:
     int Of(const Fields& fields) const {
         const std::string name = fields.Text("material");
         const auto it = index_.find(name);
-        if (it == index_.end()) fields.Fail(fields.Path("material"), fmt::format("no material \"{}\" in \"materials\"", name));
+        if (it == index_.end()) {
+            fields.Fail(fields.Path("material"), fmt::format("no material \"{}\" in \"materials\"", name));
+        }
         return it->second;
     }
 
@@ -152,7 +163,8 @@ private:
     std::map<std::string, int, std::less<>> index_;
 };
 
-RoomSurface ReadSurface(const Json& json, const std::string& file, const std::string& path, const MaterialIndex& materials) {
+RoomSurface ReadSurface(const Json& json, const std::string& file, const std::string& path,
+                        const MaterialIndex& materials) {
     const Fields fields(json, file, path, {"name", "centre", "normal", "size", "material", "tracked"});
     RoomSurface surface;
     surface.name = fields.Text("name");

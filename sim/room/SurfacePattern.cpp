@@ -45,7 +45,8 @@ glm::vec3 Planks(const glm::vec2& at) {
 
 glm::vec3 Rug(const glm::vec2& at, const glm::vec2& size) {
     const float edge = std::min(std::min(at.x, size.x - at.x), std::min(at.y, size.y - at.y));
-    const float weave = 1.0f + 0.08f * (Hash(static_cast<int>(at.x * 100.0f), static_cast<int>(at.y * 100.0f), 5) - 0.5f) +
+    const float weave = 1.0f +
+                        0.08f * (Hash(static_cast<int>(at.x * 100.0f), static_cast<int>(at.y * 100.0f), 5) - 0.5f) +
                         0.05f * Mottle(at * 6.0f, 5);
     if (edge < 0.1f) return glm::vec3(0.45f, 0.42f, 0.48f) * weave;
     if (edge < 0.14f) return glm::vec3(1.15f, 1.1f, 1.0f) * weave;

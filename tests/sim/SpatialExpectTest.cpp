@@ -15,10 +15,17 @@ Engine::MeshRenderer& AddMesh(Engine::GameObject& object, Engine::MeshKind kind,
     return mesh;
 }
 
+struct SpatialCase {
+    std::string line;
+    std::string found;  // empty: the expect holds
+};
+
+void PrintTo(const SpatialCase& c, std::ostream* out) { *out << c.line; }
+
 // A stand turned to face +x at (1, 0.5, 2): a 0.4 x 1 x 0.2 box with a 1.6 x 0.9 screen 0.8 m
 // above its centre and a label above that; an inactive and a see-through mesh beneath it that do
 // not count; an unturned crate at the origin; an object with no mesh.
-class SpatialExpectTest : public SimFixture, public testing::WithParamInterface<std::pair<std::string, std::string>> {
+class SpatialExpectTest : public SimFixture, public testing::WithParamInterface<SpatialCase> {
 protected:
     SpatialExpectTest() {
         AddScene("shapes", [](Engine::Scene& scene) {
@@ -56,22 +63,22 @@ TEST_P(SpatialExpectTest, HoldsOrSaysWhatWasFound) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SpatialExpectTest,
     testing::Values(
-        std::pair<std::string, std::string>{"expect near Stand 1 0.5 2 0.0001", ""},
-        std::pair<std::string, std::string>{"expect near Screen 1 1.3 2 0.0001", ""},
-        std::pair<std::string, std::string>{"expect near Crate 0 0 0.1 0.05", "is at (0.000, 0.000, 0.000), 0.100 m away"},
-        std::pair<std::string, std::string>{"expect near Nope 0 0 0 1", "no active object named Nope"},
-        std::pair<std::string, std::string>{"expect facing Stand 1 0 0 0.01", ""},
-        std::pair<std::string, std::string>{"expect facing Stand 3 0 0 0.01", ""},
-        std::pair<std::string, std::string>{"expect facing Stand 1 0 1 45.01", ""},
-        std::pair<std::string, std::string>{"expect facing Crate 1 0 0 5", "faces (0.000, 0.000, 1.000), 90.0 degrees off"},
-        std::pair<std::string, std::string>{"expect size Screen 1.6 0.9 0.0001", ""},
+        SpatialCase{"expect near Stand 1 0.5 2 0.0001", ""},
+        SpatialCase{"expect near Screen 1 1.3 2 0.0001", ""},
+        SpatialCase{"expect near Crate 0 0 0.1 0.05", "is at (0.000, 0.000, 0.000), 0.100 m away"},
+        SpatialCase{"expect near Nope 0 0 0 1", "no active object named Nope"},
+        SpatialCase{"expect facing Stand 1 0 0 0.01", ""},
+        SpatialCase{"expect facing Stand 3 0 0 0.01", ""},
+        SpatialCase{"expect facing Stand 1 0 1 45.01", ""},
+        SpatialCase{"expect facing Crate 1 0 0 5", "faces (0.000, 0.000, 1.000), 90.0 degrees off"},
+        SpatialCase{"expect size Screen 1.6 0.9 0.0001", ""},
         // Along the stand's own axes: the box from -0.5 to 0.5 up, the screen to 1.25.
-        std::pair<std::string, std::string>{"expect size Stand 1.6 1.75 0.0001", ""},
-        std::pair<std::string, std::string>{"expect size Stand 1.6 0.9 0.01", "measures 1.6000 x 1.7500 m"},
-        std::pair<std::string, std::string>{"expect size Marker 1 1 1", "Marker has no visible mesh on it or beneath it"},
-        std::pair<std::string, std::string>{"expect text Label \"75\\\"\"", ""},
-        std::pair<std::string, std::string>{"expect text Stand \"75\\\"\"", ""},
-        std::pair<std::string, std::string>{"expect text Crate \"75\\\"\"", "Crate has no active text on it or beneath it"}));
+        SpatialCase{"expect size Stand 1.6 1.75 0.0001", ""},
+        SpatialCase{"expect size Stand 1.6 0.9 0.01", "measures 1.6000 x 1.7500 m"},
+        SpatialCase{"expect size Marker 1 1 1", "Marker has no visible mesh on it or beneath it"},
+        SpatialCase{"expect text Label \"75\\\"\"", ""},
+        SpatialCase{"expect text Stand \"75\\\"\"", ""},
+        SpatialCase{"expect text Crate \"75\\\"\"", "Crate has no active text on it or beneath it"}));
 
 }  // namespace
 }  // namespace Sim::Testing

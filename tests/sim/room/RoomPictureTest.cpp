@@ -65,7 +65,8 @@ TEST_F(RoomPictureTest, ASurfaceSeenFromBehindIsNotDrawn) {
 TEST_F(RoomPictureTest, LeavesTheTargetsDepthAlone) {
     target.ClearDepth(0.25f);
     Draw({});
-    EXPECT_TRUE(std::all_of(target.DepthValues().begin(), target.DepthValues().end(), [](float d) { return d == 0.25f; }));
+    EXPECT_TRUE(
+        std::all_of(target.DepthValues().begin(), target.DepthValues().end(), [](float d) { return d == 0.25f; }));
 }
 
 TEST_F(RoomPictureTest, APhoneHeldStillGetsTheSamePictureAndAMovedOneANewOne) {

@@ -48,7 +48,8 @@ TEST_F(ContentRoomsTest, TheLivingRoomHasItsFloorThreeWallsAndTableToFind) {
     ExpectSurface(Surface(room, "RightWall"), {2.5f, 1.35f, 0}, {-1, 0, 0}, {6, 2.7f});
     ExpectSurface(Surface(room, "TableTop"), {1.6f, 0.75f, 1.5f}, {0, 1, 0}, {1.2f, 0.6f});
     const auto named = [&](std::string_view prefix) {
-        return std::any_of(room.boxes.begin(), room.boxes.end(), [&](const RoomBox& box) { return box.name.starts_with(prefix); });
+        return std::any_of(room.boxes.begin(), room.boxes.end(),
+                           [&](const RoomBox& box) { return box.name.starts_with(prefix); });
     };
     EXPECT_TRUE(named("Sofa"));
     EXPECT_TRUE(named("Window"));
@@ -79,7 +80,8 @@ TEST_F(ContentRoomsTest, ANameOutsideTheRoomsFolderOrWithoutAFileIsAnError) {
         RoomReader::Load("attic");
         ADD_FAILURE() << "loaded a room that has no file";
     } catch (const Engine::ContentError& error) {
-        EXPECT_NE(std::string(error.what()).find("rooms/attic.json: no such room file (room \"attic\")"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("rooms/attic.json: no such room file (room \"attic\")"),
+                  std::string::npos)
             << error.what();
     }
 }
@@ -91,7 +93,8 @@ TEST(RoomReaderTest, ReadsEverythingARoomCanSay) {
         "materials": {"glow": {"color": [1, 1, 1], "pattern": "sky", "emissive": true}, "wood": {"color": [0.5, 0.4, 0.3]}},
         "surfaces": [{"name": "Slope", "centre": [0, 1, 2], "normal": [0, 2, -2], "size": [1, 2], "material": "glow", "tracked": false}],
         "boxes": [{"name": "Crate", "centre": [1, 0.5, 1], "size": [1, 1, 1], "material": "wood"}]
-    })", "rooms/test.json", "test");
+    })",
+                                               "rooms/test.json", "test");
     EXPECT_EQ(room.detectionSeconds, 0.5);
     EXPECT_EQ(room.growthSpeed, 2.0f);
     EXPECT_EQ(room.background, Engine::Color(0.1f, 0.2f, 0.3f));
@@ -150,11 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "field 'surfaces': expected an array, found an object {}"},
         BadRoom{"surface_without_name", R"({"surfaces": [{"centre": [0, 0, 0], "normal": [0, 1, 0], "size": [1, 1]}]})",
                 "field 'surfaces[0].name': missing"},
-        BadRoom{"zero_normal", R"({"surfaces": [{"name": "A", "centre": [0, 0, 0], "normal": [0, 0, 0], "size": [1, 1]}]})",
+        BadRoom{"zero_normal",
+                R"({"surfaces": [{"name": "A", "centre": [0, 0, 0], "normal": [0, 0, 0], "size": [1, 1]}]})",
                 "field 'surfaces[0].normal': must not be zero"},
-        BadRoom{"flat_size", R"({"surfaces": [{"name": "A", "centre": [0, 0, 0], "normal": [0, 1, 0], "size": [1, 0]}]})",
+        BadRoom{"flat_size",
+                R"({"surfaces": [{"name": "A", "centre": [0, 0, 0], "normal": [0, 1, 0], "size": [1, 0]}]})",
                 "field 'surfaces[0].size[1]': 0 is outside 0.01 to 100"},
-        BadRoom{"short_centre", R"({"surfaces": [{"name": "A", "centre": [0, 0], "normal": [0, 1, 0], "size": [1, 1]}]})",
+        BadRoom{"short_centre",
+                R"({"surfaces": [{"name": "A", "centre": [0, 0], "normal": [0, 1, 0], "size": [1, 1]}]})",
                 "field 'surfaces[0].centre': expected an array of 3 numbers, found an array of 2 values"},
         BadRoom{"far_away", R"({"boxes": [{"name": "B", "centre": [0, 1e9, 0], "size": [1, 1, 1], "material": "m"}]})",
                 "field 'boxes[0].centre[1]': 1000000000 is outside -100 to 100"},
@@ -164,17 +170,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "field 'surfaces[1].name': a surface named \"Wall\" is given already"},
         BadRoom{"tracked_as_text", "{\"surfaces\": [{" + Wall + R"(, "tracked": "yes"}]})",
                 "field 'surfaces[0].tracked': expected true or false, found the string \"yes\""},
-        BadRoom{"unknown_pattern", R"({"materials": {"m": {"color": [1, 1, 1], "pattern": "tartan"}}})",
-                "field 'materials.m.pattern': expected one of \"plain\", \"plaster\", \"planks\", \"grain\", \"weave\", "
-                "\"rug\", \"sky\"; found the string \"tartan\""},
+        BadRoom{
+            "unknown_pattern", R"({"materials": {"m": {"color": [1, 1, 1], "pattern": "tartan"}}})",
+            "field 'materials.m.pattern': expected one of \"plain\", \"plaster\", \"planks\", \"grain\", \"weave\", "
+            "\"rug\", \"sky\"; found the string \"tartan\""},
         BadRoom{"bright_colour", R"({"materials": {"m": {"color": [1, 2, 1]}}})",
                 "field 'materials.m.color[1]': 2 is outside 0 to 1"},
         BadRoom{"too_many_lights",
-                R"({"lights": [)" + [] {
-                    std::string lights;
-                    for (int i = 0; i < 9; ++i) lights += std::string(i ? "," : "") + R"({"position": [0, 2, 0], "color": [1, 1, 1], "intensity": 1, "reach": 2})";
-                    return lights;
-                }() + "]}",
+                R"({"lights": [)" +
+                    [] {
+                        std::string lights;
+                        for (int i = 0; i < 9; ++i)
+                            lights += std::string(i ? "," : "") +
+                                      R"({"position": [0, 2, 0], "color": [1, 1, 1], "intensity": 1, "reach": 2})";
+                        return lights;
+                    }() +
+                    "]}",
                 "field 'lights': 9 entries; a room holds at most 8"}),
     [](const testing::TestParamInfo<BadRoom>& info) { return info.param.name; });
 
