@@ -111,10 +111,7 @@ void DeviceSelection::ClearButtons() {
     buttons.clear();
 }
 
-DeviceManager* DeviceSelection::GetDeviceManager() {
-    if (!deviceManager) deviceManager = Engine::FindFirstActive<DeviceManager>();
-    return deviceManager.Get();
-}
+DeviceManager* DeviceSelection::GetDeviceManager() { return Engine::FindFirstActive(deviceManager); }
 
 void DeviceSelection::DescribeFields(Engine::FieldVisitor& visitor) {
     Component::DescribeFields(visitor);

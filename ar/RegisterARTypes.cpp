@@ -2,6 +2,11 @@
 
 #include "ar/DeviceSelection.h"
 #include "ar/DeviceSizeButton.h"
+#include "ar/HelpOverlayView.h"
+#include "ar/ManualButton.h"
+#include "ar/ModalData.h"
+#include "ar/ModalDataBinding.h"
+#include "ar/ModalView.h"
 #include "ar/ScanAnimation.h"
 #include "ar/SpriteList.h"
 #include "ar/TVAnchoringController.h"
@@ -14,5 +19,10 @@ void RegisterARTypes() {
     Engine::ComponentTypes::Register<DeviceSelection>();
     Engine::ComponentTypes::Register<DeviceSizeButton>();
     Engine::ComponentTypes::Register<ScanAnimation>();
+    Engine::ComponentTypes::Register<ModalView>();
+    Engine::ComponentTypes::Register<ModalDataBinding>();
+    Engine::ComponentTypes::Register<ManualButton>();
+    Engine::ComponentTypes::Register<HelpOverlayView>();
     Engine::DataAssetTypes::Register<SpriteList>();
+    Engine::DataAssetTypes::Register<ModalData>();
 }
