@@ -41,6 +41,17 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     detectedListener_ = detector.OnDetected.Add(tracePlane("detected"));
     droppedListener_ = detector.OnDropped.Add(tracePlane("dropped"));
     resetListener_ = phone_.Tracking().OnSessionReset.Add([this] { trace_->SessionReset(); });
+    permissionListener_ =
+        phone_.Permissions().OnAnswer.Add([this](const std::string& name, SimPermissions::Answer answer) {
+            trace_->Permission(name, ToString(answer));
+        });
+    locationStartListener_ = phone_.Location().OnStart.Add(
+        [this](float accuracy, float updateDistance) { trace_->LocationStart(accuracy, updateDistance); });
+    locationStopListener_ = phone_.Location().OnStop.Add([this] { trace_->LocationStop(); });
+    locationStatusListener_ = phone_.Location().OnStatus.Add(
+        [this](Engine::LocationServiceStatus status, const Engine::LocationFix& fix) {
+            trace_->LocationStatus(status, fix);
+        });
     if (auto* settings = phone_.StoredSettings()) {
         settings->SetObserver([this](const std::string& key, int value) { trace_->Setting(key, value); });
     }
@@ -60,6 +71,10 @@ Session::~Session() {
     phone_.Tracking().Detector().OnDetected.Remove(detectedListener_);
     phone_.Tracking().Detector().OnDropped.Remove(droppedListener_);
     phone_.Tracking().OnSessionReset.Remove(resetListener_);
+    phone_.Permissions().OnAnswer.Remove(permissionListener_);
+    phone_.Location().OnStart.Remove(locationStartListener_);
+    phone_.Location().OnStop.Remove(locationStopListener_);
+    phone_.Location().OnStatus.Remove(locationStatusListener_);
     if (auto* settings = phone_.StoredSettings()) settings->SetObserver(nullptr);
     trace_->SetClock(nullptr);
 }
@@ -73,6 +88,8 @@ void Session::Load(const std::string& sceneName) {
     auto loop = std::make_unique<Engine::FrameLoop>(*scene);
     loop->AddSystem(phone_.Touches());
     loop->AddSystem(phone_.Tracking());
+    loop->AddSystem(phone_.Location());
+    loop->AddSystem(phone_.Permissions());
     loop->AddSystem(events_);
     loop->AddSystem(render_);
     source_(*scene, sceneName);

@@ -22,7 +22,8 @@ using SceneSource = std::function<void(Engine::Scene& scene, const std::string& 
 
 // One run of the app on the simulated phone: the scene and its frame loop with the phone's touches,
 // the UI event system and the renderer plugged in, the back key, and the trace fed from the log,
-// the host's quit and links, the framework's page events and the screen captures written. The
+// the host's quit and links, the framework's page events, the screen captures written, the
+// permission answers and the location service. The
 // phone's devices stay installed for the session's whole life. Main thread only.
 class Session {
 public:
@@ -84,6 +85,10 @@ private:
     PlaneEvent::Token detectedListener_ = 0;
     PlaneEvent::Token droppedListener_ = 0;
     Engine::Event<>::Token resetListener_ = 0;
+    Engine::Event<const std::string&, SimPermissions::Answer>::Token permissionListener_ = 0;
+    Engine::Event<float, float>::Token locationStartListener_ = 0;
+    Engine::Event<>::Token locationStopListener_ = 0;
+    Engine::Event<Engine::LocationServiceStatus, const Engine::LocationFix&>::Token locationStatusListener_ = 0;
     std::unique_ptr<Engine::Scene> scene_;
     std::unique_ptr<Engine::FrameLoop> loop_;
 };

@@ -23,6 +23,8 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScr
     installation_.Add<Engine::AppHost>(app_);
     installation_.Add<Engine::AnalyticsSdk>(analytics_);
     installation_.Add<Engine::ARTrackingDevice>(tracking_);
+    installation_.Add<Engine::LocationDevice>(location_);
+    installation_.Add<Engine::PermissionsDevice>(permissions_);
     if (!settings.dataDir.empty()) {
         settings_.emplace(settings.dataDir);
         Engine::Settings::Install(&*settings_);

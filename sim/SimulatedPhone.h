@@ -4,6 +4,8 @@
 #include "sim/SimAnalyticsSdk.h"
 #include "sim/SimAppHost.h"
 #include "sim/SimCameraFeed.h"
+#include "sim/SimLocation.h"
+#include "sim/SimPermissions.h"
 #include "sim/SimScreen.h"
 #include "sim/SimTouches.h"
 
@@ -40,10 +42,14 @@ public:
     SimARTracking& Tracking() { return tracking_; }
     // The camera's picture, for the renderer.
     SimCameraFeed& CameraFeed() { return feed_; }
+    SimLocation& Location() { return location_; }
+    SimPermissions& Permissions() { return permissions_; }
     const SimScreen& Screen() const { return screen_; }
     const SimAppHost& App() const { return app_; }
     const SimAnalyticsSdk& Analytics() const { return analytics_; }
     const SimARTracking& Tracking() const { return tracking_; }
+    const SimLocation& Location() const { return location_; }
+    const SimPermissions& Permissions() const { return permissions_; }
     // The stored settings in the data folder; null for a phone without one.
     Engine::SettingsStore* StoredSettings() { return settings_ ? &*settings_ : nullptr; }
 
@@ -54,6 +60,8 @@ private:
     SimAnalyticsSdk analytics_;
     SimARTracking tracking_{screen_};
     SimCameraFeed feed_{tracking_};
+    SimLocation location_;
+    SimPermissions permissions_;
     std::optional<Engine::SettingsStore> settings_;
     Engine::DeviceInstallation installation_;  // last: removed before the devices go
 };

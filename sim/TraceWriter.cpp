@@ -64,6 +64,24 @@ void TraceWriter::Plane(std::string_view event, std::uint64_t id, std::string_vi
 }
 
 void TraceWriter::SessionReset() { Write("ar", {{"event", "reset"}}); }
+void TraceWriter::Permission(std::string_view name, std::string_view answer) {
+    Write("permission", {{"name", name}, {"answer", answer}});
+}
+
+void TraceWriter::LocationStart(float desiredAccuracyInMeters, float updateDistanceInMeters) {
+    Write("location", {{"event", "start"}, {"accuracy", desiredAccuracyInMeters}, {"updateDistance", updateDistanceInMeters}});
+}
+
+void TraceWriter::LocationStop() { Write("location", {{"event", "stop"}}); }
+
+void TraceWriter::LocationStatus(Engine::LocationServiceStatus status, const Engine::LocationFix& fix) {
+    Json fields = {{"event", "status"}, {"status", Engine::ToString(status)}};
+    if (status == Engine::LocationServiceStatus::Running) {
+        fields["latitude"] = fix.latitude;
+        fields["longitude"] = fix.longitude;
+    }
+    Write("location", std::move(fields));
+}
 
 void TraceWriter::Expect(int line, bool ok, std::string_view message) {
     Json fields = {{"line", line}, {"ok", ok}};

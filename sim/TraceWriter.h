@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/device/LocationDevice.h"
 #include "framework/navigation/PageEvent.h"
 #include "sim/AnalyticsCall.h"
 #include "sim/TraceValue.h"
@@ -60,6 +61,13 @@ public:
     // stands for; a session reset.
     void Plane(std::string_view event, std::uint64_t id, std::string_view alignment, std::string_view surface);
     void SessionReset();
+    // A runtime permission request, once the user has answered it ("granted" or "denied").
+    void Permission(std::string_view name, std::string_view answer);
+    // The location service: started (with what was asked), stopped, or a new status (with the fix
+    // while running).
+    void LocationStart(float desiredAccuracyInMeters, float updateDistanceInMeters);
+    void LocationStop();
+    void LocationStatus(Engine::LocationServiceStatus status, const Engine::LocationFix& fix);
     // message is written only for a failed expect.
     void Expect(int line, bool ok, std::string_view message);
 

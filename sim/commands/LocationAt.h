@@ -2,6 +2,7 @@
 
 #include "sim/commands/CommandTraits.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,16 +12,18 @@ class CommandLine;
 
 namespace Commands {
 
-// The location service delivers this fix, afterSeconds after it is started.
+// The location service delivers this fix, running afterSeconds after it is started (by default
+// LocationAnswer::DefaultDelay).
 struct LocationAt {
     static constexpr std::string_view keyword = "location";
-    static constexpr CommandTraits traits{.needsScene = false, .available = false};
+    static constexpr CommandTraits traits{.needsScene = false};
     double latitude = 0;
     double longitude = 0;
-    double afterSeconds = 0;
+    std::optional<double> afterSeconds;
 
     static LocationAt Parse(const CommandLine& line);
     std::string ToScript() const;
+    void Play(StepContext& step) const;
     bool operator==(const LocationAt&) const = default;
 };
 

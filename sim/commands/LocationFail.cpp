@@ -1,7 +1,9 @@
 #include "sim/commands/LocationFail.h"
 
+#include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
+#include "sim/commands/StepContext.h"
 
 namespace Sim::Commands {
 
@@ -11,5 +13,9 @@ LocationFail LocationFail::Parse(const CommandLine& line) {
 }
 
 std::string LocationFail::ToScript() const { return ScriptLine(keyword).Word(form).Text(); }
+
+void LocationFail::Play(StepContext& step) const {
+    step.GetSession().Phone().Location().SetAnswer({.mode = LocationAnswer::Mode::Fail});
+}
 
 }  // namespace Sim::Commands

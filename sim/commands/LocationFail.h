@@ -15,10 +15,11 @@ namespace Commands {
 struct LocationFail {
     static constexpr std::string_view keyword = "location";
     static constexpr std::string_view form = "fail";
-    static constexpr CommandTraits traits{.needsScene = false, .available = false};
+    static constexpr CommandTraits traits{.needsScene = false};
 
     static LocationFail Parse(const CommandLine& line);
     std::string ToScript() const;
+    void Play(StepContext& step) const;
     bool operator==(const LocationFail&) const = default;
 };
 

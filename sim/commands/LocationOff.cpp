@@ -1,7 +1,9 @@
 #include "sim/commands/LocationOff.h"
 
+#include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
+#include "sim/commands/StepContext.h"
 
 namespace Sim::Commands {
 
@@ -11,5 +13,9 @@ LocationOff LocationOff::Parse(const CommandLine& line) {
 }
 
 std::string LocationOff::ToScript() const { return ScriptLine(keyword).Word(form).Text(); }
+
+void LocationOff::Play(StepContext& step) const {
+    step.GetSession().Phone().Location().SetAnswer({.mode = LocationAnswer::Mode::Off});
+}
 
 }  // namespace Sim::Commands

@@ -15,10 +15,11 @@ namespace Commands {
 struct LocationOff {
     static constexpr std::string_view keyword = "location";
     static constexpr std::string_view form = "off";
-    static constexpr CommandTraits traits{.needsScene = false, .available = false};
+    static constexpr CommandTraits traits{.needsScene = false};
 
     static LocationOff Parse(const CommandLine& line);
     std::string ToScript() const;
+    void Play(StepContext& step) const;
     bool operator==(const LocationOff&) const = default;
 };
 

@@ -80,7 +80,8 @@ const GoodLine everyCommand[] = {
     GoodLine{"permission camera denied", Permission{"camera", PermissionState::Denied}},
     GoodLine{"permission storage ask-grant", Permission{"storage", PermissionState::AskGrant}},
     GoodLine{"permission storage ask-deny", Permission{"storage", PermissionState::AskDeny}},
-    GoodLine{"location 52.37 4.89", LocationAt{52.37, 4.89, 0}},
+    GoodLine{"location 52.37 4.89", LocationAt{52.37, 4.89, std::nullopt}},
+    GoodLine{"location 52.37 4.89 after 0", LocationAt{52.37, 4.89, 0}},
     GoodLine{"location -90 180 after 3", LocationAt{-90, 180, 3}},
     GoodLine{"location off", LocationOff{}},
     GoodLine{"location fail", LocationFail{}},
@@ -325,7 +326,8 @@ TEST(ScenarioCommandTest, WritesNamesThatWouldReadAsAnIndexInQuotes) {
         {Tap{{"My Row", 2}}, "tap \"My Row\"#2"},
         {Tap{{"#x", 1}}, "tap \"#x\""},
         {ExpectShare{{"", "a b"}}, "expect share \"\" \"a b\""},
-        {LocationAt{1.5, -2, 0}, "location 1.5 -2"},
+        {LocationAt{1.5, -2, std::nullopt}, "location 1.5 -2"},
+        {LocationAt{1.5, -2, 0}, "location 1.5 -2 after 0"},
         {AnalyticsReady{2}, "analytics ready after 2"},
     };
     for (const auto& c : cases) EXPECT_EQ((ScenarioCommand{1, c.action}).ToScript(), c.script);

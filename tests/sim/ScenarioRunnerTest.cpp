@@ -85,8 +85,7 @@ TEST_P(NotAvailableTest, IsRefusedBeforeAnythingPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandsWithoutMeaningYet, NotAvailableTest,
-                         testing::Values("permission android.permission.CAMERA granted", "location 52.5 13.4",
-                                         "location off", "location fail", "expect share text"));
+                         testing::Values("expect share text"));
 
 struct InvalidCase {
     std::string name;
