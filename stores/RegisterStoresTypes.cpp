@@ -2,10 +2,15 @@
 
 #include "stores/AvailabilityDatabase.h"
 #include "stores/LocationDatabase.h"
+#include "stores/LocationService.h"
+#include "stores/PermissionsComponent.h"
 
 #include "engine/content/DataAssetTypes.h"
+#include "engine/core/ComponentTypes.h"
 
 void RegisterStoresTypes() {
     Engine::DataAssetTypes::Register<LocationDatabase>();
     Engine::DataAssetTypes::Register<AvailabilityDatabase>();
+    Engine::ComponentTypes::Register<LocationService>();
+    Engine::ComponentTypes::Register<PermissionsComponent>();
 }
