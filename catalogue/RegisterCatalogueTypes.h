@@ -1,5 +1,6 @@
 #pragma once
 
 // Registers the catalogue's classes: the component DeviceManager and the data assets Device and
-// DeviceCollection. Call once at start-up (again is harmless).
+// DeviceCollection; the listing page and the components of its view. Call once at start-up (again
+// is harmless).
 void RegisterCatalogueTypes();

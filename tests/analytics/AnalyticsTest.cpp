@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/DeviceInstallation.h"
-#include "tests/analytics/FakeAnalyticsSdk.h"
+#include "tests/support/FakeAnalyticsSdk.h"
 #include "tests/support/AnalyticsTesting.h"
 
 #include <gtest/gtest.h>
