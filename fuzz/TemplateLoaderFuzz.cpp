@@ -2,9 +2,9 @@
 // disk, so any input must give a template, a data asset or a ContentError, never a crash or another
 // error. Whatever loads as a template must also clone, since every view is an instance of its
 // template; whatever loads as a model line must go through the catalogue's check. The classes are
-// the content tests' own and the app's catalogue and television ones (with their lists of data
-// asset references, template references in data assets and anchoring fields); asset references
-// resolve against the content tests' fixtures.
+// the content tests' own, the UI toolkit's and the app's catalogue, listing and television ones
+// (with their lists of data asset references, template references in data assets and views, and
+// anchoring fields); asset references resolve against the content tests' fixtures.
 
 #include "tests/content/ContentTestTypes.h"
 
@@ -17,6 +17,7 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Instantiate.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RegisterUITypes.h"
 
 #include <cstdint>
 #include <string_view>
@@ -51,6 +52,7 @@ void LoadAsDataAsset(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {
         ContentTest::UseFixtures();
+        Engine::RegisterUITypes();
         RegisterCatalogueTypes();
         RegisterARTypes();
         Engine::RegisterRenderTypes();
