@@ -9,7 +9,7 @@
 
 namespace Sim {
 
-// The simulated host process. Nothing leaves the simulator: a quit is only noted (the session
+// The simulated host process, an Android phone's. Nothing leaves the simulator: a quit is only noted (the session
 // ends the run after the frame) and links are collected, never opened. Main thread only.
 class SimAppHost : public Engine::AppHost {
 public:
@@ -18,6 +18,7 @@ public:
     void Quit() override;
     void OpenURL(const std::string& url) override;
     std::string PersistentDataPath() const override { return dataPath_.string(); }
+    Engine::RuntimePlatform Platform() const override { return Engine::RuntimePlatform::Android; }
 
     bool QuitRequested() const { return quitRequested_; }
     // Every link the app asked to open, in order.

@@ -16,6 +16,10 @@
 namespace Engine {
 
 void SceneLoader::Load(std::string_view name, Scene& scene) {
+    for (auto& root : Read(name)) scene.AddRoot(std::move(root));
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneLoader::Read(std::string_view name) {
     const std::string file =
         (Resources::ContentRoot() / "scenes" / (ContentPath::Normalize(name, "scene name") + ".json")).string();
     const std::optional<std::string> text = ContentFile::Read(file);
@@ -38,7 +42,7 @@ void SceneLoader::Load(std::string_view name, Scene& scene) {
     for (std::size_t i = 0; i < objects->size(); ++i) {
         roots.push_back(ObjectTreeReader::Read((*objects)[i], file, fmt::format("objects[{}]", i)));
     }
-    for (auto& root : roots) scene.AddRoot(std::move(root));
+    return roots;
 }
 
 }  // namespace Engine

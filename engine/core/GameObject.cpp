@@ -61,6 +61,20 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
+Component& GameObject::ReplaceComponent(Component& old, std::unique_ptr<Component> replacement) {
+    const std::string where = "ReplaceComponent on '" + Path() + "'";
+    if (scene_) throw InvalidOperationError(where + ": the object is in a scene, where its hooks have run");
+    if (!replacement) throw ArgumentError(where + ": no component given");
+    if (dynamic_cast<Transform*>(&old) || dynamic_cast<Transform*>(replacement.get())) {
+        throw InvalidOperationError(where + ": an object has exactly one transform");
+    }
+    auto slot = std::find_if(components_.begin(), components_.end(), [&old](const auto& c) { return c.get() == &old; });
+    if (slot == components_.end()) throw ArgumentError(where + ": the component to replace is not on this object");
+    replacement->gameObject_ = this;
+    *slot = std::move(replacement);
+    return **slot;
+}
+
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     if (!child) throw ArgumentError("AddChild on '" + Path() + "': no object given");
     if (child->parent_ || child->scene_) {

@@ -58,6 +58,9 @@ public:
         return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     Component& AddComponent(std::unique_ptr<Component> component);
+    // Puts `replacement` where `old` stands among the components and destroys `old`. Only for an
+    // object outside any scene, whose hooks have not run: a tree being prepared before it is added.
+    Component& ReplaceComponent(Component& old, std::unique_ptr<Component> replacement);
 
     template <class T>
     T* GetComponent() const {

@@ -8,5 +8,6 @@ namespace Engine {
 void Application::Quit() { Platform::Get<AppHost>().Quit(); }
 void Application::OpenURL(const std::string& url) { Platform::Get<AppHost>().OpenURL(url); }
 std::string Application::PersistentDataPath() { return Platform::Get<AppHost>().PersistentDataPath(); }
+RuntimePlatform Application::Platform() { return Engine::Platform::Get<AppHost>().Platform(); }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/RuntimePlatform.h"
+
 #include <string>
 
 namespace Engine {
@@ -10,6 +12,7 @@ public:
     static void Quit();
     static void OpenURL(const std::string& url);
     static std::string PersistentDataPath();
+    static RuntimePlatform Platform();
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "framework/navigation/PageTypeRegistry.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/TypeName.h"
 
 #include <map>
 #include <string>
@@ -28,6 +29,11 @@ void PageTypeRegistry::Register(const PageType& type) {
 PageType PageTypeRegistry::Find(std::string_view className) {
     auto found = Registered().find(className);
     return found == Registered().end() ? PageType() : found->second;
+}
+
+PageType PageTypeRegistry::FindByTypeName(std::string_view typeName) {
+    const PageType found = Find(Engine::UnqualifiedName(typeName));
+    return found && found.TypeName() == typeName ? found : PageType();
 }
 
 }  // namespace MVC::App::Navigation

@@ -22,6 +22,9 @@ public:
 
     // The page type registered under `className`, or none.
     static PageType Find(std::string_view className);
+    // The registered page type whose full name, namespaces included, is `typeName`
+    // ("Examples::Pages::CountedPageController"), or none.
+    static PageType FindByTypeName(std::string_view typeName);
 };
 
 }  // namespace MVC::App::Navigation

@@ -113,6 +113,27 @@ TEST_F(LifecycleTest, ObjectsOutsideASceneRunNoHooksUntilTheyJoinOne) {
     EXPECT_EQ(child.GetScene(), &scene);
 }
 
+// A tree being prepared swaps a component in its place; only the newcomer's hooks run once the
+// tree joins the scene, and a scene object refuses the swap.
+TEST_F(LifecycleTest, AComponentIsReplacedInItsPlaceOnlyOutsideAScene) {
+    auto root = std::make_unique<GameObject>("Entry");
+    auto& first = root->AddComponent<HookProbe>(log, "first");
+    const Ref<HookProbe> replaced = &root->AddComponent<HookProbe>(log, "old");
+    root->AddComponent<HookProbe>(log, "last");
+
+    Component& added = root->ReplaceComponent(*replaced, std::make_unique<HookProbe>(log, "new"));
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(&added.GetGameObject(), root.get());
+    ASSERT_EQ(root->Components().size(), 4u);
+    EXPECT_EQ(root->Components()[2].get(), &added);
+
+    GameObject& live = scene.AddRoot(std::move(root));
+    EXPECT_THAT(log.Take(), ElementsAre("first.Awake", "first.OnEnable", "new.Awake", "new.OnEnable", "last.Awake",
+                                        "last.OnEnable"));
+    EXPECT_THROW(live.ReplaceComponent(first, std::make_unique<HookProbe>(log, "late")), InvalidOperationError);
+    EXPECT_THROW(GameObject("Other").ReplaceComponent(first, std::make_unique<HookProbe>(log, "stray")), ArgumentError);
+}
+
 TEST_F(LifecycleTest, AnAwakeThatDeactivatesItsObjectStopsTheRestOfTheActivation) {
     auto detached = std::make_unique<GameObject>("O");
     auto& first = detached->AddComponent<HookProbe>(log, "first");

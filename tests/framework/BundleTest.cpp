@@ -127,5 +127,15 @@ TEST(PageTypeRegistryTest, FindsRegisteredTypesByClassNameAndRefusesASecondClass
     EXPECT_THROW(PageTypeRegistry::Register(PageType()), Engine::ArgumentError);
 }
 
+TEST(PageTypeRegistryTest, FindsRegisteredTypesByTheirFullNameOnly) {
+    PageTypeRegistry::Register<PageA>();
+    const std::string fullName = PageType::Of<PageA>().TypeName();
+    ASSERT_NE(fullName, "PageA");
+    EXPECT_EQ(PageTypeRegistry::FindByTypeName(fullName), PageType::Of<PageA>());
+    EXPECT_FALSE(PageTypeRegistry::FindByTypeName("PageA"));
+    EXPECT_FALSE(PageTypeRegistry::FindByTypeName("Elsewhere::PageA"));
+    EXPECT_FALSE(PageTypeRegistry::FindByTypeName(""));
+}
+
 }  // namespace
 }  // namespace FrameworkTests

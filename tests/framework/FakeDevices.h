@@ -34,10 +34,12 @@ class FakeAppHost : public Engine::AppHost {
 public:
     int quitCalls = 0;
     std::vector<std::string> openedUrls;
+    Engine::RuntimePlatform platform = Engine::RuntimePlatform::Android;
 
     void Quit() override { ++quitCalls; }
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
     std::string PersistentDataPath() const override { return "/tmp"; }
+    Engine::RuntimePlatform Platform() const override { return platform; }
 };
 
 }  // namespace FrameworkTests

@@ -40,6 +40,7 @@ public:
     void Quit() override {}
     void OpenURL(const std::string&) override {}
     std::string PersistentDataPath() const override { return dataPath; }
+    RuntimePlatform Platform() const override { return RuntimePlatform::Android; }
 };
 
 // A scene on a 40 x 80 screen with the render system in its frame loop and a black camera feed,

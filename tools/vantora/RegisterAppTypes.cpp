@@ -9,6 +9,7 @@
 #include "examples/RegisterExampleTypes.h"
 #include "framework/app/RegisterFrameworkTypes.h"
 #include "stores/RegisterStoresTypes.h"
+#include "shell/RegisterShellTypes.h"
 
 void RegisterAppTypes() {
     Engine::RegisterContentTypes();
@@ -20,4 +21,5 @@ void RegisterAppTypes() {
     RegisterCatalogueTypes();
     RegisterARTypes();
     RegisterStoresTypes();
+    RegisterShellTypes();
 }

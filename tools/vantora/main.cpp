@@ -1,6 +1,8 @@
 // vantora: runs the app on the simulated phone, from a scenario script or as the built-in demo.
 
 #include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
@@ -8,6 +10,7 @@
 #include "sim/SimulatedPhone.h"
 #include "sim/StepNarrator.h"
 #include "sim/TraceWriter.h"
+#include "tools/vantora/EntryOverride.h"
 #include "tools/vantora/RegisterAppTypes.h"
 
 #include <CLI/CLI.hpp>
@@ -27,6 +30,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,7 @@ struct PlayOptions {
     std::string screen;  // WxH, empty for the default phone
     double maxSeconds = Sim::RunnerOptions{}.maxSeconds;
     bool strict = false;
+    std::optional<EntryOverride> entry;
 };
 
 // $XDG_DATA_HOME/vantora, else ~/.local/share/vantora.
@@ -120,6 +125,15 @@ std::string ReadScript(const fs::path& path) {
     return text.str();
 }
 
+Sim::SceneSource ScenesFor(const PlayOptions& options) {
+    if (!options.entry) return Sim::Session::ContentScenes();
+    return [entry = *options.entry](Engine::Scene& scene, const std::string& name) {
+        std::vector<std::unique_ptr<Engine::GameObject>> roots = Engine::SceneLoader::Read(name);
+        entry.Apply(roots);
+        for (auto& root : roots) scene.AddRoot(std::move(root));
+    };
+}
+
 // Plays the script; the demo passes a narration stream. Returns the exit code.
 int Play(const PlayOptions& options, std::ostream* narration) {
     RequireFolder(options.contentDir, options.contentSource);
@@ -147,11 +161,10 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     }
 
     Engine::Resources::SetContentRoot(options.contentDir);
-    RegisterAppTypes();
     Sim::SimulatedPhone phone(phoneSettings);
     std::unique_ptr<Sim::TraceWriter> trace =
         options.traceFile ? std::make_unique<Sim::TraceWriter>(traceFile, options.traceFile->string()) : nullptr;
-    Sim::Session session(phone, Sim::Session::ContentScenes(), trace.get());
+    Sim::Session session(phone, ScenesFor(options), trace.get());
     Sim::ScenarioRunner runner(session,
                                {.defaultScene = options.scene,
                                 .outDir = options.outDir,
@@ -204,8 +217,10 @@ int main(int argc, char** argv) {
     runCommand->add_option("script", run.script, "The scenario (.scn)")->required();
     runCommand->add_option("--scene", run.scene, "The scene to start when the script names none")
         ->capture_default_str();
-    runCommand->add_option("--entry", entry, "The entry class the scene starts with");
-    runCommand->add_option("--start-page", startPage, "The first page the development entry opens");
+    runCommand->add_option("--entry", entry, "The entry class to start in place of the scene's entry object");
+    runCommand->add_option("--start-page", startPage,
+                           "The page the development entry opens first, by its full class name (implies "
+                           "--entry VantoraDevApp)");
     runCommand->add_option("--trace", run.traceFile, "Write what happened as JSON lines to FILE");
     runCommand->add_option("--screen", run.screen,
                            fmt::format("Screen size in pixels as held at start, WxH, each side at most {} (default "
@@ -237,10 +252,16 @@ int main(int argc, char** argv) {
         return ExitInvalid;
     }
 
+    RegisterAppTypes();
     try {
         if (runCommand->parsed()) {
-            if (entry) throw UsageError("--entry: not available yet");
-            if (startPage) throw UsageError("--start-page: not available yet");
+            if (entry || startPage) {
+                try {
+                    run.entry.emplace(entry, startPage);
+                } catch (const Engine::ArgumentError& error) {
+                    throw UsageError(error.what());
+                }
+            }
             if (!std::isfinite(run.maxSeconds) || run.maxSeconds <= 0) {
                 throw UsageError(fmt::format("--max-time: expected a positive number of seconds, got {}", run.maxSeconds));
             }

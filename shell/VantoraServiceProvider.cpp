@@ -1,0 +1,17 @@
+#include "shell/VantoraServiceProvider.h"
+
+#include "framework/page/IOrientationService.h"
+#include "framework/page/InputOrientationService.h"
+
+#include "engine/core/FindFirstActive.h"
+
+#include <typeindex>
+
+void VantoraServiceProvider::Configure() { SetupContentService(); }
+
+void VantoraServiceProvider::SetupContentService() {
+    using MVC::Examples::Services::InputOrientationService;
+    using MVC::Examples::Services::IOrientationService;
+    Register(typeid(IOrientationService), Engine::FindFirstActive<InputOrientationService>());
+    // The store location service registers here, under ILocationService, after the orientation service.
+}
