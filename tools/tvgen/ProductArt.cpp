@@ -1,6 +1,6 @@
 #include "tools/tvgen/ProductArt.h"
 
-#include "tools/tvgen/Sketch.h"
+#include "tools/contentgen/Sketch.h"
 
 #include "engine/core/Math3D.h"
 
@@ -10,6 +10,12 @@
 #include <cmath>
 
 namespace TvGen {
+
+using ContentGen::Gradient;
+using ContentGen::Mix;
+using ContentGen::Paint;
+using ContentGen::Sketch;
+using ContentGen::Solid;
 namespace {
 
 using Engine::Color;

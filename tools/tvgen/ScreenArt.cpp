@@ -1,6 +1,6 @@
 #include "tools/tvgen/ScreenArt.h"
 
-#include "tools/tvgen/Sketch.h"
+#include "tools/contentgen/Sketch.h"
 
 #include <glm/common.hpp>
 #include <glm/exponential.hpp>
@@ -13,6 +13,11 @@
 #include <vector>
 
 namespace TvGen {
+
+using ContentGen::Gradient;
+using ContentGen::Mix;
+using ContentGen::Sketch;
+using ContentGen::Solid;
 namespace {
 
 using Engine::Color;

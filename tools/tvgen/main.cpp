@@ -1,16 +1,14 @@
 // tvgen: the catalogue's generated content, from the one table of model lines and sizes in
 // TelevisionLine.cpp: each line's DeviceCollection and listing picture, each size's Device and
 // true-scale television template, and what the screens show.
-#include "tools/tvgen/ContentCheck.h"
+#include "tools/contentgen/ContentCheck.h"
+#include "tools/tvgen/AssetPaths.h"
 #include "tools/tvgen/ContentWriter.h"
 #include "tools/tvgen/Preview.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <stdexcept>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -22,16 +20,8 @@ constexpr const char* Usage =
     "       tvgen --preview CONTENT_DIR OUT_DIR   draw every template standing and hung, one PNG each\n";
 
 int Check(const fs::path& content) {
-    std::string pattern = (fs::temp_directory_path() / "tvgen-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
-    const fs::path generated = pattern;
-    TvGen::ContentWriter(generated).WriteAll();
-    const auto differences = TvGen::ContentCheck::Differences(generated, content);
-    fs::remove_all(generated);
-    for (const auto& line : differences) std::cerr << line << '\n';
-    if (differences.empty()) return 0;
-    std::cerr << "tvgen: the committed content is not what tvgen writes; run `tvgen " << content.string() << "`\n";
-    return 1;
+    return ContentGen::ContentCheck::Run(content, TvGen::AssetPaths::Folders, "tvgen",
+                                         [](const fs::path& folder) { TvGen::ContentWriter(folder).WriteAll(); });
 }
 
 }  // namespace

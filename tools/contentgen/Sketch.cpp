@@ -1,4 +1,4 @@
-#include "tools/tvgen/Sketch.h"
+#include "tools/contentgen/Sketch.h"
 
 #include <glm/common.hpp>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace TvGen {
+namespace ContentGen {
 
 Engine::Color Mix(const Engine::Color& a, const Engine::Color& b, float t) {
     const glm::vec4 mixed = glm::mix(a.ToVec4(), b.ToVec4(), std::clamp(t, 0.0f, 1.0f));
@@ -101,4 +101,4 @@ Engine::Picture Sketch::ToPicture() const {
     return image;
 }
 
-}  // namespace TvGen
+}  // namespace ContentGen

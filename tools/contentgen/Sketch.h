@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace TvGen {
+namespace ContentGen {
 
 // The colour of a fill at a point (picture pixels, y down); a plain colour converts to one.
 using Paint = std::function<Engine::Color(glm::vec2 point)>;
@@ -59,4 +59,4 @@ private:
 // A picture's colour at a point of it (bilinear, clamped at the edges), in picture pixels.
 Engine::Color Sample(const Engine::Picture& picture, glm::vec2 point);
 
-}  // namespace TvGen
+}  // namespace ContentGen
