@@ -1,5 +1,7 @@
 #include "ar/RegisterARTypes.h"
 
+#include "ar/ARPage.h"
+#include "ar/ARView.h"
 #include "ar/DeviceSelection.h"
 #include "ar/DeviceSizeButton.h"
 #include "ar/HelpOverlayView.h"
@@ -10,6 +12,8 @@
 #include "ar/ScanAnimation.h"
 #include "ar/SpriteList.h"
 #include "ar/TVAnchoringController.h"
+
+#include "framework/navigation/PageTypeRegistry.h"
 
 #include "engine/content/DataAssetTypes.h"
 #include "engine/core/ComponentTypes.h"
@@ -23,6 +27,8 @@ void RegisterARTypes() {
     Engine::ComponentTypes::Register<ModalDataBinding>();
     Engine::ComponentTypes::Register<ManualButton>();
     Engine::ComponentTypes::Register<HelpOverlayView>();
+    Engine::ComponentTypes::Register<ARView>();
     Engine::DataAssetTypes::Register<SpriteList>();
     Engine::DataAssetTypes::Register<ModalData>();
+    MVC::App::Navigation::PageTypeRegistry::Register<ARPage>();
 }

@@ -48,12 +48,7 @@ Transform& GameObject::GetTransform() const { return static_cast<Transform&>(*co
 RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(components_.front().get()); }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
-    if (!component) throw ArgumentError("AddComponent on '" + Path() + "': no component given");
-    if (dynamic_cast<Transform*>(component.get())) {
-        throw InvalidOperationError("AddComponent on '" + Path() + "': an object has exactly one transform");
-    }
-    component->gameObject_ = this;
-    component->frameHooks_ = HookOverrides::Of(*component);
+    Adopt(component.get(), "AddComponent");
     Component& added = *component;
     components_.push_back(std::move(component));
     NoteLayoutChange();
@@ -64,15 +59,20 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 Component& GameObject::ReplaceComponent(Component& old, std::unique_ptr<Component> replacement) {
     const std::string where = "ReplaceComponent on '" + Path() + "'";
     if (scene_) throw InvalidOperationError(where + ": the object is in a scene, where its hooks have run");
-    if (!replacement) throw ArgumentError(where + ": no component given");
-    if (dynamic_cast<Transform*>(&old) || dynamic_cast<Transform*>(replacement.get())) {
-        throw InvalidOperationError(where + ": an object has exactly one transform");
-    }
+    if (dynamic_cast<Transform*>(&old)) throw InvalidOperationError(where + ": an object has exactly one transform");
     auto slot = std::find_if(components_.begin(), components_.end(), [&old](const auto& c) { return c.get() == &old; });
     if (slot == components_.end()) throw ArgumentError(where + ": the component to replace is not on this object");
-    replacement->gameObject_ = this;
+    Adopt(replacement.get(), "ReplaceComponent");
     *slot = std::move(replacement);
     return **slot;
+}
+
+void GameObject::Adopt(Component* component, const char* operation) {
+    const std::string where = std::string(operation) + " on '" + Path() + "'";
+    if (!component) throw ArgumentError(where + ": no component given");
+    if (dynamic_cast<Transform*>(component)) throw InvalidOperationError(where + ": an object has exactly one transform");
+    component->gameObject_ = this;
+    component->frameHooks_ = HookOverrides::Of(*component);
 }
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {

@@ -127,6 +127,8 @@ private:
         for (auto& child : children_) child->template CollectInChildren<T>(found, includeInactive);
     }
 
+    // Checks that a component may join this object and makes it this object's.
+    void Adopt(Component* component, const char* operation);
     std::unique_ptr<GameObject> Detach();
     void Attach(std::unique_ptr<GameObject> child, GameObject* parent, Scene* scene, int index);
     void SetSceneRecursive(Scene* scene);
