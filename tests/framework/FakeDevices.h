@@ -3,6 +3,7 @@
 #include "engine/device/AppHost.h"
 #include "engine/device/ScreenDevice.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,11 +16,15 @@ public:
     int width = 1080;
     int height = 2340;
     Engine::ScreenOrientation orientation = Engine::ScreenOrientation::Portrait;
+    // The whole screen when not set.
+    std::optional<Engine::Rect> safeArea;
 
     int Width() const override { return width; }
     int Height() const override { return height; }
     Engine::ScreenOrientation Orientation() const override { return orientation; }
-    Engine::Rect SafeArea() const override { return {0, 0, static_cast<float>(width), static_cast<float>(height)}; }
+    Engine::Rect SafeArea() const override {
+        return safeArea.value_or(Engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
+    }
     float Dpi() const override { return 420; }
 
     void Turn(Engine::ScreenOrientation to) {
