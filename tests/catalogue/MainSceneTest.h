@@ -1,10 +1,13 @@
 #pragma once
 
-// The committed content, loaded as the app loads it: the scene "main" and its DeviceManager.
+// The committed content, loaded as the app loads it: the scene "main" and its DeviceManager. The
+// scene's other objects stay out: the entry object's start-up needs a whole phone.
 
 #include "ar/RegisterARTypes.h"
 #include "catalogue/DeviceManager.h"
 #include "catalogue/RegisterCatalogueTypes.h"
+#include "framework/app/RegisterFrameworkTypes.h"
+#include "shell/RegisterShellTypes.h"
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -24,8 +27,12 @@ protected:
         RegisterCatalogueTypes();
         RegisterARTypes();
         Engine::RegisterRenderTypes();
+        MVC::RegisterFrameworkTypes();
+        RegisterShellTypes();
         Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
-        Engine::SceneLoader::Load("main", scene_);
+        for (auto& root : Engine::SceneLoader::Read("main")) {
+            if (root->GetComponent<DeviceManager>()) scene_.AddRoot(std::move(root));
+        }
         manager_ = scene_.FindFirstActive<DeviceManager>();
         ASSERT_NE(manager_, nullptr);
     }

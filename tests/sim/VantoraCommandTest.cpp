@@ -77,6 +77,48 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: tap-at 540 2400: (540, 2400) is outside the 1080x2340 screen\n"}),
     [](const auto& info) { return info.param.name; });
 
+// The entry options change the scene's entry object for the run: the options, the script, the
+// exit code and a part of what the tool prints (the app's log lines come with it).
+struct EntryCase {
+    std::string name;
+    std::string options;
+    std::string script;
+    int exitCode;
+    std::string output;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+
+class VantoraEntryTest : public VantoraCommandTest, public testing::WithParamInterface<EntryCase> {};
+
+TEST_P(VantoraEntryTest, StartsTheSceneWithTheEntryAndPageAsked) {
+    const Outcome outcome = Run(GetParam().script, GetParam().options);
+    EXPECT_EQ(outcome.exitCode, GetParam().exitCode) << outcome.output;
+    EXPECT_NE(outcome.output.find(GetParam().output), std::string::npos) << outcome.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, VantoraEntryTest,
+    testing::Values(
+        EntryCase{"start_page_opens_that_page_first", "--start-page OnboardPage1",
+                  "start\nexpect page OnboardPage1\nwait 1\nexpect analytics screen \"Tutorial2\"\n", 0, ""},
+        EntryCase{"start_page_of_another_module_by_its_full_name", "--start-page Examples::Pages::CountedPageController",
+                  "start\nexpect page CountedPageController\n", 0, ""},
+        EntryCase{"start_page_with_the_development_entry", "--entry VantoraDevApp --start-page ARPage",
+                  "start\nexpect page ARPage\nexpect text ModelNameText \"Vantora Lumen\"\n", 0,
+                  "ARPage initialized without argument Bundle. Getting Default"},
+        EntryCase{"the_entry_keeps_the_scenes_back_key", "--start-page OnboardPage1", "start\nback\nframes 2\nexpect quit\n",
+                  0, ""},
+        EntryCase{"another_entry_opens_its_own_first_page", "--entry DemoApplication",
+                  "start\nexpect page ExampleSplashPageController\n", 0, ""},
+        EntryCase{"the_development_entry_without_a_page_opens_none", "--entry VantoraDevApp",
+                  "start\nexpect page OnboardPage\n", 1,
+                  "line 2: expect page OnboardPage: the root navigator has no page\n"},
+        EntryCase{"a_scene_without_an_entry_object", "--entry VantoraDevApp", "start runner-check\n", 2,
+                  "line 1: start: cannot load the scene 'runner-check': the scene holds no entry object (a component "
+                  "derived from DefaultApplication) for --entry or --start-page to act on\n"}),
+    [](const auto& info) { return info.param.name; });
+
 // The rest of the message is the content loader's.
 TEST_F(VantoraCommandTest, AMissingSceneExitsWithTwoAndNamesTheLineAndTheScene) {
     const Outcome outcome = Run("# nothing here\nstart elsewhere\n");
@@ -122,8 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"screen_smaller_than_the_notch", "run ok.scn --screen 50x90",
                      "vantora: --screen: 50x90 is too small for the 100-pixel notch inset"},
         ArgumentCase{"bad_content", "run ok.scn --content nowhere", "vantora: --content: nowhere is not a folder"},
-        ArgumentCase{"entry", "run ok.scn --entry VantoraApp", "vantora: --entry: not available yet"},
-        ArgumentCase{"start_page", "run ok.scn --start-page OnboardPage1", "vantora: --start-page: not available yet"},
+        ArgumentCase{"entry_naming_no_class", "run ok.scn --entry Nothing",
+                     "vantora: --entry: 'Nothing' names no entry class (a component derived from DefaultApplication, "
+                     "such as VantoraApp)\n"},
+        ArgumentCase{"entry_that_is_no_entry", "run ok.scn --entry DeviceManager",
+                     "vantora: --entry: 'DeviceManager' names no entry class"},
+        ArgumentCase{"start_page_naming_no_page", "run ok.scn --start-page NoSuchPage",
+                     "vantora: --start-page: 'NoSuchPage' names no page type\n"},
+        ArgumentCase{"start_page_without_its_namespace", "run ok.scn --start-page CountedPageController",
+                     "vantora: --start-page: 'CountedPageController' names no page type; a page is named in full: "
+                     "Examples::Pages::CountedPageController\n"},
+        ArgumentCase{"start_page_for_an_entry_that_opens_none", "run ok.scn --entry VantoraApp --start-page OnboardPage1",
+                     "vantora: --start-page: the entry VantoraApp opens no page chosen by name; VantoraDevApp does\n"},
         ArgumentCase{"bad_trace", "run ok.scn --trace no/such/folder/t.jsonl",
                      "vantora: --trace: cannot write no/such/folder/t.jsonl"},
         ArgumentCase{"content_symlink_loop", "run ok.scn --content loop",

@@ -5,6 +5,7 @@
 #include "framework/app/DefaultApplication.h"
 #include "framework/navigation/PageTypeRegistry.h"
 
+#include "engine/content/ContentError.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Errors.h"
 #include "engine/core/FieldCopy.h"
@@ -63,7 +64,7 @@ void EntryOverride::Apply(const std::vector<std::unique_ptr<Engine::GameObject>>
         if ((authored = FindEntry(*root))) break;
     }
     if (!authored) {
-        throw Engine::InvalidOperationError(
+        throw Engine::ContentError(
             "the scene holds no entry object (a component derived from DefaultApplication) for --entry or "
             "--start-page to act on");
     }

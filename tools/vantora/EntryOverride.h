@@ -17,8 +17,8 @@ public:
     // page for an entry that opens no page by name.
     EntryOverride(std::optional<std::string> entryClass, std::optional<std::string> startPage);
 
-    // Applies to a scene's root objects read but not yet added, so no hook has run. An
-    // Engine::InvalidOperationError when they hold no entry object.
+    // Applies to a scene's root objects read but not yet added, so no hook has run. A scene whose
+    // objects hold no entry object cannot be started so: an Engine::ContentError.
     void Apply(const std::vector<std::unique_ptr<Engine::GameObject>>& roots) const;
 
 private:

@@ -1,0 +1,88 @@
+#include "tests/shell/ShellFixture.h"
+
+#include "ar/ARPage.h"
+#include "catalogue/DeviceCollection.h"
+#include "framework/navigation/INavigatorExtensions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ShellTests {
+namespace {
+
+using MVC::App::Navigation::Bundle;
+using Sim::RunStatus;
+
+// The arguments the page is opened with, the line and size it shows, and the error line that
+// says which default it took.
+struct ArgumentsCase {
+    const char* name;
+    bool bundle;
+    std::optional<std::string> collection;
+    std::optional<std::int32_t> size;
+    std::string shownLine;  // empty: none
+    int shownSize;
+    std::string error;      // empty: none
+};
+
+void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.name; }
+
+class ARPageArgumentsTest : public ShellFixture, public testing::WithParamInterface<ArgumentsCase> {
+protected:
+    // The text of the active label of that name.
+    std::string Label(const std::string& name) const {
+        std::string text = "(no label " + name + ")";
+        session_->GetScene().ForEachObject([&](Engine::GameObject& object) {
+            if (object.Name() != name || !object.ActiveInHierarchy()) return;
+            if (auto* label = object.GetComponent<Engine::UI::Text>()) text = label->GetText();
+        });
+        return text;
+    }
+};
+
+TEST_P(ARPageArgumentsTest, FallsBackToTheFirstLineAndTheDefaultSizeSayingWhy) {
+    const ArgumentsCase& c = GetParam();
+    ASSERT_EQ(Play("start\nwait 1\n"), RunStatus::Passed) << report_.str();
+    std::shared_ptr<Bundle> args;
+    if (c.bundle) {
+        args = std::make_shared<Bundle>();
+        if (c.collection) args->Add(ARPage::CollectionKey, *c.collection);
+        if (c.size) args->Add(ARPage::DeviceSizeKey, *c.size);
+    }
+    const std::size_t logsBefore = session_->Logs().Records().size();
+    MVC::App::Navigation::INavigatorExtensions::NavigateInstant(*App().Navigator(),
+                                                                MVC::App::Navigation::PageType::Of<ARPage>(), args);
+    session_->RunFor(0.5);
+
+    auto page = std::dynamic_pointer_cast<ARPage>(App().Navigator()->Top()->Element());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Collection() ? page->Collection()->ModelName() : "", c.shownLine);
+    EXPECT_EQ(page->CurrentSize(), c.shownSize);
+    std::vector<std::string> errors;
+    const auto& records = session_->Logs().Records();
+    for (std::size_t i = logsBefore; i < records.size(); ++i) {
+        if (records[i].level == Engine::LogLevel::Error) errors.push_back(records[i].text);
+    }
+    EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+    EXPECT_NE(std::find(AnalyticsCalls().begin(), AnalyticsCalls().end(), "screen AR"), AnalyticsCalls().end());
+    EXPECT_EQ(Label("SizeText"), std::to_string(c.shownSize) + "\"");
+    // Without a line the label keeps what the view says.
+    EXPECT_EQ(Label("ModelNameText"), c.shownLine.empty() ? "Model line" : c.shownLine);
+}
+
+constexpr const char* NoBundle = "ARPage initialized without argument Bundle. Getting Default";
+constexpr const char* NoSize = "ARPage initialized without size key. Getting Default";
+
+INSTANTIATE_TEST_SUITE_P(
+    Construction, ARPageArgumentsTest,
+    testing::Values(ArgumentsCase{"NoBundle", false, {}, {}, "Vantora Lumen", 75, NoBundle},
+                    ArgumentsCase{"NoLineName", true, {}, 65, "Vantora Lumen", 75, NoBundle},
+                    ArgumentsCase{"NoSize", true, "Vantora Nova", {}, "Vantora Nova", 75, NoSize},
+                    ArgumentsCase{"Both", true, "Vantora Nova", 65, "Vantora Nova", 65, ""},
+                    ArgumentsCase{"ALineTheCatalogueLacks", true, "Vantora Nothing", 65, "", 65, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ShellTests

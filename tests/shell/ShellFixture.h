@@ -1,0 +1,92 @@
+#pragma once
+
+#include "tests/sim/SimFixture.h"
+#include "tests/support/AnalyticsTesting.h"
+
+#include "ar/RegisterARTypes.h"
+#include "catalogue/RegisterCatalogueTypes.h"
+#include "examples/CountedPageView.h"
+#include "examples/RegisterExampleTypes.h"
+#include "framework/app/DefaultApplication.h"
+#include "framework/app/RegisterFrameworkTypes.h"
+#include "framework/navigation/Bundle.h"
+#include "framework/navigation/PageTypeRegistry.h"
+#include "framework/page/Page.h"
+#include "shell/RegisterShellTypes.h"
+#include "shell/VantoraDevApp.h"
+
+#include "engine/ar/RegisterARTrackingTypes.h"
+#include "engine/content/RegisterContentTypes.h"
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RegisterUITypes.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ShellTests {
+
+// Stands in for the catalogue's listing page, which lands separately: any page will do for the
+// tutorial's last step to open.
+class ListingPage : public MVC::App::Page::Page<Examples::Pages::CountedPageView> {
+public:
+    explicit ListingPage(std::shared_ptr<MVC::App::Navigation::Bundle>) { ViewResourcePath = "Example/CountedPage"; }
+};
+
+// The app on the simulated phone with the committed content: the scene "main" as it ships, and
+// "dev", the same scene with a VantoraDevApp in place of its entry object.
+class ShellFixture : public Sim::Testing::SimFixture {
+protected:
+    ShellFixture() {
+        AnalyticsTesting::Restart();
+        Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::RegisterContentTypes();
+        Engine::RegisterUITypes();
+        Engine::RegisterRenderTypes();
+        Engine::RegisterARTrackingTypes();
+        MVC::RegisterFrameworkTypes();
+        Examples::RegisterExampleTypes();
+        RegisterCatalogueTypes();
+        RegisterARTypes();
+        RegisterShellTypes();
+        if (!MVC::App::Navigation::PageTypeRegistry::Find("ListingPage")) {
+            MVC::App::Navigation::PageTypeRegistry::Register<ListingPage>();
+        }
+        AddScene("main", [](Engine::Scene& scene) { Engine::SceneLoader::Load("main", scene); });
+        AddScene("dev", [this](Engine::Scene& scene) {
+            for (auto& root : Engine::SceneLoader::Read("main")) {
+                if (!root->GetComponent<MVC::App::DefaultApplication>()) scene.AddRoot(std::move(root));
+            }
+            auto entry = std::make_unique<Engine::GameObject>("VantoraDevApp");
+            auto& app = entry->AddComponent<VantoraDevApp>();
+            app.UsesSystemBack = true;
+            app.SetTestStartingPage(testStartingPage);
+            scene.AddRoot(std::move(entry));
+        });
+    }
+    ~ShellFixture() override {
+        session_.reset();
+        AnalyticsTesting::Restart();
+        Engine::Resources::UnloadAll();
+    }
+
+    static MVC::App::DefaultApplication& App() { return *MVC::App::DefaultApplication::Instance(); }
+
+    // The analytics calls that reached the SDK, as "screen NAME" and "event NAME".
+    std::vector<std::string> AnalyticsCalls() const {
+        std::vector<std::string> calls;
+        for (const auto& record : TraceRecords("analytics")) {
+            if (record["op"] == "screen" || record["op"] == "event") {
+                calls.push_back(record["op"].get<std::string>() + " " + record["name"].get<std::string>());
+            }
+        }
+        return calls;
+    }
+
+    // What the "dev" scene's entry opens first.
+    std::string testStartingPage;
+};
+
+}  // namespace ShellTests
