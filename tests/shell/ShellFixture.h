@@ -3,24 +3,17 @@
 #include "tests/sim/SimFixture.h"
 #include "tests/support/AnalyticsTesting.h"
 
-#include "ar/RegisterARTypes.h"
-#include "catalogue/RegisterCatalogueTypes.h"
+#include "tools/vantora/RegisterAppTypes.h"
+
 #include "examples/CountedPageView.h"
-#include "examples/RegisterExampleTypes.h"
 #include "framework/app/DefaultApplication.h"
-#include "framework/app/RegisterFrameworkTypes.h"
 #include "framework/navigation/Bundle.h"
 #include "framework/navigation/PageTypeRegistry.h"
 #include "framework/page/Page.h"
-#include "shell/RegisterShellTypes.h"
 #include "shell/VantoraDevApp.h"
 
-#include "engine/ar/RegisterARTrackingTypes.h"
-#include "engine/content/RegisterContentTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/render/RegisterRenderTypes.h"
-#include "engine/ui/RegisterUITypes.h"
 
 #include <filesystem>
 #include <memory>
@@ -42,15 +35,7 @@ protected:
     ShellFixture() {
         AnalyticsTesting::Restart();
         Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
-        Engine::RegisterContentTypes();
-        Engine::RegisterUITypes();
-        Engine::RegisterRenderTypes();
-        Engine::RegisterARTrackingTypes();
-        MVC::RegisterFrameworkTypes();
-        Examples::RegisterExampleTypes();
-        RegisterCatalogueTypes();
-        RegisterARTypes();
-        RegisterShellTypes();
+        RegisterAppTypes();
         if (!MVC::App::Navigation::PageTypeRegistry::Find("ListingPage")) {
             MVC::App::Navigation::PageTypeRegistry::Register<ListingPage>();
         }
