@@ -44,10 +44,7 @@ ARPage::ARPage(std::shared_ptr<Bundle> args) {
     currentSize = args->Get<std::int32_t>(DeviceSizeKey);
 }
 
-DeviceManager* ARPage::GetDeviceManager() {
-    if (!deviceManager) deviceManager = Engine::FindFirstActive<DeviceManager>();
-    return deviceManager.Get();
-}
+DeviceManager* ARPage::GetDeviceManager() { return Engine::FindFirstActive(deviceManager); }
 
 void ARPage::OnViewCreated() {
     OrientablePage::OnViewCreated();
