@@ -2,10 +2,10 @@
 
 #include "catalogue/DeviceCollection.h"
 #include "catalogue/DeviceManager.h"
+#include "catalogue/ListingPage.h"
 
 #include "analytics/Analytics.h"
 #include "framework/navigation/INavigatorExtensions.h"
-#include "framework/navigation/PageTypeRegistry.h"
 
 #include "engine/core/FindFirstActive.h"
 #include "engine/core/Log.h"
@@ -53,9 +53,8 @@ void ARPage::OnViewCreated() {
     if (View->SizeText) View->SizeText->SetText(fmt::format("{0}\"", currentSize));
 }
 
-// The listing belongs to the catalogue, which registers it by name.
 void ARPage::HandleMenuClick() {
     Analytics::Click("OpenListing");
-    MVC::App::Navigation::INavigatorExtensions::NavigateFade(
-        *Navigator(), MVC::App::Navigation::PageTypeRegistry::Find("ListingPage"));
+    MVC::App::Navigation::INavigatorExtensions::NavigateFade(*Navigator(),
+                                                             MVC::App::Navigation::PageType::Of<ListingPage>());
 }

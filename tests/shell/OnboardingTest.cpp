@@ -26,7 +26,8 @@ TEST_F(OnboardingTest, TheTutorialsRecordsReachTheSdkInTheOrderTheyWereMade) {
               RunStatus::Passed)
         << report_.str();
     EXPECT_THAT(AnalyticsCalls(), ElementsAre("screen Tutorial1", "screen Tutorial2", "event Continue", "event Back",
-                                              "screen Tutorial2", "event Continue", "event Continue"));
+                                              "screen Tutorial2", "event Continue", "screen ListingPage",
+                                              "event Continue"));
 }
 
 // The pages leave the back key to the navigator: it goes back with its own transition and

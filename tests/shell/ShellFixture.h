@@ -5,11 +5,7 @@
 
 #include "tools/vantora/RegisterAppTypes.h"
 
-#include "examples/CountedPageView.h"
 #include "framework/app/DefaultApplication.h"
-#include "framework/navigation/Bundle.h"
-#include "framework/navigation/PageTypeRegistry.h"
-#include "framework/page/Page.h"
 #include "shell/VantoraDevApp.h"
 
 #include "engine/content/Resources.h"
@@ -21,13 +17,6 @@
 
 namespace ShellTests {
 
-// Stands in for the catalogue's listing page, which lands separately: any page will do for the
-// tutorial's last step to open.
-class ListingPage : public MVC::App::Page::Page<Examples::Pages::CountedPageView> {
-public:
-    explicit ListingPage(std::shared_ptr<MVC::App::Navigation::Bundle>) { ViewResourcePath = "Example/CountedPage"; }
-};
-
 // The app on the simulated phone with the committed content: the scene "main" as it ships, and
 // "dev", the same scene with a VantoraDevApp in place of its entry object.
 class ShellFixture : public Sim::Testing::SimFixture {
@@ -36,9 +25,6 @@ protected:
         AnalyticsTesting::Restart();
         Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
         RegisterAppTypes();
-        if (!MVC::App::Navigation::PageTypeRegistry::Find("ListingPage")) {
-            MVC::App::Navigation::PageTypeRegistry::Register<ListingPage>();
-        }
         AddScene("main", [](Engine::Scene& scene) { Engine::SceneLoader::Load("main", scene); });
         AddScene("dev", [this](Engine::Scene& scene) {
             for (auto& root : Engine::SceneLoader::Read("main")) {
