@@ -1,13 +1,11 @@
 #include "stores/TsvFields.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/NumberText.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
-#include <type_traits>
+#include <optional>
 
 namespace {
 
@@ -18,20 +16,11 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-// from_chars reads no leading plus, which authored numbers may carry.
-std::string_view WithoutPlus(std::string_view text) {
-    return text.size() > 1 && text.front() == '+' && text[1] != '-' ? text.substr(1) : text;
-}
-
 template <class Number>
 Number Read(std::string_view text, std::string_view fieldName, std::string_view kind) {
-    const std::string_view number = WithoutPlus(Trim(text));
-    Number value{};
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    bool read = !number.empty() && error == std::errc() && end == number.data() + number.size();
-    if constexpr (std::is_floating_point_v<Number>) read = read && std::isfinite(value);
-    if (!read) throw Engine::NumberFormatError(fmt::format("{} \"{}\" is not {}", fieldName, text, kind));
-    return value;
+    const std::optional<Number> value = Engine::NumberText::Parse<Number>(Trim(text));
+    if (!value) throw Engine::NumberFormatError(fmt::format("{} \"{}\" is not {}", fieldName, text, kind));
+    return *value;
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "sim/commands/CommandLine.h"
 
+#include "engine/core/NumberText.h"
 #include "sim/ScenarioError.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <type_traits>
+#include <optional>
 
 namespace Sim {
 
@@ -40,13 +40,9 @@ void CommandLine::RequireCount(std::size_t min, std::size_t max, std::string_vie
 
 template <class T>
 T CommandLine::Number(std::size_t i, std::string_view what, T min, T max) const {
-    std::string_view text = Text(i);
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    bool ok = error == std::errc() && end == text.data() + text.size();
-    if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
-    if (!ok) Fail(fmt::format("expected {}, got {}", what, Shown(Text(i))));
+    const std::optional<T> parsed = Engine::NumberText::Parse<T>(Text(i));
+    if (!parsed) Fail(fmt::format("expected {}, got {}", what, Shown(Text(i))));
+    const T value = *parsed;
     if (value < min || value > max) {
         const std::string range = max == std::numeric_limits<T>::max() ? fmt::format("of at least {}", min)
                                                                         : fmt::format("from {} to {}", min, max);
