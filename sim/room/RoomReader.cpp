@@ -15,6 +15,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <ranges>
 
 namespace Sim {
 namespace {
@@ -31,6 +32,14 @@ constexpr std::array<std::pair<std::string_view, RoomPattern>, 7> Patterns{{
     {"sky", RoomPattern::Sky},
 }};
 
+// The words quoted and separated by commas: "a", "b", "c".
+template <class Words>
+std::string QuotedList(const Words& words) {
+    std::string list;
+    for (std::string_view word : words) list += (list.empty() ? "\"" : ", \"") + std::string(word) + "\"";
+    return list;
+}
+
 // One JSON object of the file, read field by field; errors name the file and the field's path.
 class Fields {
 public:
@@ -39,9 +48,7 @@ public:
         if (!json.is_object()) Fail(path_, "expected an object, found " + Engine::ContentJson::Describe(json));
         for (const auto& [key, value] : json.items()) {
             if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-                std::string known;
-                for (std::string_view k : keys) known += (known.empty() ? "\"" : ", \"") + std::string(k) + "\"";
-                Fail(Path(key), "unknown key; expected one of " + known);
+                Fail(Path(key), "unknown key; expected one of " + QuotedList(keys));
             }
         }
     }
@@ -136,9 +143,8 @@ RoomMaterial ReadMaterial(const Json& json, const std::string& file, const std::
             return pattern.is_string() && entry.first == pattern.get_ref<const std::string&>();
         });
         if (it == Patterns.end()) {
-            fields.Fail(fields.Path("pattern"), "expected one of \"plain\", \"plaster\", \"planks\", \"grain\", "
-                                                "\"weave\", \"rug\", \"sky\"; found " +
-                                                    Engine::ContentJson::Describe(pattern));
+            fields.Fail(fields.Path("pattern"), "expected one of " + QuotedList(std::views::keys(Patterns)) +
+                                                    "; found " + Engine::ContentJson::Describe(pattern));
         }
         material.pattern = it->second;
     }
