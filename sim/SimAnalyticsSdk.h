@@ -36,7 +36,6 @@ public:
 
     // What the checks asked from now on answer; by default Available, 0.5 s after they are asked.
     void SetAnswer(const AnalyticsAnswer& answer) { answer_ = answer; }
-    const AnalyticsAnswer& Answer() const { return answer_; }
 
     void CheckAndFixDependencies(CheckContinuation continuation) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;

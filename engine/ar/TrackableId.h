@@ -10,7 +10,6 @@ namespace Engine {
 struct TrackableId {
     std::uint64_t value = 0;
 
-    bool IsValid() const { return value != 0; }
     auto operator<=>(const TrackableId&) const = default;
 };
 

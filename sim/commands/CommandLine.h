@@ -30,7 +30,6 @@ public:
     CommandLine(int line, std::string command, std::span<const ScriptWord> args)
         : line_(line), command_(std::move(command)), args_(args) {}
 
-    const std::string& Command() const { return command_; }
     std::size_t Count() const { return args_.size(); }
     const std::string& Text(std::size_t i) const { return args_[i].text; }
 
