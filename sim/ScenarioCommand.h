@@ -12,6 +12,7 @@
 #include "sim/commands/ExpectHidden.h"
 #include "sim/commands/ExpectLink.h"
 #include "sim/commands/ExpectFacing.h"
+#include "sim/commands/ExpectFile.h"
 #include "sim/commands/ExpectLog.h"
 #include "sim/commands/ExpectNear.h"
 #include "sim/commands/ExpectPage.h"
@@ -88,6 +89,7 @@ using ScenarioAction = std::variant<
     Commands::ExpectAnalyticsEvent,
     Commands::ExpectLink,
     Commands::ExpectShare,
+    Commands::ExpectFile,
     Commands::ExpectQuit>;
 
 // One line of a scenario: what to do and where the script says it.

@@ -32,6 +32,7 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
         });
     captureListener_ = render_.OnCaptureWritten.Add([this](const std::string& path) { trace_->File(path); });
     analyticsListener_ = phone_.Analytics().OnCall.Add([this](const AnalyticsCall& call) { trace_->Analytics(call); });
+    nativeListener_ = phone_.Native().OnCall.Add([this](const NativeCall& call) { trace_->Native(call); });
     auto tracePlane = [this](std::string_view event) {
         return [this, event](const Engine::ARPlane& plane, const RoomSurface& surface) {
             trace_->Plane(event, plane.trackableId.value, Engine::ToString(plane.alignment), surface.name);
@@ -68,6 +69,7 @@ Session::~Session() {
     MVC::App::Navigation::PageEvents::Observed().Remove(pageListener_);
     render_.OnCaptureWritten.Remove(captureListener_);
     phone_.Analytics().OnCall.Remove(analyticsListener_);
+    phone_.Native().OnCall.Remove(nativeListener_);
     phone_.Tracking().Detector().OnDetected.Remove(detectedListener_);
     phone_.Tracking().Detector().OnDropped.Remove(droppedListener_);
     phone_.Tracking().OnSessionReset.Remove(resetListener_);

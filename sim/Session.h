@@ -81,6 +81,7 @@ private:
     Engine::RenderSystem render_;
     Engine::Event<std::string>::Token captureListener_ = 0;
     Engine::Event<const AnalyticsCall&>::Token analyticsListener_ = 0;
+    Engine::Event<const NativeCall&>::Token nativeListener_ = 0;
     using PlaneEvent = Engine::Event<const Engine::ARPlane&, const RoomSurface&>;
     PlaneEvent::Token detectedListener_ = 0;
     PlaneEvent::Token droppedListener_ = 0;

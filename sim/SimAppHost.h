@@ -4,6 +4,7 @@
 #include "engine/device/AppHost.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     // Every link the app asked to open, in order.
     const std::vector<std::string>& OpenedLinks() const { return links_; }
+    // Whether the file `name` in the data folder is there and was not there, or was changed, since
+    // the host started: the app wrote it in this run.
+    bool WroteDataFile(const std::string& name) const;
 
     // Raised inside Quit and OpenURL, for the trace.
     Engine::Event<> OnQuit;
@@ -30,6 +34,7 @@ public:
 
 private:
     std::filesystem::path dataPath_;
+    std::map<std::filesystem::path, std::filesystem::file_time_type> filesAtStart_;
     bool quitRequested_ = false;
     std::vector<std::string> links_;
 };

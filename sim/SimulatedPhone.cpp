@@ -17,7 +17,7 @@ SimScreen BuildScreen(const PhoneSettings& settings) {
 
 }  // namespace
 
-SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScreen(settings)), app_(settings.dataDir) {
+SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScreen(settings)), app_(settings.dataDir), native_(settings.outDir) {
     installation_.Add<Engine::ScreenDevice>(screen_);
     installation_.Add<Engine::TouchDevice>(touches_);
     installation_.Add<Engine::AppHost>(app_);
@@ -25,6 +25,7 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScr
     installation_.Add<Engine::ARTrackingDevice>(tracking_);
     installation_.Add<Engine::LocationDevice>(location_);
     installation_.Add<Engine::PermissionsDevice>(permissions_);
+    installation_.Add<Engine::NativeBridge>(native_);
     if (!settings.dataDir.empty()) {
         settings_.emplace(settings.dataDir);
         Engine::Settings::Install(&*settings_);

@@ -6,6 +6,7 @@
 #include "sim/SimCameraFeed.h"
 #include "sim/SimLocation.h"
 #include "sim/SimPermissions.h"
+#include "sim/SimNativeBridge.h"
 #include "sim/SimScreen.h"
 #include "sim/SimTouches.h"
 
@@ -24,6 +25,7 @@ struct PhoneSettings {
     int topInset = SimScreen::DefaultTopInset;
     float dpi = SimScreen::DefaultDpi;
     std::filesystem::path dataDir;  // the app's persistent data folder; none: no stored settings
+    std::filesystem::path outDir;   // where the share sheet and the gallery keep copies; none: not kept
 };
 
 // The simulated phone's devices, installed as the platform for as long as the phone lives (one
@@ -40,6 +42,8 @@ public:
     SimAppHost& App() { return app_; }
     SimAnalyticsSdk& Analytics() { return analytics_; }
     SimARTracking& Tracking() { return tracking_; }
+    SimNativeBridge& Native() { return native_; }
+    const SimNativeBridge& Native() const { return native_; }
     // The camera's picture, for the renderer.
     SimCameraFeed& CameraFeed() { return feed_; }
     SimLocation& Location() { return location_; }
@@ -62,6 +66,7 @@ private:
     SimCameraFeed feed_{tracking_};
     SimLocation location_;
     SimPermissions permissions_;
+    SimNativeBridge native_;
     std::optional<Engine::SettingsStore> settings_;
     Engine::DeviceInstallation installation_;  // last: removed before the devices go
 };

@@ -46,10 +46,10 @@ void TraceWriter::Tap(std::string_view target, std::optional<std::string_view> r
 
 void TraceWriter::Link(std::string_view url) { Write("link", {{"url", url}}); }
 
-void TraceWriter::Native(std::string_view className, std::string_view method, const std::vector<TraceValue>& args) {
+void TraceWriter::Native(const NativeCall& call) {
     Json values = Json::array();
-    for (const TraceValue& arg : args) values.push_back(ToJson(arg));
-    Write("native", {{"class", className}, {"method", method}, {"args", std::move(values)}});
+    for (const auto& [type, value] : call.args) values.push_back({{"type", type}, {"value", ToJson(value)}});
+    Write("native", {{"class", call.className}, {"method", call.method}, {"args", std::move(values)}});
 }
 
 void TraceWriter::Setting(std::string_view key, int value) { Write("setting", {{"key", key}, {"value", value}}); }

@@ -15,6 +15,7 @@
 #include "engine/device/LocationDevice.h"
 #include "framework/navigation/PageEvent.h"
 #include "sim/AnalyticsCall.h"
+#include "sim/NativeCall.h"
 #include "sim/TraceValue.h"
 
 namespace Sim {
@@ -53,7 +54,8 @@ public:
     // target: what the script asked to tap; receiver: the object that got the touch, if any.
     void Tap(std::string_view target, std::optional<std::string_view> receiver);
     void Link(std::string_view url);
-    void Native(std::string_view className, std::string_view method, const std::vector<TraceValue>& args);
+    // Each argument as {"type", "value"}.
+    void Native(const NativeCall& call);
     void Setting(std::string_view key, int value);
     void File(std::string_view path);
     void Quit();

@@ -41,4 +41,10 @@ public:
     using Error::Error;
 };
 
+// Raised by native code, or by the bridge to it, and passed on to the caller.
+class NativeError : public Error {
+public:
+    using Error::Error;
+};
+
 }  // namespace Engine

@@ -26,18 +26,20 @@ void WritePng(const Picture& image, const std::filesystem::path& path) {
 void RenderSystem::Draw() {
     if (!ScreenCapture::HasPending()) return;
     Snapshot();
-    for (auto& path : ScreenCapture::TakePending()) drawnCaptures_.push_back(std::move(path));
+    for (auto& request : ScreenCapture::TakePending()) drawnCaptures_.push_back(std::move(request));
 }
 
 void RenderSystem::AfterEndOfFrame() {
-    for (const auto& path : std::exchange(drawnCaptures_, {})) {
+    for (const auto& request : std::exchange(drawnCaptures_, {})) {
         try {
-            WritePng(screen_.Pixels(), path);
+            WritePng(screen_.Pixels(), request.path);
         } catch (const Error& error) {
             Log::Error("Screen capture not saved: " + std::string(error.what()));
+            if (request.onDone) request.onDone(false);
             continue;
         }
-        OnCaptureWritten.Invoke(path.string());
+        if (request.onDone) request.onDone(true);
+        OnCaptureWritten.Invoke(request.path.string());
     }
 }
 

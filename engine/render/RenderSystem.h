@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SceneRenderer.h"
 
 #include <filesystem>
@@ -39,7 +40,7 @@ public:
 private:
     SceneRenderer renderer_;
     FrameBuffer screen_{0, 0, FrameBuffer::Depth::Float};
-    std::vector<std::filesystem::path> drawnCaptures_;
+    std::vector<ScreenCapture::Request> drawnCaptures_;
 };
 
 }  // namespace Engine

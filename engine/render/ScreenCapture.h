@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,17 @@ public:
     // (Application::PersistentDataPath), an absolute one where it says. A request made before a
     // frame's drawing is written at the end of that frame; one made later (in end-of-frame
     // routines), at the end of the next. A file that cannot be written is logged as an error.
-    static void CaptureScreenshot(const std::string& filename);
+    // `onDone` learns whether this request's file was written, once the renderer has tried.
+    using Done = std::function<void(bool written)>;
+    static void CaptureScreenshot(const std::string& filename, Done onDone = {});
 
-    // The renderer's side: the requested files, in request order, each handed out once.
+    struct Request {
+        std::filesystem::path path;
+        Done onDone;
+    };
+    // The renderer's side: the requests, in request order, each handed out once.
     static bool HasPending();
-    static std::vector<std::filesystem::path> TakePending();
+    static std::vector<Request> TakePending();
 };
 
 }  // namespace Engine

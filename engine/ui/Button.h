@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/SceneEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
 
 // Raises OnClick when tapped. Its touch target is a graphic on its own object or on a descendant.
+// Content may wire OnClick to scene methods ("OnClick": {"calls": [...]}).
 class Button : public Selectable {
 public:
-    Engine::Event<> OnClick;
+    Engine::SceneEvent<> OnClick;
+
+    void DescribeFields(FieldVisitor& visitor) override;
 
 protected:
     void OnTap() override;

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Sim {
 
@@ -12,15 +11,16 @@ class CommandLine;
 
 namespace Commands {
 
-// "share" was called; the words after `expect share`, unquoted, for the command to give a
-// meaning to.
+// The native share helper's "share" was called with this file path; a relative path is taken
+// inside the app's data folder.
 struct ExpectShare {
     static constexpr std::string_view keyword = "expect share";
-    static constexpr CommandTraits traits{.available = false};
-    std::vector<std::string> words;
+    static constexpr CommandTraits traits{};
+    std::string path;
 
     static ExpectShare Parse(const CommandLine& line);
     std::string ToScript() const;
+    void Play(StepContext& step) const;
     bool operator==(const ExpectShare&) const = default;
 };
 

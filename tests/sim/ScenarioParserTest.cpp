@@ -109,8 +109,9 @@ const GoodLine everyCommand[] = {
     GoodLine{"expect analytics event \"select\" id=42 label=\"LG OLED\" empty= eq=a=b",
              ExpectAnalyticsEvent{"select", {{"id", "42"}, {"label", "LG OLED"}, {"empty", ""}, {"eq", "a=b"}}}},
     GoodLine{"expect link \"https://example.com/a?b=1#top\"", ExpectLink{"https://example.com/a?b=1#top"}},
-    GoodLine{"expect share", ExpectShare{}},
-    GoodLine{"expect share \"\" photo.png 1", ExpectShare{{"", "photo.png", "1"}}},
+    GoodLine{"expect share \"/data/VantoraTV.png\"", ExpectShare{"/data/VantoraTV.png"}},
+    GoodLine{"expect share VantoraTV.png", ExpectShare{"VantoraTV.png"}},
+    GoodLine{"expect file \"VantoraTV.png\"", ExpectFile{"VantoraTV.png"}},
     GoodLine{"expect quit", ExpectQuit{}},
 };
 
@@ -219,10 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"snapshot .png", "line 1: snapshot: expected a relative file name ending in .png, got '.png'"},
         BadScript{"expect",
                   "line 1: expect: expected page, text, visible, hidden, near, facing, size, log, analytics, link, "
-                  "share or quit"},
+                  "share, file or quit"},
         BadScript{"expect title X",
                   "line 1: expect: expected page, text, visible, hidden, near, facing, size, log, analytics, link, "
-                  "share or quit, got 'title'"},
+                  "share, file or quit, got 'title'"},
         BadScript{"expect near TV 0 1 2", "line 1: expect near: expected 5 arguments (expect near TARGET X Y Z TOL), got 4"},
         BadScript{"expect near TV 0 1 2 -0.1",
                   "line 1: expect near: expected a tolerance in metres of at least 0, got '-0.1'"},
@@ -325,7 +326,7 @@ TEST(ScenarioCommandTest, WritesNamesThatWouldReadAsAnIndexInQuotes) {
         {Tap{{"Row#2", 3}}, "tap \"Row#2\"#3"},
         {Tap{{"My Row", 2}}, "tap \"My Row\"#2"},
         {Tap{{"#x", 1}}, "tap \"#x\""},
-        {ExpectShare{{"", "a b"}}, "expect share \"\" \"a b\""},
+        {ExpectShare{"a b"}, "expect share \"a b\""},
         {LocationAt{1.5, -2, std::nullopt}, "location 1.5 -2"},
         {LocationAt{1.5, -2, 0}, "location 1.5 -2 after 0"},
         {AnalyticsReady{2}, "analytics ready after 2"},

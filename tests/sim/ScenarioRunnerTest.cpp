@@ -73,20 +73,6 @@ protected:
     std::string Report() const { return report_.str(); }
 };
 
-class NotAvailableTest : public ScenarioRunnerTest, public testing::WithParamInterface<std::string> {};
-
-// Refused as a whole before anything plays: no scene loads, nothing is traced.
-TEST_P(NotAvailableTest, IsRefusedBeforeAnythingPlays) {
-    EXPECT_EQ(Play("start ui\n" + GetParam() + "\n"), RunStatus::Invalid);
-    const std::string command(ScenarioParser::Parse(GetParam()).front().Name());
-    EXPECT_EQ(Report(), "line 2: " + command + ": not available yet\n");
-    EXPECT_FALSE(session_->IsLoaded());
-    EXPECT_TRUE(TraceRecords().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(CommandsWithoutMeaningYet, NotAvailableTest,
-                         testing::Values("expect share text"));
-
 struct InvalidCase {
     std::string name;
     std::string script;

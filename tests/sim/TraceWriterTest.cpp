@@ -89,11 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"link", [](TraceWriter& t) { t.Link("https://example.com/tv"); },
                  {{"kind", "link"}, {"url", "https://example.com/tv"}}},
         KindCase{"native",
-                 [](TraceWriter& t) { t.Native("com.example.Share", "share", {"", nullptr, "/data/a.png", "", 1}); },
+                 [](TraceWriter& t) {
+                     t.Native({"com.example.Share", "share", {{"String", ""}, {"null", nullptr}, {"int", 1}}});
+                 },
                  {{"kind", "native"},
                   {"class", "com.example.Share"},
                   {"method", "share"},
-                  {"args", json::array({"", nullptr, "/data/a.png", "", 1})}}},
+                  {"args", json::array({{{"type", "String"}, {"value", ""}},
+                                        {{"type", "null"}, {"value", nullptr}},
+                                        {{"type", "int"}, {"value", 1}}})}}},
         KindCase{"setting", [](TraceWriter& t) { t.Setting("onboarded", 1); },
                  {{"kind", "setting"}, {"key", "onboarded"}, {"value", 1}}},
         KindCase{"file", [](TraceWriter& t) { t.File("/data/screenshot.png"); },

@@ -69,8 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 4: expect visible Ghost: Canvas/Faded/Ghost is faded out (alpha 0)\n"},
         ScriptCase{"parse_error", "start runner-check\nwait soon\n", 2,
                    "line 2: wait: expected a number of seconds, got 'soon'\n"},
-        ScriptCase{"not_available", "start runner-check\nexpect share photo.png\n", 2,
-                   "line 2: expect share: not available yet\n"},
         ScriptCase{"beyond_the_time_limit", "start runner-check\nwait 3601\n", 2,
                    "line 2: wait: by this line the script plays 3601 s of game time, more than the limit of 3600 s\n"},
         ScriptCase{"tap_off_the_screen", "start runner-check\ntap-at 540 2400\n", 1,

@@ -1,6 +1,7 @@
 #include "tools/vantora/RegisterAppTypes.h"
 
 #include "ar/RegisterARTypes.h"
+#include "capture/RegisterCaptureTypes.h"
 #include "catalogue/RegisterCatalogueTypes.h"
 #include "engine/ar/RegisterARTrackingTypes.h"
 #include "engine/content/RegisterContentTypes.h"
@@ -22,4 +23,5 @@ void RegisterAppTypes() {
     RegisterARTypes();
     RegisterStoresTypes();
     RegisterShellTypes();
+    RegisterCaptureTypes();
 }

@@ -96,6 +96,7 @@ int PositivePixels(std::string_view text, std::string_view whole) {
 Sim::PhoneSettings PhoneFor(const PlayOptions& options) {
     Sim::PhoneSettings phone;
     phone.dataDir = options.dataDir;
+    phone.outDir = options.outDir;
     if (options.screen.empty()) return phone;
     const std::string_view text = options.screen;
     const std::size_t x = text.find('x');

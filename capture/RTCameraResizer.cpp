@@ -1,0 +1,58 @@
+#include "capture/RTCameraResizer.h"
+
+#include "capture/CameraCapture.h"
+
+#include "framework/app/DefaultApplication.h"
+#include "framework/page/IOrientationService.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+
+#include <fmt/format.h>
+
+using MVC::Examples::Services::IOrientationService;
+
+void RTCameraResizer::OnEnable() {
+    const auto* app = MVC::App::DefaultApplication::Instance();
+    auto* services = app ? app->Services() : nullptr;
+    _orientationService = services ? services->Get<IOrientationService>() : nullptr;
+    if (!_orientationService) {
+        Engine::Log::Error(fmt::format("RTCameraResizer on \"{}\": the application has no orientation service",
+                                       GetGameObject().Name()));
+        return;
+    }
+    serviceComponent = dynamic_cast<Engine::Component*>(_orientationService);
+    _orientationService->OnOrientationChange().Add(this, &RTCameraResizer::HandleOrientationEvent);
+    HandleOrientationEvent(_orientationService->LastKnownOrientation());
+}
+
+void RTCameraResizer::OnDisable() {
+    const bool serviceGone = !serviceComponent && dynamic_cast<Engine::Component*>(_orientationService);
+    if (_orientationService && !serviceGone) {
+        _orientationService->OnOrientationChange().Remove(this, &RTCameraResizer::HandleOrientationEvent);
+    }
+    _orientationService = nullptr;
+    serviceComponent = nullptr;
+}
+
+void RTCameraResizer::HandleOrientationEvent(Engine::ScreenOrientation orientation) {
+    if (!captureCamera) {
+        Engine::Log::Error(fmt::format("RTCameraResizer on \"{}\": no captureCamera is set", GetGameObject().Name()));
+        return;
+    }
+    const bool portrait = orientation == Engine::ScreenOrientation::Portrait ||
+                          orientation == Engine::ScreenOrientation::PortraitUpsideDown;
+    const auto& target = portrait ? portraitRenderTexture : landscapeRenderTexture;
+    captureCamera->SetTargetTexture(target);
+    if (cameraCapture) cameraCapture->SetRenderTexture(target);
+}
+
+void RTCameraResizer::DescribeFields(Engine::FieldVisitor& visitor) {
+    Component::DescribeFields(visitor);
+    visitor.Field("captureCamera", captureCamera);
+    visitor.Field("portraitRenderTexture", portraitRenderTexture);
+    visitor.Field("landscapeRenderTexture", landscapeRenderTexture);
+    visitor.Field("cameraCapture", cameraCapture);
+}

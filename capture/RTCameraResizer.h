@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/device/ScreenOrientation.h"
+
+#include <memory>
+
+class CameraCapture;
+
+namespace Engine {
+class Camera;
+class RenderTexture;
+}  // namespace Engine
+
+namespace MVC::Examples::Services {
+class IOrientationService;
+}
+
+// Keeps the capture camera drawing into the portrait or the landscape texture as the screen turns,
+// from the application's orientation service, while enabled. The capture component that reads the
+// camera's picture ("cameraCapture", optional) is pointed at the same texture in the same step, so
+// a capture always reads the texture the camera draws into now.
+class RTCameraResizer : public Engine::Component {
+public:
+    // Portrait and portrait upside down take the portrait texture; every other value the landscape one.
+    void HandleOrientationEvent(Engine::ScreenOrientation orientation);
+
+    // "captureCamera", "portraitRenderTexture", "landscapeRenderTexture", "cameraCapture".
+    void DescribeFields(Engine::FieldVisitor& visitor) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Ref<Engine::Camera> captureCamera;
+    std::shared_ptr<Engine::RenderTexture> portraitRenderTexture;
+    std::shared_ptr<Engine::RenderTexture> landscapeRenderTexture;
+    Engine::Ref<CameraCapture> cameraCapture;
+    MVC::Examples::Services::IOrientationService* _orientationService = nullptr;
+    // The service's own object when it is a scene component, which may go before this one does.
+    Engine::Ref<Engine::Component> serviceComponent;
+};

@@ -1,0 +1,97 @@
+#include "tests/capture/CaptureFixture.h"
+
+#include "capture/CameraCapture.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace CaptureTests {
+namespace {
+
+std::vector<char> Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CameraCaptureTest : public CaptureFixture {
+protected:
+    void SetUp() override {
+        Start([this](Engine::Scene& scene) {
+            camera_ = &MakeCameraOnCube(scene, texture_);
+            capture_ = &scene.CreateObject("Capture").AddComponent<CameraCapture>();
+            capture_->SetRenderTexture(texture_);
+            capture_->OnCapture.Add([this](const std::string& url) {
+                urls_.push_back(url);
+                fileAtAnnouncement_ = std::filesystem::exists(ScreenshotPath());
+            });
+        });
+    }
+
+    std::shared_ptr<Engine::RenderTexture> texture_ = std::make_shared<Engine::RenderTexture>(90, 120);
+    Engine::Camera* camera_ = nullptr;
+    CameraCapture* capture_ = nullptr;
+    std::vector<std::string> urls_;
+    bool fileAtAnnouncement_ = false;
+};
+
+TEST_F(CameraCaptureTest, WritesWhatTheCaptureCameraSeesAndAnnouncesItBeforeReturning) {
+    capture_->CaptureScreenshot();
+
+    ASSERT_EQ(urls_, std::vector<std::string>{ScreenshotURL()});
+    EXPECT_TRUE(fileAtAnnouncement_);
+    EXPECT_EQ(urls_[0].rfind("file:///", 0), 0u) << urls_[0];
+    EXPECT_EQ(capture_->ScreenshotURL(), "file://" + capture_->PersistentDataPath());
+    const std::vector<char> png = Bytes(ScreenshotPath());
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png[25], 2) << "colour type: RGB without alpha";
+    const Engine::Picture picture = Engine::PngCodec::ReadFile(ScreenshotPath());
+    EXPECT_EQ(picture.Width(), 90);
+    EXPECT_EQ(picture.Height(), 120);
+    EXPECT_GE(Colours(picture), 2u) << "the cube on the background";
+    EXPECT_TRUE(session_->Logs().Contains(Engine::LogLevel::Info, ScreenshotPath().string()));
+}
+
+TEST_F(CameraCaptureTest, ASecondCaptureReplacesTheFileUnderTheSameURL) {
+    capture_->CaptureScreenshot();
+    const std::vector<char> first = Bytes(ScreenshotPath());
+    camera_->SetBackgroundColor({0, 1, 0});
+    session_->RunFrame();
+    capture_->CaptureScreenshot();
+
+    ASSERT_EQ(urls_.size(), 2u);
+    EXPECT_EQ(urls_[0], urls_[1]);
+    EXPECT_NE(Bytes(ScreenshotPath()), first);
+}
+
+TEST_F(CameraCaptureTest, PutsBackTheTextureThatWasActive) {
+    auto other = std::make_shared<Engine::RenderTexture>(4, 4);
+    Engine::RenderTexture::SetActive(other);
+    capture_->CaptureScreenshot();
+    EXPECT_EQ(Engine::RenderTexture::Active(), other);
+    Engine::RenderTexture::SetActive(nullptr);
+}
+
+TEST_F(CameraCaptureTest, AFileThatCannotBeWrittenIsAnErrorAndNothingIsAnnounced) {
+    std::filesystem::create_directories(ScreenshotPath() / "in-the-way");
+    EXPECT_THROW(capture_->CaptureScreenshot(), Engine::Error);
+    EXPECT_TRUE(urls_.empty());
+    EXPECT_EQ(Engine::RenderTexture::Active(), nullptr);
+}
+
+TEST_F(CameraCaptureTest, WithoutATextureTheCaptureSaysWhichComponentLacksIt) {
+    capture_->SetRenderTexture(nullptr);
+    try {
+        capture_->CaptureScreenshot();
+        FAIL() << "no error";
+    } catch (const Engine::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "CameraCapture on \"Capture\": no renderTexture is set");
+    }
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotPath()));
+}
+
+}  // namespace
+}  // namespace CaptureTests

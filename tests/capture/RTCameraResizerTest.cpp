@@ -1,0 +1,118 @@
+#include "tests/capture/CaptureFixture.h"
+
+#include "capture/CameraCapture.h"
+#include "capture/RTCameraResizer.h"
+
+#include "engine/core/GameObject.h"
+
+#include <map>
+
+namespace CaptureTests {
+namespace {
+
+using Engine::ScreenOrientation;
+
+// Sets a component's reference and asset fields by name, as a scene would.
+class FieldSetter final : public Engine::FieldVisitor {
+public:
+    std::map<std::string, Engine::Object*, std::less<>> refs;
+    std::map<std::string, std::shared_ptr<Engine::Asset>, std::less<>> assets;
+
+    void Visit(std::string_view name, const Engine::ObjectRefSlot& slot) override {
+        if (auto it = refs.find(name); it != refs.end()) {
+            ASSERT_TRUE(slot.set(it->second)) << name;
+        }
+    }
+    void Visit(std::string_view name, const Engine::AssetSlot& slot) override {
+        if (auto it = assets.find(name); it != assets.end()) {
+            ASSERT_TRUE(slot.set(it->second)) << name;
+        }
+    }
+    void Visit(std::string_view, bool&) override {}
+    void Visit(std::string_view, int&) override {}
+    void Visit(std::string_view, float&) override {}
+    void Visit(std::string_view, std::string&) override {}
+    void Visit(std::string_view, glm::vec2&) override {}
+    void Visit(std::string_view, glm::vec3&) override {}
+    void Visit(std::string_view, glm::vec4&) override {}
+    void Visit(std::string_view, glm::quat&) override {}
+    void Visit(std::string_view, Engine::Color&) override {}
+    void Visit(std::string_view, const Engine::EnumSlot&) override {}
+    void Visit(std::string_view, Engine::ListSlot&) override {}
+    void Visit(std::string_view, const Engine::RecordSlot&) override {}
+};
+
+class RTCameraResizerTest : public CaptureFixture {
+protected:
+    void SetUp() override {
+        Start([this](Engine::Scene& scene) {
+            Engine::GameObject& app = scene.CreateObject("App");
+            app.AddComponent<MVC::Examples::Services::InputOrientationService>();
+            app.AddComponent<ServicesOnlyApp>();
+            camera_ = &MakeCameraOnCube(scene, nullptr);
+            Engine::GameObject& capture = scene.CreateObject("Capture");
+            capture.SetActive(false);  // enabled once its fields are set, as a loaded scene's are
+            capture_ = &capture.AddComponent<CameraCapture>();
+            resizer_ = &capture.AddComponent<RTCameraResizer>();
+            FieldSetter setter;
+            setter.refs = {{"captureCamera", camera_}, {"cameraCapture", capture_}};
+            setter.assets = {{"portraitRenderTexture", portrait_}, {"landscapeRenderTexture", landscape_}};
+            resizer_->DescribeFields(setter);
+            capture.SetActive(true);
+        });
+    }
+
+    void Turn(ScreenOrientation orientation) {
+        phone_.Screen().SetOrientation(orientation);
+        session_->RunFrame();
+    }
+
+    std::shared_ptr<Engine::RenderTexture> portrait_ = std::make_shared<Engine::RenderTexture>(30, 60);
+    std::shared_ptr<Engine::RenderTexture> landscape_ = std::make_shared<Engine::RenderTexture>(60, 30);
+    Engine::Camera* camera_ = nullptr;
+    CameraCapture* capture_ = nullptr;
+    RTCameraResizer* resizer_ = nullptr;
+};
+
+TEST_F(RTCameraResizerTest, StartsOnThePortraitTextureOfAPhoneHeldUpright) {
+    EXPECT_EQ(camera_->TargetTexture(), portrait_);
+    EXPECT_EQ(capture_->RenderTexture(), portrait_);
+}
+
+TEST_F(RTCameraResizerTest, FollowsEachTurnWithTheCameraAndTheCaptureTogether) {
+    const struct {
+        ScreenOrientation orientation;
+        bool portrait;
+    } turns[] = {
+        {ScreenOrientation::LandscapeLeft, false},
+        {ScreenOrientation::PortraitUpsideDown, true},
+        {ScreenOrientation::LandscapeRight, false},
+        {ScreenOrientation::Portrait, true},
+    };
+    for (const auto& turn : turns) {
+        Turn(turn.orientation);
+        const auto& expected = turn.portrait ? portrait_ : landscape_;
+        EXPECT_EQ(camera_->TargetTexture(), expected) << Engine::ToString(turn.orientation);
+        EXPECT_EQ(capture_->RenderTexture(), expected) << Engine::ToString(turn.orientation);
+    }
+}
+
+TEST_F(RTCameraResizerTest, ACaptureInLandscapeHasTheLandscapeTexturesSize) {
+    Turn(ScreenOrientation::LandscapeLeft);
+    capture_->CaptureScreenshot();
+    const Engine::Picture picture = Engine::PngCodec::ReadFile(ScreenshotPath());
+    EXPECT_EQ(picture.Width(), 60);
+    EXPECT_EQ(picture.Height(), 30);
+    EXPECT_GE(Colours(picture), 2u);
+}
+
+TEST_F(RTCameraResizerTest, WhileDisabledItNoLongerFollows) {
+    resizer_->SetEnabled(false);
+    Turn(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(camera_->TargetTexture(), portrait_);
+    resizer_->SetEnabled(true);
+    EXPECT_EQ(camera_->TargetTexture(), landscape_) << "takes up the orientation when enabled again";
+}
+
+}  // namespace
+}  // namespace CaptureTests

@@ -1,0 +1,69 @@
+#include "tests/capture/CaptureFixture.h"
+
+#include "capture/ScreenCapture.h"
+
+#include "engine/core/GameObject.h"
+
+#include <vector>
+
+namespace CaptureTests {
+namespace {
+
+class ScreenCaptureTest : public CaptureFixture {
+protected:
+    void SetUp() override {
+        Start([this](Engine::Scene& scene) {
+            MakeCameraOnCube(scene, nullptr);
+            capture_ = &scene.CreateObject("Capture").AddComponent<ScreenCapture>();
+            capture_->OnCapture.Add([this](const std::string& url) { urls_.push_back(url); });
+        });
+    }
+
+    ScreenCapture* capture_ = nullptr;
+    std::vector<std::string> urls_;
+};
+
+TEST_F(ScreenCaptureTest, AnnouncesTheScreenOneFrameLater) {
+    capture_->CaptureScreenshot();
+    EXPECT_TRUE(urls_.empty());
+    session_->RunFrame();
+    EXPECT_TRUE(urls_.empty()) << "written after this frame";
+    EXPECT_TRUE(std::filesystem::exists(ScreenshotPath()));
+    session_->RunFrame();
+
+    EXPECT_EQ(urls_, std::vector<std::string>{ScreenshotURL()});
+    const Engine::Picture picture = Engine::PngCodec::ReadFile(ScreenshotPath());
+    EXPECT_EQ(picture.Width(), phone_.Screen().Width());
+    EXPECT_EQ(picture.Height(), phone_.Screen().Height());
+    EXPECT_GE(Colours(picture), 2u);
+}
+
+TEST_F(ScreenCaptureTest, AFileNotWrittenIsNotAnnounced) {
+    std::filesystem::create_directories(ScreenshotPath() / "in-the-way");
+    capture_->CaptureScreenshot();
+    session_->RunFrames(3);
+
+    EXPECT_TRUE(urls_.empty());
+    int errors = 0;
+    for (const Engine::LogRecord& record : session_->Logs().Records()) {
+        if (record.level != Engine::LogLevel::Error) continue;
+        ++errors;
+        EXPECT_EQ(record.text.rfind("Screen capture not saved: ", 0), 0u) << record.text;
+        EXPECT_NE(record.text.find(ScreenshotPath().string()), std::string::npos) << record.text;
+    }
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(ScreenCaptureTest, AnEarlierCapturesFileDoesNotAnnounceALaterOneThatFailed) {
+    capture_->CaptureScreenshot();
+    session_->RunFrames(2);
+    ASSERT_EQ(urls_.size(), 1u);
+    std::filesystem::remove(ScreenshotPath());
+    std::filesystem::create_directories(ScreenshotPath() / "in-the-way");
+    capture_->CaptureScreenshot();
+    session_->RunFrames(2);
+    EXPECT_EQ(urls_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace CaptureTests
