@@ -1,8 +1,27 @@
 #include "capture/CaptureComponent.h"
 
-void CaptureComponent::CaptureScreenshot() { Capture(); }
+#include "stores/PermissionsComponent.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+
+#include <fmt/format.h>
+
+void CaptureComponent::CaptureScreenshot() {
+    if (!PermissionsComponent) {
+        throw Engine::InvalidOperationError(fmt::format("{} on \"{}\": no PermissionsComponent is set",
+                                                        Engine::ComponentTypes::NameOf(*this), GetGameObject().Name()));
+    }
+    // The permission may come long after this call; the capture is made only if this component is still there.
+    PermissionsComponent->GetPermission(::PermissionsComponent::StoragePermission,
+                                        [self = Engine::Ref<CaptureComponent>(this)] {
+                                            if (self) self->Capture();
+                                        });
+}
 
 void CaptureComponent::DescribeFields(Engine::FieldVisitor& visitor) {
     Component::DescribeFields(visitor);
+    visitor.Field("PermissionsComponent", PermissionsComponent);
     visitor.Field("OnCapture", OnCapture);
 }

@@ -4,12 +4,17 @@
 #include "capture/ScreenshotFile.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 #include <string_view>
 
+class PermissionsComponent;
+
 // What the two capture components share: the screenshot file, the event announcing its URL, and
-// the step every capture starts with. Each subclass saves its own picture in Capture().
+// the step every capture starts with: the storage permission, asked of the scene's permission
+// component. Each subclass saves its own picture in Capture(), once the permission is held; while
+// it is refused nothing is captured and nothing is said.
 class CaptureComponent : public Engine::Component {
 public:
     static constexpr std::string_view ScreenshotFilename = ScreenshotFile::Filename;
@@ -19,12 +24,16 @@ public:
     std::string PersistentDataPath() const { return ScreenshotFile::Path(); }
     std::string ScreenshotURL() const { return ScreenshotFile::URL(); }
 
-    // Starts a capture and returns; wired in content.
+    // Starts a capture and returns; wired in content. Without a permission component set, an
+    // InvalidOperationError naming this one.
     void CaptureScreenshot();
 
-    // "OnCapture".
+    // "PermissionsComponent", "OnCapture".
     void DescribeFields(Engine::FieldVisitor& visitor) override;
 
 protected:
     virtual void Capture() = 0;
+
+private:
+    Engine::Ref<::PermissionsComponent> PermissionsComponent;
 };

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         Start([this](Engine::Scene& scene) {
             camera_ = &MakeCameraOnCube(scene, texture_);
-            capture_ = &scene.CreateObject("Capture").AddComponent<CameraCapture>();
+            capture_ = &AddCapture<CameraCapture>(scene.CreateObject("Capture"), MakePermissions(scene));
             capture_->SetRenderTexture(texture_);
             capture_->OnCapture.Add([this](const std::string& url) {
                 urls_.push_back(url);
@@ -80,6 +80,26 @@ TEST_F(CameraCaptureTest, AFileThatCannotBeWrittenIsAnErrorAndNothingIsAnnounced
     EXPECT_THROW(capture_->CaptureScreenshot(), Engine::Error);
     EXPECT_TRUE(urls_.empty());
     EXPECT_EQ(Engine::RenderTexture::Active(), nullptr);
+}
+
+TEST_F(CameraCaptureTest, WaitsForTheStoragePermissionAndCapturesOnceItIsGranted) {
+    phone_.Permissions().Deny(PermissionsComponent::StoragePermission);
+    phone_.Permissions().AnswerNextRequest(PermissionsComponent::StoragePermission, Sim::SimPermissions::Answer::Grant);
+    capture_->CaptureScreenshot();
+    EXPECT_TRUE(urls_.empty());
+    session_->RunFor(1);
+    EXPECT_EQ(urls_, std::vector<std::string>{ScreenshotURL()});
+}
+
+TEST_F(CameraCaptureTest, ARefusedPermissionCapturesNothingAndSaysNothing) {
+    phone_.Permissions().Deny(PermissionsComponent::StoragePermission);
+    capture_->CaptureScreenshot();
+    session_->RunFor(2);
+    EXPECT_TRUE(urls_.empty());
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotPath()));
+    for (const Engine::LogRecord& record : session_->Logs().Records()) {
+        EXPECT_NE(record.level, Engine::LogLevel::Error) << record.text;
+    }
 }
 
 TEST_F(CameraCaptureTest, WithoutATextureTheCaptureSaysWhichComponentLacksIt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/CaptureComponent.h"
 #include "capture/RegisterCaptureTypes.h"
 
 #include "framework/app/DefaultApplication.h"
@@ -7,6 +8,7 @@
 #include "framework/page/IOrientationService.h"
 #include "framework/page/InputOrientationService.h"
 #include "sim/Session.h"
+#include "stores/PermissionsComponent.h"
 #include "sim/SimulatedPhone.h"
 #include "sim/TraceWriter.h"
 #include "tests/content/TempFolder.h"
@@ -26,6 +28,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -52,6 +55,36 @@ protected:
     void ConfigureView() override {}
 };
 
+// Sets a component's reference and asset fields by name, as a scene would.
+class FieldSetter final : public Engine::FieldVisitor {
+public:
+    std::map<std::string, Engine::Object*, std::less<>> refs;
+    std::map<std::string, std::shared_ptr<Engine::Asset>, std::less<>> assets;
+
+    void Visit(std::string_view name, const Engine::ObjectRefSlot& slot) override {
+        if (auto it = refs.find(name); it != refs.end()) {
+            ASSERT_TRUE(slot.set(it->second)) << name;
+        }
+    }
+    void Visit(std::string_view name, const Engine::AssetSlot& slot) override {
+        if (auto it = assets.find(name); it != assets.end()) {
+            ASSERT_TRUE(slot.set(it->second)) << name;
+        }
+    }
+    void Visit(std::string_view, bool&) override {}
+    void Visit(std::string_view, int&) override {}
+    void Visit(std::string_view, float&) override {}
+    void Visit(std::string_view, std::string&) override {}
+    void Visit(std::string_view, glm::vec2&) override {}
+    void Visit(std::string_view, glm::vec3&) override {}
+    void Visit(std::string_view, glm::vec4&) override {}
+    void Visit(std::string_view, glm::quat&) override {}
+    void Visit(std::string_view, Engine::Color&) override {}
+    void Visit(std::string_view, const Engine::EnumSlot&) override {}
+    void Visit(std::string_view, Engine::ListSlot&) override {}
+    void Visit(std::string_view, const Engine::RecordSlot&) override {}
+};
+
 // A phone with a data folder and an output folder, and a session on a scene built in code: a
 // red cube in front of the capture camera, which draws into a render texture.
 class CaptureFixture : public testing::Test {
@@ -65,6 +98,7 @@ protected:
         Engine::RegisterRenderTypes();
         RegisterCaptureTypes();
         phone_.Tracking().SetRoom(Sim::VirtualRoom{});
+        phone_.Permissions().Grant(PermissionsComponent::StoragePermission);
     }
     ~CaptureFixture() override {
         session_.reset();
@@ -92,6 +126,19 @@ protected:
         renderer.SetMesh(Engine::MeshKind::Box);
         renderer.SetColor({1, 0, 0});
         return camera;
+    }
+
+    // A capture component of the scene's permission component, on a new object.
+    template <class Capture>
+    static Capture& AddCapture(Engine::GameObject& object, PermissionsComponent& permissions) {
+        auto& capture = object.AddComponent<Capture>();
+        FieldSetter setter;
+        setter.refs = {{"PermissionsComponent", &permissions}};
+        capture.DescribeFields(setter);
+        return capture;
+    }
+    static PermissionsComponent& MakePermissions(Engine::Scene& scene) {
+        return scene.CreateObject("Permissions").AddComponent<PermissionsComponent>();
     }
 
     std::filesystem::path ScreenshotPath() const { return data_.Path() / "VantoraTV.png"; }

@@ -5,42 +5,11 @@
 
 #include "engine/core/GameObject.h"
 
-#include <map>
 
 namespace CaptureTests {
 namespace {
 
 using Engine::ScreenOrientation;
-
-// Sets a component's reference and asset fields by name, as a scene would.
-class FieldSetter final : public Engine::FieldVisitor {
-public:
-    std::map<std::string, Engine::Object*, std::less<>> refs;
-    std::map<std::string, std::shared_ptr<Engine::Asset>, std::less<>> assets;
-
-    void Visit(std::string_view name, const Engine::ObjectRefSlot& slot) override {
-        if (auto it = refs.find(name); it != refs.end()) {
-            ASSERT_TRUE(slot.set(it->second)) << name;
-        }
-    }
-    void Visit(std::string_view name, const Engine::AssetSlot& slot) override {
-        if (auto it = assets.find(name); it != assets.end()) {
-            ASSERT_TRUE(slot.set(it->second)) << name;
-        }
-    }
-    void Visit(std::string_view, bool&) override {}
-    void Visit(std::string_view, int&) override {}
-    void Visit(std::string_view, float&) override {}
-    void Visit(std::string_view, std::string&) override {}
-    void Visit(std::string_view, glm::vec2&) override {}
-    void Visit(std::string_view, glm::vec3&) override {}
-    void Visit(std::string_view, glm::vec4&) override {}
-    void Visit(std::string_view, glm::quat&) override {}
-    void Visit(std::string_view, Engine::Color&) override {}
-    void Visit(std::string_view, const Engine::EnumSlot&) override {}
-    void Visit(std::string_view, Engine::ListSlot&) override {}
-    void Visit(std::string_view, const Engine::RecordSlot&) override {}
-};
 
 class RTCameraResizerTest : public CaptureFixture {
 protected:
@@ -52,7 +21,7 @@ protected:
             camera_ = &MakeCameraOnCube(scene, nullptr);
             Engine::GameObject& capture = scene.CreateObject("Capture");
             capture.SetActive(false);  // enabled once its fields are set, as a loaded scene's are
-            capture_ = &capture.AddComponent<CameraCapture>();
+            capture_ = &AddCapture<CameraCapture>(capture, MakePermissions(scene));
             resizer_ = &capture.AddComponent<RTCameraResizer>();
             FieldSetter setter;
             setter.refs = {{"captureCamera", camera_}, {"cameraCapture", capture_}};

@@ -18,7 +18,7 @@ protected:
         Start([this, clicks](Engine::Scene& scene) {
             MakeCameraOnCube(scene, texture_);
             Engine::GameObject& capture = scene.CreateObject("AR").CreateChild("Capture");
-            capture.AddComponent<CameraCapture>().SetRenderTexture(texture_);
+            AddCapture<CameraCapture>(capture, MakePermissions(scene)).SetRenderTexture(texture_);
             capture.GetComponent<CameraCapture>()->OnCapture.calls = {{"AR/Capture", "PhotoShare", "Share"}};
             capture.AddComponent<PhotoShare>();
             button_ = &scene.CreateObject("CameraButton").AddComponent<Engine::UI::Button>();

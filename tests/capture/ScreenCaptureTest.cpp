@@ -2,6 +2,8 @@
 
 #include "capture/ScreenCapture.h"
 
+#include "engine/core/Destroy.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 
 #include <vector>
@@ -14,7 +16,7 @@ protected:
     void SetUp() override {
         Start([this](Engine::Scene& scene) {
             MakeCameraOnCube(scene, nullptr);
-            capture_ = &scene.CreateObject("Capture").AddComponent<ScreenCapture>();
+            capture_ = &AddCapture<ScreenCapture>(scene.CreateObject("Capture"), MakePermissions(scene));
             capture_->OnCapture.Add([this](const std::string& url) { urls_.push_back(url); });
         });
     }
@@ -36,6 +38,26 @@ TEST_F(ScreenCaptureTest, AnnouncesTheScreenOneFrameLater) {
     EXPECT_EQ(picture.Width(), phone_.Screen().Width());
     EXPECT_EQ(picture.Height(), phone_.Screen().Height());
     EXPECT_GE(Colours(picture), 2u);
+}
+
+TEST_F(ScreenCaptureTest, ACaptureWaitingForThePermissionIsDroppedWithItsComponent) {
+    phone_.Permissions().Deny(PermissionsComponent::StoragePermission);
+    phone_.Permissions().AnswerNextRequest(PermissionsComponent::StoragePermission, Sim::SimPermissions::Answer::Grant);
+    capture_->CaptureScreenshot();
+    Engine::Destroy(capture_->GetGameObject());
+    session_->RunFor(1);
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotPath()));
+}
+
+TEST_F(ScreenCaptureTest, WithoutAPermissionComponentTheCaptureSaysSo) {
+    Engine::GameObject& object = session_->GetScene().CreateObject("Bare");
+    auto& bare = object.AddComponent<ScreenCapture>();
+    try {
+        bare.CaptureScreenshot();
+        FAIL() << "no error";
+    } catch (const Engine::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "ScreenCapture on \"Bare\": no PermissionsComponent is set");
+    }
 }
 
 TEST_F(ScreenCaptureTest, AFileNotWrittenIsNotAnnounced) {
