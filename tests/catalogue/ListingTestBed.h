@@ -16,6 +16,8 @@
 #include "catalogue/ListingPage.h"
 #include "catalogue/ListingView.h"
 
+#include "shell/RegisterShellTypes.h"
+
 #include "framework/app/RegisterFrameworkTypes.h"
 #include "framework/navigation/PageTypeRegistry.h"
 #include "framework/page/InputOrientationService.h"
@@ -56,6 +58,7 @@ protected:
         Engine::Log::SetConsoleEnabled(false);
         Engine::RegisterUITypes();
         MVC::RegisterFrameworkTypes();
+        RegisterShellTypes();
         FrameworkTests::RegisterProbes();
         MVC::App::Navigation::PageTypeRegistry::Register<ARPage>();
         devices.Add<Engine::ScreenDevice>(screen);
