@@ -7,12 +7,29 @@
 
 namespace Sim::Commands {
 
+namespace {
+
+double Metres(const CommandLine& line, std::size_t i, std::string_view what) {
+    return line.Number<double>(i, what, -Camera::MaxMetres, Camera::MaxMetres);
+}
+
+double Degrees(const CommandLine& line, std::size_t i, std::string_view what) {
+    return line.Number<double>(i, what, -Camera::MaxDegrees, Camera::MaxDegrees);
+}
+
+}  // namespace
+
+Camera Camera::ParsePose(const CommandLine& line) {
+    return Camera{Metres(line, 0, "an x in metres"),      Metres(line, 1, "a y in metres"),
+                  Metres(line, 2, "a z in metres"),       Degrees(line, 3, "a yaw in degrees"),
+                  Degrees(line, 4, "a pitch in degrees"), 0.0};
+}
+
 Camera Camera::Parse(const CommandLine& line) {
     line.RequireCount(5, 6, "X Y Z YAW PITCH [ROLL]");
-    return Camera{line.Real(0, "an x in metres"),   line.Real(1, "a y in metres"),
-                  line.Real(2, "a z in metres"),    line.Real(3, "a yaw in degrees"),
-                  line.Real(4, "a pitch in degrees"),
-                  line.Count() == 6 ? line.Real(5, "a roll in degrees") : 0.0};
+    Camera camera = ParsePose(line);
+    if (line.Count() == 6) camera.roll = Degrees(line, 5, "a roll in degrees");
+    return camera;
 }
 
 std::string Camera::ToScript() const {

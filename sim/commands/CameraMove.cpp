@@ -1,6 +1,7 @@
 #include "sim/commands/CameraMove.h"
 
 #include "sim/Session.h"
+#include "sim/commands/Camera.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
 #include "sim/commands/StepContext.h"
@@ -11,9 +12,8 @@ namespace Sim::Commands {
 
 CameraMove CameraMove::Parse(const CommandLine& line) {
     line.RequireCount(6, 6, "X Y Z YAW PITCH S");
-    return CameraMove{line.Real(0, "an x in metres"),    line.Real(1, "a y in metres"),
-                      line.Real(2, "a z in metres"),     line.Real(3, "a yaw in degrees"),
-                      line.Real(4, "a pitch in degrees"), line.Seconds(5)};
+    const Camera pose = Camera::ParsePose(line);
+    return CameraMove{pose.x, pose.y, pose.z, pose.yaw, pose.pitch, line.Seconds(5)};
 }
 
 std::string CameraMove::ToScript() const {

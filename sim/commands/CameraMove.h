@@ -11,7 +11,7 @@ class CommandLine;
 
 namespace Commands {
 
-// The AR camera moves to a pose (as `camera` gives it, the roll kept) over `seconds`: in equal
+// The AR camera moves to a pose (as `camera` reads it, the roll kept) over `seconds`: in equal
 // steps, one a frame (at least one), each angle turning the shorter way round.
 struct CameraMove {
     static constexpr std::string_view keyword = "camera-move";
