@@ -3,7 +3,9 @@
 #include "stores/AvailabilityDatabase.h"
 #include "stores/LocationDatabase.h"
 #include "stores/LocationService.h"
+#include "stores/LocationView.h"
 #include "stores/PermissionsComponent.h"
+#include "stores/SizeOptionView.h"
 
 #include "engine/content/DataAssetTypes.h"
 #include "engine/core/ComponentTypes.h"
@@ -13,4 +15,6 @@ void RegisterStoresTypes() {
     Engine::DataAssetTypes::Register<AvailabilityDatabase>();
     Engine::ComponentTypes::Register<LocationService>();
     Engine::ComponentTypes::Register<PermissionsComponent>();
+    Engine::ComponentTypes::Register<SizeOptionView>();
+    Engine::ComponentTypes::Register<LocationView>();
 }
