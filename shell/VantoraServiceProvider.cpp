@@ -1,5 +1,8 @@
 #include "shell/VantoraServiceProvider.h"
 
+#include "stores/ILocationService.h"
+#include "stores/LocationService.h"
+
 #include "framework/page/IOrientationService.h"
 #include "framework/page/InputOrientationService.h"
 
@@ -13,5 +16,5 @@ void VantoraServiceProvider::SetupContentService() {
     using MVC::Examples::Services::InputOrientationService;
     using MVC::Examples::Services::IOrientationService;
     Register(typeid(IOrientationService), Engine::FindFirstActive<InputOrientationService>());
-    // The store location service registers here, under ILocationService, after the orientation service.
+    Register(typeid(ILocationService), Engine::FindFirstActive<LocationService>());
 }

@@ -6,6 +6,10 @@
 #include "stores/LocationView.h"
 #include "stores/PermissionsComponent.h"
 #include "stores/SizeOptionView.h"
+#include "stores/WhereToBuyPageController.h"
+#include "stores/WhereToBuyPageView.h"
+
+#include "framework/navigation/PageTypeRegistry.h"
 
 #include "engine/content/DataAssetTypes.h"
 #include "engine/core/ComponentTypes.h"
@@ -17,4 +21,6 @@ void RegisterStoresTypes() {
     Engine::ComponentTypes::Register<PermissionsComponent>();
     Engine::ComponentTypes::Register<SizeOptionView>();
     Engine::ComponentTypes::Register<LocationView>();
+    Engine::ComponentTypes::Register<WhereToBuyPageView>();
+    MVC::App::Navigation::PageTypeRegistry::Register<WhereToBuyPageController>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the store finder's data asset classes (LocationDatabase, AvailabilityDatabase) and
-// components (LocationService, PermissionsComponent, the row views); call once at start-up
-// (again is harmless).
+// Registers the store finder's data asset classes (LocationDatabase, AvailabilityDatabase), its
+// components (LocationService, PermissionsComponent, the views) and its page type
+// (WhereToBuyPageController); call once at start-up (again is harmless).
 void RegisterStoresTypes();

@@ -1,0 +1,228 @@
+#include "stores/WhereToBuyPageController.h"
+
+#include "stores/ILocationService.h"
+#include "stores/PermissionsComponent.h"
+
+#include "catalogue/DeviceCollection.h"
+#include "catalogue/DeviceConstants.h"
+#include "catalogue/DeviceManager.h"
+#include "catalogue/ListingPage.h"
+
+#include "analytics/Analytics.h"
+#include "shell/CanvasGroupHelper.h"
+
+#include "framework/app/DefaultApplication.h"
+#include "framework/navigation/INavigatorExtensions.h"
+#include "framework/transition/DefaultTransitions.h"
+
+#include "engine/core/Destroy.h"
+#include "engine/core/FindFirstActive.h"
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/device/LocationDevice.h"
+#include "engine/device/Platform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+using MVC::App::Navigation::Bundle;
+
+namespace {
+
+std::shared_ptr<Device> DeviceOfSize(const DeviceCollection& line, int size) {
+    const auto& devices = line.Devices();
+    const auto found = std::find_if(devices.begin(), devices.end(), [&](const auto& d) { return d->Size() == size; });
+    return found == devices.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+WhereToBuyPageController::WhereToBuyPageController(std::shared_ptr<Bundle> args) {
+    Analytics::Screen("ProductDetails");
+    ViewResources = {{Engine::ScreenOrientation::Portrait, "WhereToBuyPagePortrait"},
+                     {Engine::ScreenOrientation::LandscapeLeft, "WhereToBuyPageLandscape"}};
+    const DeviceManager* catalogue = GetDeviceManager();
+    deviceCollection = ChooseLine(catalogue ? catalogue->DeviceCollections()
+                                            : std::vector<std::shared_ptr<DeviceCollection>>{},
+                                  args.get());
+    device = ChooseDevice(deviceCollection.get(), args.get());
+}
+
+WhereToBuyPageController::~WhereToBuyPageController() {
+    // The view can outlive the page to the end of the frame; its search must not resume into it.
+    if (searchRoutine && View) View->StopRoutine(searchRoutine);
+    if (auto* location = Engine::Platform::Find<Engine::LocationDevice>()) location->Stop();
+}
+
+std::shared_ptr<DeviceCollection> WhereToBuyPageController::ChooseLine(
+    const std::vector<std::shared_ptr<DeviceCollection>>& lines, const Bundle* args) {
+    if (args && args->ContainsKey(CollectionKey)) {
+        const std::string name = args->Get<std::string>(CollectionKey);
+        const auto named =
+            std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line->ModelName() == name; });
+        if (named != lines.end()) return *named;
+    }
+    Engine::Log::Info("WhereToBuy initialized without argument Bundle. Getting Default");
+    return lines.empty() ? nullptr : lines.front();
+}
+
+std::shared_ptr<Device> WhereToBuyPageController::ChooseDevice(const DeviceCollection* line, const Bundle* args) {
+    if (!line) return nullptr;
+    if (args && args->ContainsKey(DeviceSizeKey)) {
+        const std::int32_t size = args->Get<std::int32_t>(DeviceSizeKey);
+        if (size > DefaultSize) {
+            if (auto sized = DeviceOfSize(*line, size)) return sized;
+        }
+    }
+    Engine::Log::Info("WhereToBuy initialized without size key or valid size. Getting Default");
+    return DeviceOfSize(*line, DefaultSize);
+}
+
+DeviceManager* WhereToBuyPageController::GetDeviceManager() { return Engine::FindFirstActive(deviceManager); }
+
+PermissionsComponent* WhereToBuyPageController::GetPermissionsComponent() {
+    return Engine::FindFirstActive(permissionsComponent);
+}
+
+ILocationService* WhereToBuyPageController::GetLocationService() {
+    auto* application = MVC::App::DefaultApplication::Instance();
+    auto* registry = application ? application->Services() : nullptr;
+    return registry ? registry->Get<ILocationService>() : nullptr;
+}
+
+void WhereToBuyPageController::OnViewCreated() {
+    OrientablePage::OnViewCreated();
+    // The prompt of an earlier view went with it.
+    promptActions.clear();
+    LoadDeviceData();
+    View->CloseButton->OnClick.Add(this, &WhereToBuyPageController::Close);
+    if (View->HamburgerButton) View->HamburgerButton->OnClick.Add(this, &WhereToBuyPageController::NavigateToListing);
+    View->TVImage->SetSprite(deviceCollection ? deviceCollection->Sprite() : nullptr);
+    View->SearchButton->OnClick.Add(this, &WhereToBuyPageController::CheckPermissionsThenPopulateSearchResults);
+    PopulateSizeOptions();
+}
+
+void WhereToBuyPageController::LoadDeviceData() {
+    if (!device) return;
+    View->ProductIDText->SetText(device->ModelNumber());
+    View->ProductNameText->SetText(device->ModelName());
+    View->ProductDescriptionText->SetText(device->Description());
+}
+
+void WhereToBuyPageController::PopulateSizeOptions() {
+    sizeOptions.clear();
+    if (!deviceCollection) return;
+    std::vector<std::shared_ptr<Device>> forSale;
+    for (const auto& size : deviceCollection->Devices()) {
+        if (size->Size() >= DeviceConstants::SizeToSellMin) forSale.push_back(size);
+    }
+    std::stable_sort(forSale.begin(), forSale.end(), [](const auto& a, const auto& b) { return a->Size() < b->Size(); });
+    SizeOptionController* current = nullptr;
+    for (const auto& size : forSale) {
+        Bundle args;
+        args.Add(SizeOptionController::GroupKey, View->SizeChooserToggleGroup);
+        args.Add(SizeOptionController::SizeKey, size);
+        args.Add(SizeOptionController::ParentKey, View->SizeChooserLayout->GetRectTransform());
+        auto option = std::make_unique<SizeOptionController>(args);
+        option->OnToggleChanged.Add([this, size](bool state) { OnSizeChange(state, size); });
+        if (device && size->Size() == device->Size()) current = option.get();
+        sizeOptions.push_back(std::move(option));
+    }
+    if (current) current->ManualSelect();
+}
+
+void WhereToBuyPageController::OnSizeChange(bool isOn, const std::shared_ptr<Device>& size) {
+    Analytics::Click("ChangeSize", "Size", fmt::format("{0}", size->Size()));
+    if (!isOn) return;
+    device = size;
+    LoadDeviceData();
+}
+
+void WhereToBuyPageController::CheckPermissionsThenPopulateSearchResults() {
+    Analytics::Click("CheckNearbyStores");
+    PermissionsComponent* permissions = GetPermissionsComponent();
+    if (!permissions) return;
+    // The grant may come after the page has gone.
+    auto page = std::weak_ptr(weak_from_this());
+    permissions->GetPermission(PermissionsComponent::LocationPermission, [this, page] {
+        if (page.lock()) PopulateSearchResultsStart();
+    });
+}
+
+void WhereToBuyPageController::PopulateSearchResultsStart() {
+    if (!IsViewLoaded()) return;
+    if (searchRoutine) View->StopRoutine(searchRoutine);
+    searchRoutine = View->StartRoutine(PopulateSearchResults());
+}
+
+void WhereToBuyPageController::ClearLocations() {
+    for (const auto& row : View->LocationsLayout->GetGameObject().Children()) Engine::Destroy(*row);
+    locationOptions.clear();
+}
+
+Engine::Routine WhereToBuyPageController::PopulateSearchResults() {
+    ClearLocations();
+    if (ILocationService* service = GetLocationService()) service->GetPosition();
+    co_yield Engine::Wait::Seconds{PositionWaitSeconds};
+    // The service's own wait may end in this same frame, after this one: the position is read
+    // once that frame's routines have run.
+    co_yield Engine::Wait::EndOfFrame{};
+    ILocationService* service = GetLocationService();
+    if (!service || !deviceCollection) co_return;
+    const glm::vec2 latLon = service->ReturnLocation();
+    // (0, 0) is no position.
+    if (latLon == glm::vec2(0, 0)) co_return;
+    Engine::RectTransform* list = View->LocationsLayout->GetRectTransform();
+    for (const auto& store : service->GetNearestLocationsWithSeries(deviceCollection->Series(), latLon, ListedStores)) {
+        Bundle args;
+        args.Add(LocationController::DataKey, store);
+        args.Add(LocationController::ParentKey, list);
+        args.Add(LocationController::DistanceKey,
+                 static_cast<std::int32_t>(store->DistanceFromInKilometers(latLon.x, latLon.y)));
+        auto row = std::make_unique<LocationController>(args);
+        row->OnClick.Add(this, &WhereToBuyPageController::LoadNavigationModal);
+        locationOptions.push_back(std::move(row));
+        list->SetSizeDelta({0, 0});
+    }
+}
+
+void WhereToBuyPageController::LoadNavigationModal(const std::string& link) {
+    Analytics::Click("MapPromptOpen");
+    const auto proceed = View->ProceedButton->OnClick.Add([link] { Engine::Application::OpenURL(link); });
+    const auto close = View->NavigationModalClose->OnClick.Add([this, proceed] { CloseNavigationModal(proceed); });
+    promptActions.push_back({proceed, close});
+    View->StartRoutine(CanvasGroupHelper::FadeIn(View->NavigationModal.Get()));
+}
+
+void WhereToBuyPageController::CloseNavigationModal(Engine::Event<>::Token listener) {
+    Analytics::Click("MapPromptClose");
+    View->ProceedButton->OnClick.Remove(listener);
+    const auto paired = std::find_if(promptActions.begin(), promptActions.end(),
+                                     [&](const PromptActions& actions) { return actions.proceed == listener; });
+    if (paired != promptActions.end()) {
+        View->NavigationModalClose->OnClick.Remove(paired->close);
+        promptActions.erase(paired);
+    }
+    View->StartRoutine(CanvasGroupHelper::FadeOut(View->NavigationModal.Get()));
+}
+
+void WhereToBuyPageController::Close() {
+    Analytics::Click("CloseProduct");
+    Navigator()->Back(MVC::App::Page::Transition::DefaultTransitions::Fade());
+}
+
+void WhereToBuyPageController::NavigateToListing() {
+    Analytics::Click("ProductMenu");
+    MVC::App::Navigation::INavigatorExtensions::NavigateFade(*Navigator(),
+                                                             MVC::App::Navigation::PageType::Of<ListingPage>());
+}
+
+bool WhereToBuyPageController::HandleBackButtonPressed() {
+    if (View && View->NavigationModal->Interactable()) {
+        View->NavigationModalClose->Tap();
+    } else {
+        Close();
+    }
+    return true;
+}
