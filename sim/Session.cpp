@@ -59,7 +59,11 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
 }
 
 Session::~Session() {
-    // The scene goes first, while the devices and listeners it may still touch exist.
+    // The scene goes first, while the devices and listeners it may still touch exist; what it
+    // records on its way out (a page stopping the location service) carries the last frame.
+    if (trace_ && loop_) {
+        trace_->SetClock([last = std::pair(Engine::Time::FrameCount(), Engine::Time::SinceStart())] { return last; });
+    }
     loop_.reset();
     scene_.reset();
     if (!trace_) return;

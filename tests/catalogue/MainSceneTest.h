@@ -3,17 +3,13 @@
 // The committed content, loaded as the app loads it: the scene "main" and its DeviceManager. The
 // scene's other objects stay out: the entry object's start-up needs a whole phone.
 
-#include "ar/RegisterARTypes.h"
 #include "catalogue/DeviceManager.h"
-#include "catalogue/RegisterCatalogueTypes.h"
-#include "framework/app/RegisterFrameworkTypes.h"
-#include "shell/RegisterShellTypes.h"
+#include "tools/vantora/RegisterAppTypes.h"
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/RegisterRenderTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +20,8 @@ namespace CatalogueTest {
 class MainSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterCatalogueTypes();
-        RegisterARTypes();
-        Engine::RegisterRenderTypes();
-        MVC::RegisterFrameworkTypes();
-        RegisterShellTypes();
+        // Reading the scene needs every class it names.
+        RegisterAppTypes();
         Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
         for (auto& root : Engine::SceneLoader::Read("main")) {
             if (root->GetComponent<DeviceManager>()) scene_.AddRoot(std::move(root));

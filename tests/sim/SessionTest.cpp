@@ -27,9 +27,16 @@ protected:
     }
 };
 
+// Says when it goes, as a page stopping the location service does when the scene goes.
+class Leaver : public Engine::Component {
+protected:
+    void OnDestroy() override { Engine::Log::Info("gone"); }
+};
+
 class SessionTest : public SimFixture {
 protected:
     SessionTest() {
+        AddScene("leaver", [](Engine::Scene& scene) { scene.CreateObject("App").AddComponent<Leaver>(); });
         AddScene("probe", [](Engine::Scene& scene) {
             Engine::GameObject& app = scene.CreateObject("App");
             app.AddComponent<Announcer>();
@@ -76,6 +83,17 @@ TEST_F(SessionTest, TraceRecordsCarryTheFrameAndGameTimeTheyWereWrittenIn) {
     EXPECT_EQ(logs[1]["frame"], 3);
     EXPECT_DOUBLE_EQ(logs[1]["time"].get<double>(), 3.0 / 60.0);
     EXPECT_EQ(logs[1]["level"], "warning");
+}
+
+TEST_F(SessionTest, WhatTheSceneRecordsOnItsWayOutCarriesTheLastFrame) {
+    MakeSession().Load("leaver");
+    session_->RunFrames(7);
+    session_.reset();
+    const std::vector<nlohmann::json> logs = TraceRecords("log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]["text"], "gone");
+    EXPECT_EQ(logs[0]["frame"], 7);
+    EXPECT_DOUBLE_EQ(logs[0]["time"].get<double>(), 7.0 / 60.0);
 }
 
 // A second session in the same process starts its clock again.
