@@ -22,6 +22,8 @@ public:
     Engine::RuntimePlatform Platform() const override { return Engine::RuntimePlatform::Android; }
 
     bool QuitRequested() const { return quitRequested_; }
+    // The app is started again after it ended: its quit is forgotten.
+    void Relaunch() { quitRequested_ = false; }
     // Every link the app asked to open, in order.
     const std::vector<std::string>& OpenedLinks() const { return links_; }
     // Whether the file `name` in the data folder is there and was not there, or was changed, since

@@ -1,6 +1,6 @@
 #include "engine/core/FrameLoop.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/EngineFaults.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -55,7 +55,7 @@ void FrameLoop::ForEachSystem(void (FrameSystem::*step)()) {
         try {
             (systems_[i]->*step)();
         } catch (const std::exception& error) {
-            Log::Error(std::string("Frame ") + std::to_string(Time::FrameCount()) + ": " + error.what());
+            EngineFaults::Report(std::string("Frame ") + std::to_string(Time::FrameCount()) + ": " + error.what());
         }
     }
 }

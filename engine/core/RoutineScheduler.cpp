@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/EngineFaults.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -131,8 +131,9 @@ void RoutineScheduler::Fail(const StatePtr& state, bool rethrow, const char* wha
     Component* owner = state->owner.Get();
     End({state});
     if (rethrow) return;  // the starter gets the exception itself
-    Log::Error("Routine on '" + (owner ? owner->GetGameObject().Path() : std::string("a destroyed component")) +
-               "' failed: " + what);
+    EngineFaults::Report("Routine on '" +
+                         (owner ? owner->GetGameObject().Path() : std::string("a destroyed component")) +
+                         "' failed: " + what);
 }
 
 bool RoutineScheduler::Park(const StatePtr& state) {

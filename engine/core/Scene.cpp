@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentTypes.h"
-#include "engine/core/Log.h"
+#include "engine/core/EngineFaults.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GuiEvent.h"
 #include "engine/core/LayoutRevision.h"
@@ -157,8 +157,8 @@ void Scene::RunHook(Component& component, const char* hookName, Hook&& hook) {
     try {
         hook();
     } catch (const std::exception& error) {
-        Log::Error(std::string(hookName) + " of " + ComponentTypes::NameOf(component) + " on '" +
-                   component.GetGameObject().Path() + "' failed: " + error.what());
+        EngineFaults::Report(std::string(hookName) + " of " + ComponentTypes::NameOf(component) + " on '" +
+                             component.GetGameObject().Path() + "' failed: " + error.what());
     }
 }
 

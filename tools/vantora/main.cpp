@@ -8,6 +8,7 @@
 #include "sim/ScenarioRunner.h"
 #include "sim/Session.h"
 #include "sim/SimulatedPhone.h"
+#include "sim/SoakWalk.h"
 #include "sim/StepNarrator.h"
 #include "sim/TraceWriter.h"
 #include "tools/vantora/EntryOverride.h"
@@ -135,6 +136,57 @@ Sim::SceneSource ScenesFor(const PlayOptions& options) {
     };
 }
 
+void CreateDataDir(const PlayOptions& options) {
+    std::error_code error;
+    fs::create_directories(options.dataDir, error);
+    if (error) {
+        throw UsageError(fmt::format("--data-dir: cannot create {}: {}", options.dataDir.string(), error.message()));
+    }
+}
+
+// The trace writer on `file`, or null without --trace.
+std::unique_ptr<Sim::TraceWriter> OpenTrace(const PlayOptions& options, std::ofstream& file) {
+    if (!options.traceFile) return nullptr;
+    file.open(*options.traceFile, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        throw UsageError(fmt::format("--trace: cannot write {}: {}", options.traceFile->string(), std::strerror(errno)));
+    }
+    return std::make_unique<Sim::TraceWriter>(file, options.traceFile->string());
+}
+
+// The random walk; prints its figures, and on a fault writes the failing visit as a scenario under
+// --out. Returns the exit code.
+int Soak(const PlayOptions& options, const Sim::SoakOptions& soak) {
+    RequireFolder(options.contentDir, options.contentSource);
+    const Sim::PhoneSettings phoneSettings = PhoneFor(options);
+    CreateDataDir(options);
+    std::ofstream traceFile;
+    std::unique_ptr<Sim::TraceWriter> trace = OpenTrace(options, traceFile);
+
+    Engine::Resources::SetContentRoot(options.contentDir);
+    Engine::Log::SetConsoleEnabled(false);
+    Sim::SimulatedPhone phone(phoneSettings);
+    Sim::SoakWalk walk(phone, ScenesFor(options), trace.get(), soak);
+    const Sim::SoakReport report = walk.Run();
+    std::string pages;
+    for (const std::string& page : report.pages) pages += (pages.empty() ? "" : ", ") + page;
+    std::cout << fmt::format("vantora soak: seed {}, {} steps of {}, {} visits\n", soak.seed, report.steps, soak.steps,
+                             report.visits)
+              << fmt::format("pages reached ({}): {}\n", report.pages.size(), pages)
+              << fmt::format("peak memory: {} MiB after the first step, {} MiB at the end\n",
+                             report.peakKbAtStart / 1024, report.peakKbAtEnd / 1024);
+    if (!report.failure) return 0;
+    std::cout << "fault: " << *report.failure << '\n';
+    const fs::path replay = options.outDir / fmt::format("soak-seed-{}.scn", soak.seed);
+    std::error_code error;
+    fs::create_directories(options.outDir, error);
+    std::ofstream out(replay, std::ios::binary | std::ios::trunc);
+    out << Sim::SoakWalk::ReplayScript(soak, report);
+    if (!out) throw UsageError(fmt::format("--out: cannot write {}: {}", replay.string(), std::strerror(errno)));
+    std::cout << "replay: vantora run " << replay.string() << '\n';
+    return static_cast<int>(Sim::RunStatus::Failed);
+}
+
 // Plays the script; the demo passes a narration stream. Returns the exit code.
 int Play(const PlayOptions& options, std::ostream* narration) {
     RequireFolder(options.contentDir, options.contentSource);
@@ -147,24 +199,12 @@ int Play(const PlayOptions& options, std::ostream* narration) {
         return ExitInvalid;
     }
 
-    std::error_code error;
-    fs::create_directories(options.dataDir, error);
-    if (error) {
-        throw UsageError(fmt::format("--data-dir: cannot create {}: {}", options.dataDir.string(), error.message()));
-    }
+    CreateDataDir(options);
     std::ofstream traceFile;
-    if (options.traceFile) {
-        traceFile.open(*options.traceFile, std::ios::binary | std::ios::trunc);
-        if (!traceFile) {
-            throw UsageError(
-                fmt::format("--trace: cannot write {}: {}", options.traceFile->string(), std::strerror(errno)));
-        }
-    }
+    std::unique_ptr<Sim::TraceWriter> trace = OpenTrace(options, traceFile);
 
     Engine::Resources::SetContentRoot(options.contentDir);
     Sim::SimulatedPhone phone(phoneSettings);
-    std::unique_ptr<Sim::TraceWriter> trace =
-        options.traceFile ? std::make_unique<Sim::TraceWriter>(traceFile, options.traceFile->string()) : nullptr;
     Sim::Session session(phone, ScenesFor(options), trace.get());
     Sim::ScenarioRunner runner(session,
                                {.defaultScene = options.scene,
@@ -244,6 +284,20 @@ int main(int argc, char** argv) {
         "demo", "Play the built-in visit, print what the phone shows step by step and write a picture of each step.");
     AddPlayOptions(*demoCommand, demo);
 
+    PlayOptions soak;
+    soak.outDir = "vantora-out";
+    SetDefaultContentDir(soak);
+    Sim::SoakOptions walk;
+    CLI::App* soakCommand = app.add_subcommand(
+        "soak", "A seeded random user walks through the whole app; exit 1 with a replayable scenario on a fault.");
+    soakCommand->add_option("--steps", walk.steps, "How many steps the walk takes")
+        ->capture_default_str()
+        ->check(CLI::Range(std::int64_t{1}, std::int64_t{100000000}));
+    soakCommand->add_option("--seed", walk.seed, "The seed of the walk's choices")->capture_default_str();
+    soakCommand->add_option("--scene", walk.scene, "The scene each visit starts")->capture_default_str();
+    soakCommand->add_option("--trace", soak.traceFile, "Write what happened as JSON lines to FILE");
+    AddPlayOptions(*soakCommand, soak);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& success) {
@@ -268,6 +322,10 @@ int main(int argc, char** argv) {
             }
             ResolveDataDir(*runCommand, run);
             return Play(run, nullptr);
+        }
+        if (soakCommand->parsed()) {
+            ResolveDataDir(*soakCommand, soak);
+            return Soak(soak, walk);
         }
         demo.script = demo.contentDir / demo.script;
         ResolveDataDir(*demoCommand, demo);

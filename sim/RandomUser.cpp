@@ -1,0 +1,141 @@
+#include "sim/RandomUser.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/device/ScreenOrientation.h"
+#include "engine/ui/Selectable.h"
+#include "sim/SceneQuery.h"
+#include "sim/Session.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace Sim {
+
+namespace {
+
+// Where the next step's kind falls, by weight out of 100.
+enum class Act { TapControl, TapAnywhere, Drag, Twist, Back, Rotate, Camera, Permission, Location, Wait };
+constexpr std::array<std::pair<Act, int>, 10> Weights{{{Act::TapControl, 48},
+                                                       {Act::TapAnywhere, 5},
+                                                       {Act::Drag, 10},
+                                                       {Act::Twist, 4},
+                                                       {Act::Back, 6},
+                                                       {Act::Rotate, 5},
+                                                       {Act::Camera, 9},
+                                                       {Act::Permission, 5},
+                                                       {Act::Location, 4},
+                                                       {Act::Wait, 4}}};
+
+constexpr std::array<std::string_view, 4> Permissions{"storage", "location", "camera", "mic"};
+constexpr std::array<std::string_view, 4> PermissionStates{"granted", "denied", "ask-grant", "ask-deny"};
+constexpr std::array<Engine::ScreenOrientation, 4> Orientations{
+    Engine::ScreenOrientation::Portrait, Engine::ScreenOrientation::PortraitUpsideDown,
+    Engine::ScreenOrientation::LandscapeLeft, Engine::ScreenOrientation::LandscapeRight};
+
+// The controls a finger can reach now, in scene order.
+std::vector<glm::vec2> ControlsInView(const Session& session) {
+    std::vector<glm::vec2> points;
+    if (!session.IsLoaded()) return points;
+    const Engine::Scene& scene = session.GetScene();
+    const SceneQuery query(scene);
+    const float width = static_cast<float>(session.Phone().Screen().Width());
+    const float height = static_cast<float>(session.Phone().Screen().Height());
+    for (const auto& root : scene.Roots()) {
+        if (!root->ActiveInHierarchy()) continue;
+        for (Engine::UI::Selectable* control : root->GetComponentsInChildren<Engine::UI::Selectable>()) {
+            if (!control->IsInteractable() || !SceneQuery::IsVisible(control->GetGameObject())) continue;
+            const auto point = query.TapPoint(control->GetGameObject());
+            if (point && point->x >= 0 && point->y >= 0 && point->x < width && point->y < height) {
+                points.push_back(*point);
+            }
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+double RandomUser::Between(double low, double high) {
+    return low + (high - low) * static_cast<double>(random_() >> 11) * 0x1.0p-53;
+}
+
+std::string RandomUser::AnalyticsLine() {
+    switch (Below(4)) {
+        case 0: return "analytics ready";
+        case 1: return fmt::format("analytics ready after {:.1f}", Between(0, 3));
+        case 2: return fmt::format("analytics unavailable {}", 1 + Below(7));
+        default: return "analytics fail";
+    }
+}
+
+std::string RandomUser::NextLine(const Session& session) {
+    int roll = static_cast<int>(Below(100));
+    Act act = Act::Wait;
+    for (const auto& [kind, weight] : Weights) {
+        if (roll < weight) {
+            act = kind;
+            break;
+        }
+        roll -= weight;
+    }
+    switch (act) {
+        case Act::TapControl: return TapControl(session);
+        case Act::TapAnywhere: return TapAnywhere(session);
+        case Act::Drag: return Drag(session);
+        case Act::Twist: return fmt::format("twist {:.0f} {:.2f}", Between(-120, 120), Between(0.1, 0.6));
+        case Act::Back: return "back";
+        case Act::Rotate: return fmt::format("rotate {}", Engine::ToString(Orientations[Below(Orientations.size())]));
+        case Act::Camera: return Camera();
+        case Act::Permission: return Permission();
+        case Act::Location: return Location();
+        case Act::Wait: break;
+    }
+    return fmt::format("wait {:.2f}", Between(0.05, 1.5));
+}
+
+std::string RandomUser::TapControl(const Session& session) {
+    const std::vector<glm::vec2> controls = ControlsInView(session);
+    if (controls.empty()) return TapAnywhere(session);
+    const glm::vec2 point = controls[Below(controls.size())];
+    return fmt::format("tap-at {:.0f} {:.0f}", point.x, point.y);
+}
+
+std::string RandomUser::TapAnywhere(const Session& session) {
+    const auto& screen = session.Phone().Screen();
+    return fmt::format("tap-at {} {}", Below(screen.Width()), Below(screen.Height()));
+}
+
+std::string RandomUser::Drag(const Session& session) {
+    const auto& screen = session.Phone().Screen();
+    return fmt::format("drag {} {} {} {} {:.2f}", Below(screen.Width()), Below(screen.Height()), Below(screen.Width()),
+                       Below(screen.Height()), Between(0.1, 0.8));
+}
+
+std::string RandomUser::Camera() {
+    // Somewhere a person stands in the room, eyes at a phone's height, looking about.
+    const double x = Between(-2, 2), y = Between(1.1, 1.7), z = Between(-2, 1.5);
+    const double yaw = Between(-180, 180), pitch = Between(-20, 50);
+    if (Below(3) == 0) return fmt::format("camera-move {:.2f} {:.2f} {:.2f} {:.0f} {:.0f} {:.2f}", x, y, z, yaw, pitch, Between(0.2, 1.5));
+    return fmt::format("camera {:.2f} {:.2f} {:.2f} {:.0f} {:.0f}", x, y, z, yaw, pitch);
+}
+
+std::string RandomUser::Permission() {
+    return fmt::format("permission {} {}", Permissions[Below(Permissions.size())],
+                       PermissionStates[Below(PermissionStates.size())]);
+}
+
+std::string RandomUser::Location() {
+    switch (Below(4)) {
+        case 0: return "location off";
+        case 1: return "location fail";
+        default:
+            // About the cities the stores are in, sometimes far from any.
+            return fmt::format("location {:.4f} {:.4f}", Between(42, 52), Between(-125, -72));
+    }
+}
+
+}  // namespace Sim

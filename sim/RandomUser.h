@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace Sim {
+
+class Session;
+
+// A seeded random user of the app: each call picks what they do next, from what the screen shows
+// now, as one scenario line. Mostly taps on the controls in view; also taps anywhere, drags,
+// twists, the back key, turns of the phone, moves of the AR camera, and changes of what the phone
+// answers (runtime permissions, location). The same seed and the same screens give the same lines.
+class RandomUser {
+public:
+    explicit RandomUser(std::uint64_t seed) : random_(seed) {}
+
+    // The analytics SDK's answer for the next visit: a line that comes before the scene starts.
+    std::string AnalyticsLine();
+    std::string NextLine(const Session& session);
+
+private:
+    std::string TapControl(const Session& session);
+    std::string TapAnywhere(const Session& session);
+    std::string Drag(const Session& session);
+    std::string Camera();
+    std::string Permission();
+    std::string Location();
+
+    // 0 .. n-1; mt19937_64's output is the same everywhere, unlike the standard distributions.
+    std::uint64_t Below(std::uint64_t n) { return random_() % n; }
+    // Uniform in [low, high).
+    double Between(double low, double high);
+
+    std::mt19937_64 random_;
+};
+
+}  // namespace Sim

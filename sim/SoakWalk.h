@@ -1,0 +1,72 @@
+#pragma once
+
+#include "sim/RandomUser.h"
+#include "sim/Session.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+class ScenarioRunner;
+class SimulatedPhone;
+class TraceWriter;
+
+struct SoakOptions {
+    std::int64_t steps = 1000;
+    std::uint64_t seed = 1;
+    std::string scene = "main";
+    // Resident memory may grow by this much from a fifth of the walk to its end before the walk
+    // counts it as memory that keeps growing.
+    std::int64_t growthLimitKb = 512 * 1024;
+};
+
+// What a walk came to.
+struct SoakReport {
+    std::int64_t steps = 0;   // played, the failing one included
+    std::int64_t visits = 0;  // times the app was started (it ends when the back key leaves it)
+    std::set<std::string> pages;  // the page classes that started
+    std::int64_t peakKbAtStart = 0;  // the process's peak resident memory after the first step
+    std::int64_t peakKbAtEnd = 0;
+    std::optional<std::string> failure;
+    // The lines of the visit that failed, from its start: a scenario that replays it.
+    std::vector<std::string> visitLines;
+};
+
+// A random walk through the app: a seeded RandomUser plays N steps from the scene, one scenario
+// line each, and the app is started again whenever it ends. The walk stops at the first fault: an
+// exception that escapes the engine, an exception the engine caught from the app's code (logged
+// as an error line), a line the runner could not play, or resident memory that keeps growing.
+class SoakWalk {
+public:
+    SoakWalk(SimulatedPhone& phone, SceneSource scenes, TraceWriter* trace, SoakOptions options);
+    ~SoakWalk();
+
+    SoakReport Run();
+
+    // The failing visit as a scenario file, its head naming the seed, the step and the fault.
+    static std::string ReplayScript(const SoakOptions& options, const SoakReport& report);
+
+private:
+    void StartVisit(SoakReport& report);
+    // Plays one line; what went wrong, if anything.
+    std::optional<std::string> Play(const std::string& line, std::int64_t step);
+
+    SimulatedPhone& phone_;
+    SceneSource scenes_;
+    TraceWriter* trace_;
+    SoakOptions options_;
+    RandomUser user_;
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<ScenarioRunner> runner_;
+    std::ostringstream runnerReport_;
+    std::vector<std::string> faults_;
+    std::vector<std::string> visitLines_;
+};
+
+}  // namespace Sim
