@@ -5,11 +5,11 @@
 #include "engine/core/Errors.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -71,13 +71,12 @@ void Filter::OnSizeChange(const std::string& sizeString) {
     }
     std::string digits = sizeString;
     std::erase(digits, '"');
-    int size = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
-    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
+    const std::optional<int> size = Engine::NumberText::Parse<int>(digits);
+    if (!size) {
         throw Engine::NumberFormatError(
             fmt::format("Filter: the size option \"{}\" is not a whole number of inches", sizeString));
     }
-    OnChangeFilterSize.Invoke(size);
+    OnChangeFilterSize.Invoke(*size);
     Analytics::Click("Filter", "Size", digits);
 }
 

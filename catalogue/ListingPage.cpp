@@ -60,10 +60,7 @@ ListingPage::ListingPage(std::shared_ptr<Bundle>) {
     Analytics::Screen("ListingPage");
 }
 
-DeviceManager* ListingPage::GetDeviceManager() {
-    if (!deviceManager) deviceManager = Engine::FindFirstActive<DeviceManager>();
-    return deviceManager.Get();
-}
+DeviceManager* ListingPage::GetDeviceManager() { return Engine::FindFirstActive(deviceManager); }
 
 std::vector<std::shared_ptr<DeviceCollection>> ListingPage::Lines() {
     DeviceManager* catalogue = GetDeviceManager();
