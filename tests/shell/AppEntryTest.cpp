@@ -6,6 +6,8 @@
 #include "shell/VantoraServiceProvider.h"
 
 #include "ar/ARPage.h"
+#include "stores/ILocationService.h"
+#include "stores/LocationService.h"
 #include "examples/CountedPageController.h"
 #include "framework/page/IOrientationService.h"
 #include "framework/page/InputOrientationService.h"
@@ -26,11 +28,14 @@ using ::testing::ElementsAre;
 using AppEntryTest = ShellFixture;
 
 // The registry is filled before the first page is built, which takes the service at once.
-TEST_F(AppEntryTest, TheFirstPageFindsTheOrientationServiceRegistered) {
+TEST_F(AppEntryTest, TheFirstPageFindsBothServicesRegistered) {
     ASSERT_EQ(Play("start\nexpect page OnboardPage\n"), RunStatus::Passed) << report_.str();
     auto* service = Engine::FindFirstActive<InputOrientationService>();
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(App().Services()->Get<IOrientationService>(), service);
+    auto* stores = Engine::FindFirstActive<LocationService>();
+    ASSERT_NE(stores, nullptr);
+    EXPECT_EQ(App().Services()->Get<ILocationService>(), stores);
 }
 
 TEST_F(AppEntryTest, AServiceTheSceneLacksIsRegisteredAsMissing) {
@@ -40,6 +45,8 @@ TEST_F(AppEntryTest, AServiceTheSceneLacksIsRegisteredAsMissing) {
     EXPECT_EQ(registry->Get<IOrientationService>(), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
                              "Service of type MVC::Examples::Services::IOrientationService does not exist"));
+    EXPECT_EQ(registry->Get<ILocationService>(), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Service of type ILocationService does not exist"));
 }
 
 // The first screen is recorded while the SDK still checks its dependencies: it waits in the queue
@@ -57,6 +64,7 @@ TEST_F(AppEntryTest, TheDevelopmentEntryOpensThePageItNamesWithTheSameServices) 
               RunStatus::Passed)
         << report_.str();
     EXPECT_EQ(App().Services()->Get<IOrientationService>(), Engine::FindFirstActive<InputOrientationService>());
+    EXPECT_EQ(App().Services()->Get<ILocationService>(), Engine::FindFirstActive<LocationService>());
     EXPECT_THAT(AnalyticsCalls(), ElementsAre("screen Tutorial2"));
 }
 
