@@ -52,9 +52,7 @@ std::optional<std::string> Found(const ExpectAnalyticsEvent& expect, const SimAn
         }
     }
     if (!otherParams.empty()) {
-        std::string listed;
-        for (const std::string& params : otherParams) listed += (listed.empty() ? "" : ", ") + params;
-        return fmt::format("it reached the SDK only with other parameters: {}", listed);
+        return fmt::format("it reached the SDK only with other parameters: {}", fmt::join(otherParams, ", "));
     }
     if (otherNames.empty()) return "no event reached the SDK; " + sdk.DescribeCheck();
     return fmt::format("not among the events that reached the SDK: {}", Listing(otherNames));
