@@ -26,6 +26,9 @@ std::vector<Entry>::iterator Position(std::type_index interface) {
     return std::find_if(table.begin(), table.end(), [&](const Entry& entry) { return entry.interface == interface; });
 }
 
+// "ScreenDevice", for messages.
+std::string NameOf(std::type_index interface) { return UnqualifiedName(DemangledName(interface.name())); }
+
 }  // namespace
 
 void* Platform::Lookup(std::type_index interface) {
@@ -34,13 +37,12 @@ void* Platform::Lookup(std::type_index interface) {
 }
 
 void Platform::ThrowMissing(std::type_index interface) {
-    throw InvalidOperationError("No " + UnqualifiedName(DemangledName(interface.name())) +
-                                " is installed on this platform");
+    throw InvalidOperationError("No " + NameOf(interface) + " is installed on this platform");
 }
 
 void Platform::Install(std::type_index interface, void* device) {
     if (Position(interface) != Table().end()) {
-        throw InvalidOperationError("A " + UnqualifiedName(DemangledName(interface.name())) +
+        throw InvalidOperationError("A " + NameOf(interface) +
                                     " is already installed on this platform; one backend at a time");
     }
     Table().push_back({interface, device});
