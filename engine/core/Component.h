@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
-
 namespace Engine {
 
 class GameObject;
