@@ -15,6 +15,7 @@
 #include "sim/ScenarioRunner.h"
 #include "sim/Session.h"
 #include "sim/SimulatedPhone.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/UiBox.h"
 
 #include <cstdint>
@@ -24,10 +25,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -56,27 +54,7 @@ void BuildScene(Engine::Scene& scene, const std::string& name) {
 }
 
 // Where snapshot lines write, for the process; removed when it ends.
-class OutFolder {
-public:
-    OutFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantora-runner-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~OutFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    OutFolder(const OutFolder&) = delete;
-    OutFolder& operator=(const OutFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-const OutFolder outFolder;
+const Engine::Testing::ScratchFolder outFolder(std::filesystem::temp_directory_path(), "vantora-runner-fuzz");
 
 }  // namespace
 

@@ -1,29 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
+#include "tests/support/ScratchFolder.h"
 
-#include <filesystem>
-#include <stdexcept>
-#include <string>
+#include <gtest/gtest.h>
 
 // A fresh folder under the test temp dir, removed with everything in it when the test ends.
-class TempFolder {
+class TempFolder : public Engine::Testing::ScratchFolder {
 public:
-    TempFolder() {
-        std::string pattern = ::testing::TempDir() + "vantora-test-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempFolder() : ScratchFolder(::testing::TempDir(), "vantora-test") {}
 };
