@@ -57,12 +57,8 @@ public:
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
         // A syntax error, or a number beyond a double ("1e400"), which the parser reports as out of
-        // range. Drop the library's "[json.exception.parse_error.101] " prefix; the rest says what.
-        std::string_view message = error.what();
-        if (const auto end = message.find("] "); message.starts_with('[') && end != std::string_view::npos) {
-            message.remove_prefix(end + 2);
-        }
-        return Fail(fmt::format("not valid JSON: {}", message));
+        // range.
+        return Fail(fmt::format("not valid JSON: {}", ContentJson::ParseErrorText(error)));
     }
 
 private:
@@ -109,6 +105,14 @@ Json ContentJson::Parse(std::string_view text, const std::string& file) {
     StrictDocumentBuilder builder(file);
     Json::sax_parse(text, &builder);
     return std::move(builder).Take();
+}
+
+std::string_view ContentJson::ParseErrorText(const std::exception& error) {
+    std::string_view message = error.what();
+    if (const auto end = message.find("] "); message.starts_with('[') && end != std::string_view::npos) {
+        message.remove_prefix(end + 2);
+    }
+    return message;
 }
 
 std::string ContentJson::Describe(const Json& value) {

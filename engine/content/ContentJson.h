@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ public:
 
     // "a string \"abc\"", "the number 1.5", "an object": how messages name what they found.
     static std::string Describe(const nlohmann::json& value);
+
+    // What a JSON parse error says, where and what, without the library's
+    // "[json.exception.parse_error.101] " prefix.
+    static std::string_view ParseErrorText(const std::exception& error);
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/content/SettingsStore.h"
 
+#include "engine/content/ContentJson.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 
@@ -66,12 +67,7 @@ public:
     bool end_object() override { return true; }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where and what.
-        std::string_view message = error.what();
-        if (const auto end = message.find("] "); message.starts_with('[') && end != std::string_view::npos) {
-            message.remove_prefix(end + 2);
-        }
-        return Fail(std::string(message));
+        return Fail(std::string(ContentJson::ParseErrorText(error)));
     }
 
 private:
