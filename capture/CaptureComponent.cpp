@@ -4,17 +4,20 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Errors.h"
+#include "engine/core/FindFirstActive.h"
 #include "engine/core/GameObject.h"
 
 #include <fmt/format.h>
 
 void CaptureComponent::CaptureScreenshot() {
-    if (!PermissionsComponent) {
-        throw Engine::InvalidOperationError(fmt::format("{} on \"{}\": no PermissionsComponent is set",
-                                                        Engine::ComponentTypes::NameOf(*this), GetGameObject().Name()));
+    ::PermissionsComponent* permissions = Engine::FindFirstActive(PermissionsComponent);
+    if (!permissions) {
+        throw Engine::InvalidOperationError(
+            fmt::format("{} on \"{}\": no PermissionsComponent is set and the scene has none",
+                        Engine::ComponentTypes::NameOf(*this), GetGameObject().Name()));
     }
     // The permission may come long after this call; the capture is made only if this component is still there.
-    PermissionsComponent->GetPermission(::PermissionsComponent::StoragePermission,
+    permissions->GetPermission(::PermissionsComponent::StoragePermission,
                                         [self = Engine::Ref<CaptureComponent>(this)] {
                                             if (self) self->Capture();
                                         });

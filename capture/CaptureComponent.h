@@ -24,8 +24,9 @@ public:
     std::string PersistentDataPath() const { return ScreenshotFile::Path(); }
     std::string ScreenshotURL() const { return ScreenshotFile::URL(); }
 
-    // Starts a capture and returns; wired in content. Without a permission component set, an
-    // InvalidOperationError naming this one.
+    // Starts a capture and returns; wired in content. The permission component is the one set in
+    // the scene, else (as content cannot refer across the scene's root objects) the scene's first
+    // active one, found on first use; with neither, an InvalidOperationError naming this component.
     void CaptureScreenshot();
 
     // "PermissionsComponent", "OnCapture".

@@ -49,14 +49,22 @@ TEST_F(ScreenCaptureTest, ACaptureWaitingForThePermissionIsDroppedWithItsCompone
     EXPECT_FALSE(std::filesystem::exists(ScreenshotPath()));
 }
 
-TEST_F(ScreenCaptureTest, WithoutAPermissionComponentTheCaptureSaysSo) {
-    Engine::GameObject& object = session_->GetScene().CreateObject("Bare");
-    auto& bare = object.AddComponent<ScreenCapture>();
+TEST_F(ScreenCaptureTest, WithoutAReferenceTheScenesPermissionComponentIsAsked) {
+    auto& unwired = session_->GetScene().CreateObject("Unwired").AddComponent<ScreenCapture>();
+    std::vector<std::string> urls;
+    unwired.OnCapture.Add([&urls](const std::string& url) { urls.push_back(url); });
+    unwired.CaptureScreenshot();
+    session_->RunFrames(2);
+    EXPECT_EQ(urls, std::vector<std::string>{ScreenshotURL()});
+
+    Engine::Destroy(*session_->GetScene().FindFirstActive<PermissionsComponent>());
+    session_->RunFrame();
+    auto& alone = session_->GetScene().CreateObject("Alone").AddComponent<ScreenCapture>();
     try {
-        bare.CaptureScreenshot();
+        alone.CaptureScreenshot();
         FAIL() << "no error";
     } catch (const Engine::InvalidOperationError& error) {
-        EXPECT_STREQ(error.what(), "ScreenCapture on \"Bare\": no PermissionsComponent is set");
+        EXPECT_STREQ(error.what(), "ScreenCapture on \"Alone\": no PermissionsComponent is set and the scene has none");
     }
 }
 
