@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <map>
-#include <ranges>
 
 namespace Sim {
 namespace {
@@ -32,11 +32,13 @@ constexpr std::array<std::pair<std::string_view, RoomPattern>, 7> Patterns{{
     {"sky", RoomPattern::Sky},
 }};
 
-// The words quoted and separated by commas: "a", "b", "c".
-template <class Words>
-std::string QuotedList(const Words& words) {
+// The entries' words quoted and separated by commas: "a", "b", "c"; `word` picks an entry's word.
+template <class Entries, class Word = std::identity>
+std::string QuotedList(const Entries& entries, Word word = {}) {
     std::string list;
-    for (std::string_view word : words) list += (list.empty() ? "\"" : ", \"") + std::string(word) + "\"";
+    for (const auto& entry : entries) {
+        list += (list.empty() ? "\"" : ", \"") + std::string(std::invoke(word, entry)) + "\"";
+    }
     return list;
 }
 
@@ -143,7 +145,8 @@ RoomMaterial ReadMaterial(const Json& json, const std::string& file, const std::
             return pattern.is_string() && entry.first == pattern.get_ref<const std::string&>();
         });
         if (it == Patterns.end()) {
-            fields.Fail(fields.Path("pattern"), "expected one of " + QuotedList(std::views::keys(Patterns)) +
+            const auto name = [](const auto& entry) { return entry.first; };
+            fields.Fail(fields.Path("pattern"), "expected one of " + QuotedList(Patterns, name) +
                                                     "; found " + Engine::ContentJson::Describe(pattern));
         }
         material.pattern = it->second;

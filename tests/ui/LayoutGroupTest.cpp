@@ -193,7 +193,7 @@ TEST_F(LayoutGroupTest, EveryKindOfChangeToAStillLayoutIsLaidOutInTheNextFrame) 
         {"a preference", [](Rows& r) { r.rows[1]->GetComponent<LayoutElement>()->SetPreferredHeight(80); }, 180},
         {"a row switched off", [](Rows& r) { r.rows[1]->SetActive(false); }, 100},
         {"a row's element switched off", [](Rows& r) { r.rows[1]->GetComponent<LayoutElement>()->SetEnabled(false); }, 100},
-        {"a row added", [this](Rows& r) { AddChild(r.column, {{100, 10}, {-1, 50}}, "New"); }, 200},
+        {"a row added", [](Rows& r) { AddChild(r.column, {{100, 10}, {-1, 50}}, "New"); }, 200},
         {"a row destroyed", [](Rows& r) { Destroy(*r.rows[1]); }, 100},
         {"a row moved away", [this](Rows& r) { r.rows[1]->SetParent(&canvas); }, 100},
         {"the spacing", [](Rows& r) { r.column.SetSpacing(10); }, 170},

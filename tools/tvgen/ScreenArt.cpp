@@ -109,7 +109,7 @@ void NorthernLights(Sketch& s) {
     Stars(s, 7, 260, 0, horizon);
     // Two curtains: a bright lower edge with rays rising from it.
     for (const auto& [phase, level] : {std::pair{0.0f, 0.36f}, std::pair{2.1f, 0.50f}}) {
-        s.FillRect({0, 0}, {W, horizon}, [phase, level](glm::vec2 p) {
+        s.FillRect({0, 0}, {W, horizon}, [phase = phase, level = level](glm::vec2 p) {
             const float u = p.x / W;
             const float edge = H * (level + 0.07f * std::sin(Tau * 1.2f * u + phase) + 0.03f * std::sin(Tau * 3.1f * u));
             const float rays = 0.55f + 0.45f * std::pow(std::sin(p.x * 0.11f + phase), 2.0f);
