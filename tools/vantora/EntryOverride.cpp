@@ -75,7 +75,8 @@ void EntryOverride::Apply(const std::vector<std::unique_ptr<Engine::GameObject>>
     if (className) {
         std::unique_ptr<DefaultApplication> replacement = CreateEntry(*className);
         const DefaultApplication& authoredEntry = *authored;
-        if (typeid(*replacement.get()) != typeid(authoredEntry)) {
+        const DefaultApplication& replacementEntry = *replacement;
+        if (typeid(replacementEntry) != typeid(authoredEntry)) {
             // The fields every entry has go along; the authored class's own have no meaning to another.
             Engine::FieldCopy::Copy([authored](Engine::FieldVisitor& v) { authored->DefaultApplication::DescribeFields(v); },
                                     [&replacement](Engine::FieldVisitor& v) { replacement->DefaultApplication::DescribeFields(v); },
