@@ -28,6 +28,8 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Destroy was called on it; it goes at the end of the frame.
+    bool IsMarkedForDestroy() const { return destroyMarked_; }
 
     template <class T>
     T* GetComponent() const;

@@ -8,6 +8,7 @@ void MeshRenderer::DescribeFields(FieldVisitor& visitor) {
     visitor.Field("size", size_);
     visitor.Field("color", color_);
     visitor.Field("texture", texture_);
+    visitor.Field("emissive", emissive_);
 }
 
 }  // namespace Engine

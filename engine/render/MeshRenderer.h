@@ -21,7 +21,9 @@ enum class MeshKind {
 
 // Draws a built-in shape in the 3D pass, lit by the renderer's fixed light: its colour, times its
 // texture when it has one (each face shows the whole picture, upright as seen from outside).
-// Only front faces are drawn. A colour whose alpha is below 1 makes the shape see-through.
+// Only front faces are drawn. A colour whose alpha is below 1 makes the shape see-through. An
+// emissive shape gives off its own light (a screen showing a picture): the fixed light does not
+// shade it.
 class MeshRenderer : public Component {
 public:
     MeshKind Mesh() const { return mesh_; }
@@ -33,6 +35,8 @@ public:
     void SetColor(const Engine::Color& color) { color_ = color; }
     const std::shared_ptr<Picture>& Texture() const { return texture_; }
     void SetTexture(std::shared_ptr<Picture> texture) { texture_ = std::move(texture); }
+    bool Emissive() const { return emissive_; }
+    void SetEmissive(bool emissive) { emissive_ = emissive; }
 
     void DescribeFields(FieldVisitor& visitor) override;
 
@@ -41,6 +45,7 @@ private:
     glm::vec3 size_{1, 1, 1};
     Engine::Color color_ = Engine::Color::White();
     std::shared_ptr<Picture> texture_;
+    bool emissive_ = false;
 };
 
 }  // namespace Engine

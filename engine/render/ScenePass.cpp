@@ -145,7 +145,7 @@ void ScenePass::DrawMesh(View& view, const MeshRenderer& mesh, bool depthWrite) 
                         .cull = CullMode::Back,
                         .depthWrite = depthWrite};
     for (const MeshFace& face : PrimitiveMesh::Faces(mesh.Mesh(), mesh.Size())) {
-        shading.light = Lambert(glm::normalize(normalMatrix * face.normal));
+        shading.light = mesh.Emissive() ? 1.0f : Lambert(glm::normalize(normalMatrix * face.normal));
         DrawQuad(view.rasterizer, view.projector, model, determinant < 0, face.corners,
                  face.uv, shading);
     }

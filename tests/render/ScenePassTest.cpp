@@ -7,6 +7,7 @@
 #include "engine/render/WorldText.h"
 #include "tests/render/RenderWorld.h"
 
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,6 +111,18 @@ TEST_F(ScenePassTest, FacesAreLitByTheirNormalInTheWorld) {
         MakeCamera(c.cameraPosition, c.cameraEuler);
         MakeShape(c.kind, {0, 0, 5}, Color::White(), {2, 2, 2}).GetTransform().SetEulerAngles(c.shapeEuler);
         ExpectNear(Pixel(20, 40), LitWhite(c.seenNormal), 1, c.name);
+    }
+}
+
+// A screen showing a picture shines by itself, whichever way it faces the light.
+TEST_F(ScenePassTest, AnEmissiveShapeShowsItsColourUnlit) {
+    for (const float yaw : {0.0f, 90.0f}) {
+        ClearScene();
+        MakeCamera({-5 * std::sin(glm::radians(yaw)), 0, 5 - 5 * std::cos(glm::radians(yaw))}, {0, yaw, 0});
+        MeshRenderer& screen = MakeShape(MeshKind::Quad, {0, 0, 5}, Color(0.8f, 0.4f, 0.2f), {2, 2, 2});
+        screen.GetTransform().SetEulerAngles({0, yaw, 0});
+        screen.SetEmissive(true);
+        ExpectNear(Pixel(20, 40), Rgba8{204, 102, 51, 255}, 1, yaw == 0 ? "facing the light" : "turned from it");
     }
 }
 

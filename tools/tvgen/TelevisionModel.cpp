@@ -56,7 +56,7 @@ TelevisionModel::TelevisionModel(const TelevisionLine& line, int inches) {
     body_.push_back(Box("Panel", {w + 2 * look.bezel, h + look.bezel + look.chin, p},
                         {0, (look.bezel - look.chin) / 2, 0}, look.frame));
     body_.push_back({"Screen", Engine::MeshKind::Quad, {w, h, 0}, {0, 0, front}, Engine::Color::White(), 0,
-                     AssetPaths::ScreenPicture(line.key)});
+                     AssetPaths::ScreenPicture(line.key), true});
     body_.push_back(Box("Logo", {std::min(0.06f, 0.05f * w), look.chin * 0.3f, 0.001f},
                         {0, -h / 2 - look.chin / 2, front}, LogoColor));
     const glm::vec2 back = look.backSpan * screen;

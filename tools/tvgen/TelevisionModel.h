@@ -22,6 +22,7 @@ struct Part {
     Engine::Color color;
     float yaw = 0;          // degrees about up
     std::string texture;    // an image asset, or none
+    bool emissive = false;  // shines by itself, as a screen showing a picture does
 };
 
 // A line's set at one size at true scale: the origin at the centre of the screen, the screen's

@@ -22,6 +22,7 @@ Json Shape(const Part& part) {
                      {"size", Vector(part.size)},
                      {"color", Hex(part.color)}};
     if (!part.texture.empty()) renderer["texture"] = {{"asset", part.texture}};
+    if (part.emissive) renderer["emissive"] = true;
     return {{"name", part.name}, {"transform", transform}, {"components", Json::array({renderer})}};
 }
 

@@ -1,0 +1,143 @@
+#include "ar/PlaceOnPlane.h"
+
+#include "ar/SceneLookup.h"
+#include "ar/TVHolderController.h"
+
+#include "engine/ar/ARPlaneManager.h"
+#include "engine/ar/ARRaycastManager.h"
+#include "engine/ar/ARSession.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Math3D.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+
+using Engine::Math3D::Up;
+
+std::vector<Engine::ARRaycastHit> PlaceOnPlane::s_Hits;
+
+void PlaceOnPlane::Awake() { raycastManager = GetComponent<Engine::ARRaycastManager>(); }
+
+void PlaceOnPlane::OnEnable() {
+    if (planeManager) planeManager->SetEnabled(true);
+    Reset();
+}
+
+void PlaceOnPlane::OnDisable() {
+    if (planeManager) planeManager->SetEnabled(false);
+    SetPlaceholderVisible(false);
+}
+
+void PlaceOnPlane::Reset() {
+    if (session) session->Reset();
+    SetTVVisible(false);
+    SetPlaceholderVisible(false);
+}
+
+bool PlaceOnPlane::FoundPlane() { return planeManager && !planeManager->Trackables().empty(); }
+
+void PlaceOnPlane::Update() {
+    if (!tvPlaced) UpdatePlaceholderPosition();
+    if (Engine::Input::TouchCount() == 0) return;
+    const Engine::Touch& touch = Engine::Input::GetTouch(0);
+    if (!IsOverUI(touch) && touch.phase != Engine::TouchPhase::Ended) PositionObject();
+}
+
+glm::vec2 PlaceOnPlane::GetScreenCenter() {
+    return {static_cast<float>(Engine::Screen::Width()) * 0.5f, static_cast<float>(Engine::Screen::Height()) * 0.5f};
+}
+
+const Engine::ARRaycastHit* PlaceOnPlane::CenterRaycast() const {
+    if (!raycastManager || !raycastManager->Raycast(GetScreenCenter(), s_Hits, Engine::TrackableType::Planes)) {
+        return nullptr;
+    }
+    for (const Engine::ARRaycastHit& hit : s_Hits) {
+        if (hit.hitType == Engine::TrackableType::PlaneWithinPolygon ||
+            hit.hitType == Engine::TrackableType::PlaneWithinBounds) {
+            return &hit;
+        }
+    }
+    return &s_Hits.front();
+}
+
+bool PlaceOnPlane::IsVertical(const Engine::ARRaycastHit& hit) const {
+    const Engine::ARPlane* plane = planeManager ? planeManager->GetPlane(hit.trackableId) : nullptr;
+    return plane && plane->alignment == Engine::PlaneAlignment::Vertical;
+}
+
+void PlaceOnPlane::UpdatePlaceholderPosition() {
+    const Engine::ARRaycastHit* hit = CenterRaycast();
+    if (!hit) {
+        SetPlaceholderVisible(false);
+        return;
+    }
+    if (m_placeholderObject) {
+        Engine::Transform& placeholder = m_placeholderObject->GetTransform();
+        placeholder.SetPosition(hit->pose.position);
+        if (IsVertical(*hit)) {
+            // Flat on the wall, its forward up the wall: the same turn every frame, whatever the
+            // plane's own axes.
+            placeholder.SetRotation(Engine::Math3D::LookRotation(Up, hit->pose.Up()));
+        } else if (targetCamera) {
+            const glm::vec3 d = hit->pose.position - targetCamera->Position();
+            const glm::vec3 e = Engine::Math3D::EulerAngles(hit->pose.rotation);
+            placeholder.SetRotation(Engine::Math3D::Euler({e.x, glm::degrees(std::atan2(d.x, d.z)), e.z}));
+        } else {
+            placeholder.SetRotation(hit->pose.rotation);
+        }
+    }
+    SetTVVisible(false);
+    SetPlaceholderVisible(true);
+}
+
+void PlaceOnPlane::PositionObject() {
+    const Engine::ARRaycastHit* hit = CenterRaycast();
+    if (!hit || !m_placedObject) return;
+    Engine::Transform& placed = m_placedObject->GetTransform();
+    placed.SetPosition(hit->pose.position);
+    TVHolderController* holder = LookUp(tvHolderController, *this);
+    if (IsVertical(*hit)) {
+        placed.SetRotation(Engine::Math3D::LookRotation(-hit->pose.Up(), Up));
+        if (holder) {
+            holder->SetupForPlacementType(PlacementType::Vertical);
+            holder->SetupForAnchorDirection(AnchorDirection::Vertical);
+        }
+        if (!IsCameraBehindObject(placed)) placed.SetRotation(Engine::Math3D::LookRotation(-placed.Forward(), Up));
+    } else {
+        if (!holder || !holder->GetTwoTouchRotate()) placed.SetRotation(glm::quat(1, 0, 0, 0));
+        if (holder) {
+            holder->SetupForPlacementType(PlacementType::Horizontal);
+            holder->SetupForAnchorDirection(AnchorDirection::Horizontal);
+        }
+    }
+    SetTVVisible(true);
+    SetPlaceholderVisible(false);
+}
+
+bool PlaceOnPlane::IsCameraBehindObject(const Engine::Transform& object) const {
+    if (!targetCamera) return true;
+    return glm::dot(targetCamera->Position() - object.Position(), object.Forward()) < 0;
+}
+
+void PlaceOnPlane::SetTVVisible(bool visible) {
+    if (TVHolderController* holder = LookUp(tvHolderController, *this)) holder->SetVisible(visible);
+    tvPlaced = visible;
+}
+
+void PlaceOnPlane::SetPlaceholderVisible(bool visible) {
+    if (m_placeholderObject) m_placeholderObject->SetActive(visible);
+}
+
+void PlaceOnPlane::DescribeFields(Engine::FieldVisitor& visitor) {
+    ARPlacementMode::DescribeFields(visitor);
+    visitor.Field("m_placedObject", m_placedObject);
+    visitor.Field("m_placeholderObject", m_placeholderObject);
+    visitor.Field("targetCamera", targetCamera);
+    visitor.Field("planeManager", planeManager);
+    visitor.Field("session", session);
+}
