@@ -69,7 +69,10 @@ void SoftShadow::HandleAnchorUpdated() {
         shadow->SetSize({size.x, 0, size.y});
         transform.SetLocalPosition({centre.x, Lift, centre.z});
     }
-    shadow->SetTexture(ShadowPicture(size, 2.0f * softness / size));
+    // Placing the set again while a finger stays down lays it out every frame: the picture is made
+    // again only for another size.
+    if (size != pictureSize || !shadow->Texture()) shadow->SetTexture(ShadowPicture(size, 2.0f * softness / size));
+    pictureSize = size;
 }
 
 void SoftShadow::DescribeFields(Engine::FieldVisitor& visitor) {

@@ -2,6 +2,8 @@
 
 #include "ar/AnchoringFollower.h"
 
+#include <glm/vec2.hpp>
+
 namespace Engine {
 class MeshRenderer;
 }
@@ -22,4 +24,6 @@ private:
     Engine::Ref<Engine::MeshRenderer> shadow;
     float softness = 0.07f;
     float drop = 0.05f;
+    // The outline the shadow's picture was made for.
+    glm::vec2 pictureSize{0, 0};
 };

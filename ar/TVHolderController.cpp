@@ -68,8 +68,9 @@ void TVHolderController::SetVisible(bool visible) {
 bool TVHolderController::IsVisible() const { return tvVisuals && tvVisuals->ActiveInHierarchy(); }
 
 TwoTouchRotate* TVHolderController::GetTwoTouchRotate() const {
-    for (TwoTouchRotate* rotate : GetGameObject().GetComponents<TwoTouchRotate>()) {
-        if (!rotate->IsMarkedForDestroy()) return rotate;
+    for (const auto& component : GetGameObject().Components()) {
+        auto* rotate = dynamic_cast<TwoTouchRotate*>(component.get());
+        if (rotate && !rotate->IsMarkedForDestroy()) return rotate;
     }
     return nullptr;
 }
