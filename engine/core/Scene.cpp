@@ -119,14 +119,17 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
 void Scene::QueueStart(Component& component) { pendingStarts_.emplace_back(&component); }
 
 void Scene::RunStarts() {
-    auto pending = std::exchange(pendingStarts_, {});
-    for (auto& ref : pending) {
+    // The two lists trade places and keep their storage: a component shown and hidden again before
+    // it ever starts is queued in every frame, and queueing must not allocate then.
+    startsRunning_.swap(pendingStarts_);
+    for (auto& ref : startsRunning_) {
         Component* c = ref.Get();
         if (!c || c->started_ || c->destroyMarked_) continue;
         if (!c->IsActiveAndEnabled()) continue;  // queued again by its next OnEnable
         c->started_ = true;
         RunHook(*c, "Start", [c] { c->Start(); });
     }
+    startsRunning_.clear();
 }
 
 void Scene::RunFixedUpdate() {

@@ -90,6 +90,7 @@ private:
     std::vector<Ref<GameObject>> destroyedObjects_;
     std::vector<Ref<Component>> destroyedComponents_;
     std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> startsRunning_;  // the starts RunStarts is running
     RoutineScheduler routines_;
 };
 

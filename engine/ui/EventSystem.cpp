@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <set>
 #include <vector>
 
 namespace Engine::UI {
@@ -113,11 +112,10 @@ void EventSystem::DispatchPointer() {
     LayoutSystem::Apply(*scene);
     if (!Platform::Find<TouchDevice>()) return;
 
-    // A copy: a tap may run app code that reads the touches again.
-    const std::vector<Touch> touches = Input::Touches();
-    std::set<int> present;
-    for (const Touch& touch : touches) {
-        present.insert(touch.fingerId);
+    // A copy: a tap may run app code that reads the touches again. Its storage stays from frame
+    // to frame, so a finger held down costs no allocation.
+    touches_.assign(Input::Touches().begin(), Input::Touches().end());
+    for (const Touch& touch : touches_) {
         GameObject* hit = RaycastLaidOut(*scene, touch.position);
         Finger& finger = fingers_[touch.fingerId];
         finger.overUI = hit != nullptr;
@@ -138,7 +136,9 @@ void EventSystem::DispatchPointer() {
         }
     }
     for (auto it = fingers_.begin(); it != fingers_.end();) {
-        if (present.contains(it->first)) {
+        const bool present = std::any_of(touches_.begin(), touches_.end(),
+                                         [&](const Touch& touch) { return touch.fingerId == it->first; });
+        if (present) {
             ++it;
         } else {
             Cancel(it->second);

@@ -2,10 +2,12 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Ref.h"
+#include "engine/device/Touch.h"
 
 #include <glm/vec2.hpp>
 
 #include <map>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -67,6 +69,7 @@ private:
     static GameObject* RaycastLaidOut(const Scene& scene, glm::vec2 screenPoint);
 
     std::map<int, Finger> fingers_;
+    std::vector<Touch> touches_;  // this frame's, as dispatch found them
 };
 
 }  // namespace Engine::UI

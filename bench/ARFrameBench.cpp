@@ -1,0 +1,250 @@
+// One AR frame of the app on a 1080 x 2340 phone in the living room, with a Nova 65 on the floor,
+// its hint, shadow and guidance, and a row of controls over the picture:
+// - the app's logic alone (the placement switch, the two raycasts of a frame in which the set is
+//   placed against a room of 20 tracked planes, the holder and every listener of its anchoring,
+//   the swap's hint), against a 60 Hz frame's budget; goal under 0.1 % of it (16.7 us);
+// - the frame as the software renderer draws it (the room's picture, the set, the hint, the UI),
+//   against one clear and one copy of the screen; goal under 4 times that.
+// A size swap is timed on its own: it makes a new set, so it is not a frame's steady cost.
+#include "bench/ClearCopyBaseline.h"
+
+#include "ar/ARPlacement.h"
+#include "ar/RegisterARTypes.h"
+#include "ar/SwapController.h"
+#include "ar/TVHolderController.h"
+#include "catalogue/RegisterCatalogueTypes.h"
+
+#include "engine/ar/ARTrackingDevice.h"
+#include "engine/ar/RegisterARTrackingTypes.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/content/RegisterContentTypes.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/FindFirstActive.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Math3D.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/device/DeviceInstallation.h"
+#include "engine/device/ScreenDevice.h"
+#include "engine/device/TouchDevice.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RegisterUITypes.h"
+#include "engine/ui/Text.h"
+#include "sim/Session.h"
+#include "sim/SimulatedPhone.h"
+#include "sim/room/RoomReader.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int ScreenWidth = 1080;
+constexpr int ScreenHeight = 2340;
+constexpr double FrameBudgetSeconds = 1.0 / 60.0;
+
+void RegisterTypes() {
+    Engine::RegisterContentTypes();
+    Engine::RegisterUITypes();
+    Engine::RegisterRenderTypes();
+    Engine::RegisterARTrackingTypes();
+    RegisterCatalogueTypes();
+    RegisterARTypes();
+    Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+}
+
+// The catalogue's Nova line and the app's AR rig, as the scene main holds them.
+void AddRig() {
+    Engine::Instantiate(Engine::TemplateLoader::Parse(R"({"name": "DeviceManager", "components": [
+        {"type": "DeviceManager", "deviceCollections": [{"asset": "Catalogue/Nova"}]}]})",
+                                                      "DeviceManager.json")
+                            ->Root());
+    Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("AR/ARScene")->Root());
+    Engine::FindFirstActive<SwapController>()->SetupWith("Vantora Nova", 65, 75, AnchorDirection::Vertical);
+    Engine::FindFirstActive<ARPlacement>()->SetupForPlanePlacement();
+}
+
+class PhoneScreen : public Engine::ScreenDevice {
+public:
+    int Width() const override { return ScreenWidth; }
+    int Height() const override { return ScreenHeight; }
+    Engine::ScreenOrientation Orientation() const override { return Engine::ScreenOrientation::Portrait; }
+    Engine::Rect SafeArea() const override { return {0, 0, ScreenWidth, ScreenHeight}; }
+    float Dpi() const override { return 420; }
+};
+
+class HeldFinger : public Engine::TouchDevice {
+public:
+    std::vector<Engine::Touch> touches{{0, {540, 1170}, {0, 0}, Engine::TouchPhase::Stationary}};
+    const std::vector<Engine::Touch>& Touches() const override { return touches; }
+};
+
+// Twenty planes: the floor under the camera's gaze, table tops and shelves, and walls around.
+class TwentyPlanes : public Engine::ARTrackingDevice {
+public:
+    TwentyPlanes() {
+        for (std::uint64_t id = 1; id <= 20; ++id) {
+            const float along = static_cast<float>(id);
+            const bool level = id <= 10;
+            Engine::ARPlane plane;
+            plane.trackableId = Engine::TrackableId{id};
+            plane.alignment = level ? Engine::PlaneAlignment::HorizontalUp : Engine::PlaneAlignment::Vertical;
+            plane.pose.position = level ? glm::vec3(along - 5, 0.05f * along, 2 + along) : glm::vec3(along - 15, 1.3f, 6 + along);
+            plane.pose.rotation = level ? glm::quat(1, 0, 0, 0) : Engine::Math3D::AngleAxis(-90, Engine::Math3D::Right);
+            plane.size = level ? glm::vec2(0.8f, 0.8f) : glm::vec2(1.5f, 2.5f);
+            plane.boundary = {{-plane.size.x / 2, -plane.size.y / 2}, {-plane.size.x / 2, plane.size.y / 2},
+                              {plane.size.x / 2, plane.size.y / 2}, {plane.size.x / 2, -plane.size.y / 2}};
+            planes.push_back(plane);
+        }
+        planes[0].pose.position = {0, 0, 0};
+        planes[0].size = {5, 6};
+        planes[0].boundary = {{-2.5f, -3}, {-2.5f, 3}, {2.5f, 3}, {2.5f, -3}};
+    }
+    void SetSessionRunning(bool) override {}
+    void ResetSession() override {}  // the room stays found: every frame can place the set anew
+    void SetPlaneDetection(bool) override {}
+    Engine::Pose CameraPose() const override {
+        return {{0, 1.4f, -1}, Engine::Math3D::Euler({40, 0, 0})};
+    }
+    float FieldOfView(int, int) const override { return 64; }
+    const std::vector<Engine::ARPlane>& Planes() const override { return planes; }
+
+    std::vector<Engine::ARPlane> planes;
+};
+
+class TrackingFrames : public Engine::FrameSystem {
+public:
+    explicit TrackingFrames(Engine::ARTrackingDevice& tracking) : tracking_(tracking) {}
+    void ReadInput() override { tracking_.OnFrameUpdated.Invoke(); }
+
+private:
+    Engine::ARTrackingDevice& tracking_;
+};
+
+// The app's logic: a scene with the rig and nothing drawn.
+class LogicWorld {
+public:
+    LogicWorld() {
+        RegisterTypes();
+        devices_.Add<Engine::ScreenDevice>(screen_);
+        devices_.Add<Engine::TouchDevice>(finger_);
+        devices_.Add<Engine::ARTrackingDevice>(tracking_);
+        loop.AddSystem(frames_);
+        loop.AddSystem(events_);
+        AddRig();
+        loop.RunFrames(3);
+    }
+    ~LogicWorld() { Engine::Resources::UnloadAll(); }
+
+private:
+    PhoneScreen screen_;
+    HeldFinger finger_;
+    TwentyPlanes tracking_;
+    Engine::DeviceInstallation devices_;
+    TrackingFrames frames_{tracking_};
+
+public:
+    Engine::Scene scene{"ar-bench"};
+    Engine::FrameLoop loop{scene};
+
+private:
+    Engine::UI::EventSystem events_;
+};
+
+void BM_ARFrameLogic(benchmark::State& state) {
+    LogicWorld world;
+    auto& placement = *Engine::FindFirstActive<ARPlacement>();
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double> spent{0};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        // The set is hidden again, so this frame both previews and places it.
+        placement.Reset();
+        world.loop.RunFrame();
+        spent += Clock::now() - start;
+    }
+    const double share = 100.0 * spent.count() / static_cast<double>(state.iterations()) / FrameBudgetSeconds;
+    state.counters["percent_of_60Hz_frame"] = benchmark::Counter(share);
+    state.SetLabel(fmt::format("app logic = {:.3f} % of a 60 Hz frame (goal < 0.1 %)", share));
+}
+BENCHMARK(BM_ARFrameLogic)->Unit(benchmark::kMicrosecond);
+
+// A row of controls over the picture, as the AR page lays its own: translucent dark panels with
+// labels at the top and the bottom of the screen.
+void AddControls(Engine::Scene& scene) {
+    Engine::GameObject& canvas = scene.CreateObject("Canvas", Engine::GameObject::Kind::UI);
+    canvas.AddComponent<Engine::UI::Canvas>();
+    const auto panel = [&](const std::string& label, Engine::Rect rect) {
+        Engine::GameObject& box = canvas.CreateChild(label, Engine::GameObject::Kind::UI);
+        Engine::RectTransform& transform = *box.GetRectTransform();
+        transform.SetAnchorMin({0, 0});
+        transform.SetAnchorMax({0, 0});
+        transform.SetPivot({0, 0});
+        transform.SetAnchoredPosition(rect.Min());
+        transform.SetSizeDelta(rect.Size());
+        box.AddComponent<Engine::UI::Image>().SetColor({0.102f, 0.161f, 0.247f, 0.6f});
+        Engine::GameObject& text = box.CreateChild("Label", Engine::GameObject::Kind::UI);
+        text.GetRectTransform()->SetAnchorMin({0, 0});
+        text.GetRectTransform()->SetAnchorMax({1, 1});
+        auto& caption = text.AddComponent<Engine::UI::Text>();
+        caption.SetText(label);
+        caption.SetFontSize(40);
+    };
+    panel("Menu", {24, 2160, 240, 120});
+    panel("Help", {816, 2160, 240, 120});
+    panel("Reset", {288, 2160, 504, 120});
+    for (int i = 0; i < 5; ++i) panel(fmt::format("{}\"", 43 + 8 * i), {24.0f + 210.0f * static_cast<float>(i), 240, 192, 120});
+    panel("Camera", {24, 48, 504, 144});
+    panel("Details", {552, 48, 504, 144});
+}
+
+void BM_ARFrameDrawn(benchmark::State& state) {
+    RegisterTypes();
+    Sim::SimulatedPhone phone{Sim::PhoneSettings{}};
+    phone.Tracking().SetRoom(Sim::RoomReader::Load("living-room"));
+    phone.Tracking().PlaceCamera({{0, 1.4f, -1.5f}, 0, 25, 0});
+    Sim::Session session(phone, [](Engine::Scene& scene, const std::string&) {
+        AddRig();
+        AddControls(scene);
+    });
+    session.Load("ar");
+    session.RunFor(1.5);  // the floor is found
+    phone.Touches().Press(0, {540, 1170});
+    session.RunFrames(2);
+    phone.Touches().Release(0);
+    session.RunFrames(2);
+    if (!Engine::FindFirstActive<TVHolderController>()->IsVisible()) {
+        state.SkipWithError("the set was not placed");
+        return;
+    }
+    Engine::SceneRenderer& renderer = session.Renderer().Renderer();
+    Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
+    Engine::Bench::TimeAgainstClearCopy(
+        state, frame, [&](Engine::FrameBuffer& target) { renderer.DrawFrame(session.GetScene(), target); },
+        "AR frame (room, set, hint, UI)", 4);
+}
+BENCHMARK(BM_ARFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ARSizeSwap(benchmark::State& state) {
+    LogicWorld world;
+    auto& swap = *Engine::FindFirstActive<SwapController>();
+    int size = 65;
+    for (auto _ : state) {
+        size = size == 65 ? 75 : 65;
+        swap.SetupWith("Vantora Nova", size, 75, AnchorDirection::Horizontal);
+        world.scene.FlushDestroyed();
+    }
+}
+BENCHMARK(BM_ARSizeSwap)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
