@@ -4,7 +4,9 @@
 //   placed against a room of 20 tracked planes, the holder and every listener of its anchoring,
 //   the swap's hint), against a 60 Hz frame's budget; goal under 0.1 % of it (16.7 us);
 // - the frame as the software renderer draws it (the room's picture, the set, the hint, the UI),
-//   against one clear and one copy of the screen; goal under 4 times that.
+//   against one clear and one copy of the screen; goal under 4 times that. With the phone held
+//   still the renderer keeps the picture beneath the UI; with the set turning it draws the 3D
+//   scene afresh in every frame.
 // A size swap is timed on its own: it makes a new set, so it is not a frame's steady cost.
 #include "bench/ClearCopyBaseline.h"
 
@@ -208,32 +210,59 @@ void AddControls(Engine::Scene& scene) {
     panel("Details", {552, 48, 504, 144});
 }
 
-void BM_ARFrameDrawn(benchmark::State& state) {
-    RegisterTypes();
-    Sim::SimulatedPhone phone{Sim::PhoneSettings{}};
-    phone.Tracking().SetRoom(Sim::RoomReader::Load("living-room"));
-    phone.Tracking().PlaceCamera({{0, 1.4f, -1.5f}, 0, 25, 0});
-    Sim::Session session(phone, [](Engine::Scene& scene, const std::string&) {
-        AddRig();
-        AddControls(scene);
-    });
-    session.Load("ar");
-    session.RunFor(1.5);  // the floor is found
-    phone.Touches().Press(0, {540, 1170});
-    session.RunFrames(2);
-    phone.Touches().Release(0);
-    session.RunFrames(2);
-    if (!Engine::FindFirstActive<TVHolderController>()->IsVisible()) {
-        state.SkipWithError("the set was not placed");
-        return;
+// The phone in the living room with the set placed on the floor and the controls over it.
+class DrawnWorld {
+public:
+    DrawnWorld() {
+        RegisterTypes();
+        phone_.Tracking().SetRoom(Sim::RoomReader::Load("living-room"));
+        phone_.Tracking().PlaceCamera({{0, 1.4f, -1.5f}, 0, 25, 0});
+        session_.Load("ar");
+        session_.RunFor(1.5);  // the floor is found
+        phone_.Touches().Press(0, {540, 1170});
+        session_.RunFrames(2);
+        phone_.Touches().Release(0);
+        session_.RunFrames(2);
     }
-    Engine::SceneRenderer& renderer = session.Renderer().Renderer();
+    ~DrawnWorld() { Engine::Resources::UnloadAll(); }
+
+    bool Placed() const { return Engine::FindFirstActive<TVHolderController>()->IsVisible(); }
+    void Draw(Engine::FrameBuffer& target) { session_.Renderer().Renderer().DrawFrame(session_.GetScene(), target); }
+
+private:
+    Sim::SimulatedPhone phone_{Sim::PhoneSettings{}};
+    Sim::Session session_{phone_, [](Engine::Scene& scene, const std::string&) {
+                              AddRig();
+                              AddControls(scene);
+                          }};
+};
+
+// The phone held still: the room's picture and the 3D scene look as in the last frame.
+void BM_ARFrameDrawnStill(benchmark::State& state) {
+    DrawnWorld world;
+    if (!world.Placed()) return state.SkipWithError("the set was not placed");
     Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
     Engine::Bench::TimeAgainstClearCopy(
-        state, frame, [&](Engine::FrameBuffer& target) { renderer.DrawFrame(session.GetScene(), target); },
-        "AR frame (room, set, hint, UI)", 4);
+        state, frame, [&](Engine::FrameBuffer& target) { world.Draw(target); }, "still AR frame (room, set, hint, UI)",
+        4);
 }
-BENCHMARK(BM_ARFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ARFrameDrawnStill)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Two fingers turning the set: the room's picture stays, the 3D scene is drawn afresh every frame.
+void BM_ARFrameDrawnTurning(benchmark::State& state) {
+    DrawnWorld world;
+    if (!world.Placed()) return state.SkipWithError("the set was not placed");
+    Engine::Transform& holder = Engine::FindFirstActive<TVHolderController>()->GetTransform();
+    Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
+    Engine::Bench::TimeAgainstClearCopy(
+        state, frame,
+        [&](Engine::FrameBuffer& target) {
+            holder.Rotate(Engine::Math3D::Up, 0.5f);
+            world.Draw(target);
+        },
+        "AR frame with the set turning", 4);
+}
+BENCHMARK(BM_ARFrameDrawnTurning)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ARSizeSwap(benchmark::State& state) {
     LogicWorld world;

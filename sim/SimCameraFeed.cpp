@@ -1,5 +1,6 @@
 #include "sim/SimCameraFeed.h"
 
+#include "engine/core/Fingerprint.h"
 #include "sim/SimARTracking.h"
 
 namespace Sim {
@@ -13,6 +14,16 @@ void SimCameraFeed::Draw(Engine::FrameBuffer& target) {
     }
     // The field of view the AR camera was given this frame, whatever the target's shape.
     picture_->Draw(tracking_.CameraPose(), tracking_.FrameFieldOfView(), target);
+}
+
+std::optional<std::uint64_t> SimCameraFeed::Revision() const {
+    Engine::Fingerprint look;
+    look.Add(tracking_.SessionRunning());
+    look.Add(tracking_.CurrentRoom() != nullptr);
+    look.Add(tracking_.RoomChanges());
+    look.Add(tracking_.CameraPose());
+    look.Add(tracking_.FrameFieldOfView());
+    return look.Value();
 }
 
 }  // namespace Sim

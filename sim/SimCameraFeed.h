@@ -19,6 +19,8 @@ public:
     explicit SimCameraFeed(const SimARTracking& tracking) : tracking_(tracking) {}
 
     void Draw(Engine::FrameBuffer& target) override;
+    // Changes with the session, the room, the camera's pose and its field of view.
+    std::optional<std::uint64_t> Revision() const override;
 
 private:
     const SimARTracking& tracking_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace Engine {
 
 class FrameBuffer;
@@ -14,6 +17,11 @@ public:
     // Fills the whole of `target`'s colour, opaque, with the feed's present picture. Depth is
     // the caller's business.
     virtual void Draw(FrameBuffer& target) = 0;
+
+    // A number that changes whenever the picture may (for a target of a given size), so that the
+    // renderer can keep a frame it has drawn while nothing moves; none when the feed cannot tell,
+    // and it is drawn in every frame.
+    virtual std::optional<std::uint64_t> Revision() const { return std::nullopt; }
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SceneLook.h"
 #include "engine/ui/LayoutSystem.h"
 
 #include <fmt/format.h>
@@ -20,10 +21,22 @@ void SceneRenderer::DrawFrame(const Scene& scene, FrameBuffer& screen) {
     }
     UI::LayoutSystem::Apply(scene);
 
+    const ScenePass::Contents contents = ScenePass::Gather(scene);
+    const std::optional<std::uint64_t> look = SceneLook::Of(contents, *feed_, screen.Width(), screen.Height());
+    if (look && look == keptLook_ && kept_.Width() == screen.Width() && kept_.Height() == screen.Height()) {
+        screen.Pixels() = kept_;
+    } else {
+        DrawFeedAndCameras(contents, screen);
+        keptLook_ = look;
+        if (look) kept_ = screen.Pixels();
+    }
+
+    canvasPass_.Draw(scene, PainterFor(screen));
+}
+
+void SceneRenderer::DrawFeedAndCameras(const ScenePass::Contents& contents, FrameBuffer& screen) {
     feed_->Draw(screen);
     bool screenHoldsFeed = true;
-
-    const ScenePass::Contents contents = ScenePass::Gather(scene);
     for (const Camera* camera : contents.cameras) {
         if (RenderTexture* texture = camera->TargetTexture().get()) {
             bool textureHoldsFeed = false;
@@ -33,8 +46,6 @@ void SceneRenderer::DrawFrame(const Scene& scene, FrameBuffer& screen) {
             DrawCamera(*camera, contents, screen, screenHoldsFeed);
         }
     }
-
-    canvasPass_.Draw(scene, PainterFor(screen));
 }
 
 void SceneRenderer::DrawCamerasInto(RenderTexture& texture) {

@@ -17,8 +17,9 @@ class Scene;
 
 // Draws frames of a scene in three passes: 1) the camera feed over the whole screen; 2) the 3D
 // scene through every enabled camera in ascending depth, cameras with a target texture into it and
-// the others into the screen; 3) the screen-space canvases on top. While it lives it also fills
-// render textures that are read in frames that drew nothing. Main thread only.
+// the others into the screen; 3) the screen-space canvases on top. A frame whose feed and 3D scene
+// look as the last one's (SceneLook) reuses the picture of the first two passes. While it lives it
+// also fills render textures that are read in frames that drew nothing. Main thread only.
 class SceneRenderer : public RenderTextureDrawer {
 public:
     SceneRenderer();
@@ -38,6 +39,7 @@ public:
     void DrawCamerasInto(RenderTexture& texture) override;
 
 private:
+    void DrawFeedAndCameras(const ScenePass::Contents& contents, FrameBuffer& screen);
     // `targetHoldsFeed`: the target shows the feed and nothing since, so a camera clearing to the
     // feed need not draw it again.
     void DrawCamera(const Camera& camera, const ScenePass::Contents& contents, FrameBuffer& target,
@@ -50,6 +52,9 @@ private:
     ScenePass scenePass_{fonts_};
     CanvasPass canvasPass_{fonts_};
     std::optional<Painter> painter_;
+    // The screen after the feed and the cameras, as of the last frame that drew them, and its look.
+    Picture kept_;
+    std::optional<std::uint64_t> keptLook_;
 };
 
 }  // namespace Engine

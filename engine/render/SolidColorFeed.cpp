@@ -1,9 +1,15 @@
 #include "engine/render/SolidColorFeed.h"
 
+#include "engine/content/Rgba8.h"
 #include "engine/render/FrameBuffer.h"
 
 namespace Engine {
 
 void SolidColorFeed::Draw(FrameBuffer& target) { target.Clear(color_.WithAlpha(1.0f)); }
+
+std::optional<std::uint64_t> SolidColorFeed::Revision() const {
+    const Rgba8 colour = Rgba8::FromColor(color_.WithAlpha(1.0f));
+    return (std::uint64_t{colour.r} << 16) | (std::uint64_t{colour.g} << 8) | colour.b;
+}
 
 }  // namespace Engine

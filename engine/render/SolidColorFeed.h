@@ -17,6 +17,8 @@ public:
 
     // The feed is a camera picture, so the colour's alpha is ignored: the result is opaque.
     void Draw(FrameBuffer& target) override;
+    // Changes with the colour.
+    std::optional<std::uint64_t> Revision() const override;
 
 private:
     Color color_;

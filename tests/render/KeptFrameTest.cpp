@@ -1,0 +1,131 @@
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Image.h"
+#include "tests/render/RenderWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Engine::Testing {
+namespace {
+
+// A feed that counts its draws and whose revision the test sets (none: it cannot tell).
+class CountingFeed : public CameraFeed {
+public:
+    int draws = 0;
+    std::optional<std::uint64_t> revision = 1;
+    Color color = Color(0.2f, 0.3f, 0.4f);
+
+    void Draw(FrameBuffer& target) override {
+        ++draws;
+        target.Clear(color);
+    }
+    std::optional<std::uint64_t> Revision() const override { return revision; }
+};
+
+// A camera looking at a box, a quad and a label, with the renderer keeping what it drew.
+class KeptFrameTest : public RenderFixture {
+protected:
+    KeptFrameTest() {
+        render.Renderer().SetCameraFeed(&counting);
+        camera = &scene.CreateObject("Camera").AddComponent<Camera>();
+        box = &Shape(MeshKind::Box, {-0.5f, 0, 5});
+        quad = &Shape(MeshKind::Quad, {0.6f, 0.4f, 5});
+        label = &scene.CreateObject("Label").AddComponent<WorldText>();
+        label->GetTransform().SetPosition({0, -0.8f, 4});
+        label->SetText("42");
+        label->SetSize(0.5f);
+    }
+
+    MeshRenderer& Shape(MeshKind kind, glm::vec3 position) {
+        GameObject& object = scene.CreateObject("Shape");
+        object.GetTransform().SetPosition(position);
+        auto& mesh = object.AddComponent<MeshRenderer>();
+        mesh.SetMesh(kind);
+        mesh.SetSize({0.6f, 0.6f, 0.6f});
+        return mesh;
+    }
+
+    // The picture a renderer that has kept nothing draws of the scene as it is.
+    Picture Fresh() {
+        CountingFeed same = counting;
+        SceneRenderer renderer;
+        renderer.SetCameraFeed(&same);
+        FrameBuffer frame(screen.width, screen.height, FrameBuffer::Depth::Float);
+        renderer.DrawFrame(scene, frame);
+        return frame.Pixels();
+    }
+
+    CountingFeed counting;
+    Camera* camera = nullptr;
+    MeshRenderer* box = nullptr;
+    MeshRenderer* quad = nullptr;
+    WorldText* label = nullptr;
+};
+
+TEST_F(KeptFrameTest, AFrameThatLooksAsTheLastIsNotDrawnAgain) {
+    const Picture first = render.Snapshot().Pixels();
+    const Picture second = render.Snapshot().Pixels();
+    EXPECT_EQ(counting.draws, 1);
+    EXPECT_EQ(second, first);
+}
+
+TEST_F(KeptFrameTest, AnythingThatChangesThePictureDrawsItAgain) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a shape moves", [&] { box->GetTransform().SetPosition({-0.4f, 0, 5}); }},
+        {"a shape turns", [&] { quad->GetTransform().Rotate({0, 0, 1}, 30); }},
+        {"a colour", [&] { quad->SetColor(Color(1, 0, 0)); }},
+        {"a size", [&] { box->SetSize({0.5f, 2, 1}); }},
+        {"a shape", [&] { box->SetMesh(MeshKind::Plane); }},
+        {"a texture", [&] { quad->SetTexture(std::make_shared<Picture>(2, 2, Rgba8{0, 255, 0, 255})); }},
+        {"emissive", [&] { box->SetEmissive(true); }},
+        {"hidden", [&] { quad->GetGameObject().SetActive(false); }},
+        {"a label's text", [&] { label->SetText("43"); }},
+        {"the camera moves", [&] { camera->GetTransform().SetPosition({0.1f, 0, 0}); }},
+        {"its field of view", [&] { camera->SetFieldOfView(50); }},
+        {"the feed", [&] { counting.revision = 2, counting.color = Color(0.5f, 0.1f, 0.1f); }},
+        {"the screen turns", [&] { screen.width = 80, screen.height = 40; }},
+    };
+    render.Snapshot();
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const int draws = counting.draws;
+        change();
+        const Picture drawn = render.Snapshot().Pixels();
+        EXPECT_EQ(counting.draws, draws + 1);
+        EXPECT_EQ(drawn, Fresh());
+    }
+}
+
+// Canvases are drawn in every frame on top of what was kept.
+TEST_F(KeptFrameTest, TheCanvasesAreDrawnOverAKeptFrame) {
+    render.Snapshot();
+    GameObject& canvas = MakeCanvas();
+    MakeBox(canvas, "Panel", {0, 0, 10, 10}).AddComponent<UI::Image>().SetColor(Color(1, 1, 0));
+    EXPECT_EQ(Pixel(5, 5), (Rgba8{255, 255, 0, 255}));
+    EXPECT_EQ(counting.draws, 1);
+}
+
+TEST_F(KeptFrameTest, AFeedThatCannotTellOrACameraIntoATextureDrawsEveryFrame) {
+    counting.revision = std::nullopt;
+    render.Snapshot();
+    render.Snapshot();
+    EXPECT_EQ(counting.draws, 2);
+
+    counting.revision = 1;
+    auto texture = std::make_shared<RenderTexture>(8, 8);
+    scene.CreateObject("Mirror").AddComponent<Camera>().SetTargetTexture(texture);
+    const int draws = counting.draws;
+    render.Snapshot();
+    render.Snapshot();
+    EXPECT_GE(counting.draws, draws + 2);
+}
+
+}  // namespace
+}  // namespace Engine::Testing
