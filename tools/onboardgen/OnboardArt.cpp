@@ -1,5 +1,6 @@
 #include "tools/onboardgen/OnboardArt.h"
 
+#include "tools/contentgen/Shapes.h"
 #include "tools/contentgen/Sketch.h"
 
 #include <glm/geometric.hpp>
@@ -15,6 +16,8 @@ namespace {
 
 using ContentGen::Gradient;
 using ContentGen::Paint;
+using ContentGen::Ring;
+using ContentGen::RoundedRect;
 using ContentGen::Sketch;
 using ContentGen::Solid;
 using Engine::Color;
@@ -30,38 +33,6 @@ constexpr glm::vec2 BodyMin{170, 40}, BodyMax{630, 960};
 constexpr float Bezel = 16;
 constexpr glm::vec2 ScreenMin = BodyMin + glm::vec2(Bezel), ScreenMax = BodyMax - glm::vec2(Bezel);
 constexpr int ScreenWidth = int(ScreenMax.x - ScreenMin.x), ScreenHeight = int(ScreenMax.y - ScreenMin.y);
-
-std::vector<glm::vec2> RoundedRect(glm::vec2 min, glm::vec2 max, float radius) {
-    constexpr int StepsPerCorner = 12;
-    const glm::vec2 centres[] = {{max.x - radius, min.y + radius},
-                                 {max.x - radius, max.y - radius},
-                                 {min.x + radius, max.y - radius},
-                                 {min.x + radius, min.y + radius}};
-    std::vector<glm::vec2> corners;
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= StepsPerCorner; ++i) {
-            const float angle = std::numbers::pi_v<float> * (float(corner) - 1 + float(i) / StepsPerCorner) / 2;
-            corners.push_back(centres[corner] + radius * glm::vec2(std::cos(angle), std::sin(angle)));
-        }
-    }
-    return corners;
-}
-
-// An ellipse's outline `thickness` wide: the outer loop and the inner one backwards, which the
-// even-odd fill leaves hollow.
-std::vector<glm::vec2> Ring(glm::vec2 centre, glm::vec2 radii, float thickness) {
-    constexpr int Steps = 72;
-    std::vector<glm::vec2> corners;
-    for (int i = 0; i <= Steps; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * float(i) / Steps;
-        corners.push_back(centre + radii * glm::vec2(std::cos(angle), std::sin(angle)));
-    }
-    for (int i = Steps; i >= 0; --i) {
-        const float angle = 2 * std::numbers::pi_v<float> * float(i) / Steps;
-        corners.push_back(centre + (radii - glm::vec2(thickness)) * glm::vec2(std::cos(angle), std::sin(angle)));
-    }
-    return corners;
-}
 
 void Frame(Sketch& sketch, glm::vec2 min, glm::vec2 max, float thickness, const Paint& paint) {
     sketch.FillRect(min, {max.x, min.y + thickness}, paint);
