@@ -6,38 +6,108 @@
 #include "framework/page/OrientablePage.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 #include <memory>
+#include <string>
 
+class ARPlacement;
 class DeviceCollection;
 class DeviceManager;
+class SwapController;
+class TVHolderController;
 
-// The screen on which the chosen television is seen in the room. The listing opens it with the
-// line's name and the size; arguments that are missing fall back to the catalogue's first line
-// and the default size, with an error line saying so.
+// The screen on which the chosen television is seen in the room through the camera. The listing
+// opens it with a line's name and a size. It owns no AR logic: it connects its view's controls to
+// the scene's placement switch, TV holder and size swap, decides which controls show in which
+// placement mode, shows the help overlay the first time, the scan animation while a plane is
+// looked for, and the manual modal when none is found within ManualModalDelay.
 class ARPage : public OrientablePage<ARView> {
 public:
     static constexpr const char* CollectionKey = "CollectionName";
     static constexpr const char* DeviceSizeKey = "DeviceSize";
     static constexpr int DefaultSize = 75;
 
+    // Missing or unknown arguments fall back to the catalogue's first line and DefaultSize, with an
+    // error line saying so. Called by the navigator.
     explicit ARPage(std::shared_ptr<MVC::App::Navigation::Bundle> args);
+    // Leaves the placement switch without listeners into this page and resets it.
+    ~ARPage() override;
 
-    // The line shown, or null for a name the catalogue does not hold.
+    // The line shown (null only while the catalogue holds none) and the size shown.
     const std::shared_ptr<DeviceCollection>& Collection() const { return deviceCollection; }
     int CurrentSize() const { return currentSize; }
 
-    // Opens the listing on top of this page.
-    void HandleMenuClick();
-
 protected:
+    // Wires each new view: on first showing, on coming back to the top and after every turn.
     void OnViewCreated() override;
 
 private:
-    // The scene's catalogue, found on first use; null while the scene has none.
+    static constexpr double ManualModalDelay = 3;
+    static constexpr double FoundPlaneDelay = 0.5;
+    // Stored settings: 1 once the help has been shown on the first launch, on the first manual toggle.
+    static constexpr const char* FirstLaunchKey = "FirstLanch";
+    static constexpr const char* FirstManualKey = "FirstManual";
+
+    void ReadArguments(const std::shared_ptr<MVC::App::Navigation::Bundle>& args);
+    // The first line named `name`, or null; the catalogue's first line, or null.
+    std::shared_ptr<DeviceCollection> FindCollection(const std::string& name);
+    std::shared_ptr<DeviceCollection> FirstCollection();
+
+    void HandleMenuClick();
+    void HandleDetailsClick();
+    void HandleDeviceSelected(const std::string& deviceName, int size);
+    void HandleModeClick(bool isWallMode);
+    void UpdateModeText(bool isWallMode);
+    void HandleResetClick();
+    void HandleHelpClick();
+    void HandleCloseHelpClick();
+    void HandleTapToPlaceClick();
+    void ManualPlacementToggl();
+    void HideManualModal() { SetManualModalVisible(false); }
+
+    // The placement switch's events; they arrive in every frame.
+    void ShowTapToPlaceMessage();
+    void HideTapToPlaceMessage();
+    void FoundPlane();
+
+    void SetManualMode(bool isManual);
+    void StartManualModalTimer();
+    void StopManualModalTimer();
+    void ResetPlaneFoundListener();
+    Engine::Routine ShowManualModal(double time);
+    Engine::Routine ReAddPlaneFoundListener();
+    // One listener at most, however often plane placement is entered or reset.
+    void SubscribeFoundPlane();
+    void UnsubscribeFoundPlane();
+    void StopRoutine(Engine::RoutineHandle& routine);
+
+    void UpdateFrame();
+    void ShowHelpMessageOnLaunch() { ShowHelpMessageOnce(FirstLaunchKey); }
+    void ShowHelpMessageOnFirstManual() { ShowHelpMessageOnce(FirstManualKey); }
+    void ShowHelpMessageOnce(const char* key);
+    void SetHelpVisible(bool visible);
+    void SetManualModalVisible(bool visible);
+
+    // Scene components found on first use; null while the scene has none.
     DeviceManager* GetDeviceManager();
+    ARPlacement* GetARPlacement();
+    TVHolderController* GetHolderController();
+    SwapController* GetSwapController();
 
     std::shared_ptr<DeviceCollection> deviceCollection;
     Engine::Ref<DeviceManager> deviceManager;
+    Engine::Ref<SwapController> swapController;
+    Engine::Ref<TVHolderController> holderController;
+    Engine::Ref<ARPlacement> arPlacement;
+    bool helpMenuVisible = false;
     int currentSize = DefaultSize;
+    bool inWallMode = true;
+    bool isFirstViewCreated = true;
+    bool inManualPlacement = false;
+    // The manual modal's timer, and the wait before found-plane notices count again.
+    Engine::RoutineHandle coroutine;
+    Engine::RoutineHandle reAddRoutine;
+    bool canFindPlane = true;
+    bool scanShouldBeVisible = false;
 };

@@ -1,6 +1,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "ar/ARPage.h"
+#include "ar/DeviceSelection.h"
 #include "catalogue/DeviceCollection.h"
 #include "framework/navigation/INavigatorExtensions.h"
 
@@ -16,13 +17,14 @@ using MVC::App::Navigation::Bundle;
 using Sim::RunStatus;
 
 // The arguments the page is opened with, the line and size it shows, and the error line that
-// says which default it took.
+// says which default it took. Whatever the arguments, manual placement shows its tap-to-place
+// button.
 struct ArgumentsCase {
     const char* name;
     bool bundle;
     std::optional<std::string> collection;
     std::optional<std::int32_t> size;
-    std::string shownLine;  // empty: none
+    std::string shownLine;
     int shownSize;
     std::string error;      // empty: none
 };
@@ -31,14 +33,26 @@ void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.name; }
 
 class ARPageArgumentsTest : public ShellFixture, public testing::WithParamInterface<ArgumentsCase> {
 protected:
-    // The text of the active label of that name.
-    std::string Label(const std::string& name) const {
-        std::string text = "(no label " + name + ")";
+    // The active object of that name, or null.
+    Engine::GameObject* Find(const std::string& name) const {
+        Engine::GameObject* found = nullptr;
         session_->GetScene().ForEachObject([&](Engine::GameObject& object) {
-            if (object.Name() != name || !object.ActiveInHierarchy()) return;
-            if (auto* label = object.GetComponent<Engine::UI::Text>()) text = label->GetText();
+            if (!found && object.Name() == name && object.ActiveInHierarchy()) found = &object;
         });
-        return text;
+        return found;
+    }
+
+    std::string Label(const std::string& name) const {
+        const Engine::GameObject* object = Find(name);
+        const auto* label = object ? object->GetComponent<Engine::UI::Text>() : nullptr;
+        return label ? label->GetText() : "(no label " + name + ")";
+    }
+
+    void Tap(const std::string& name) {
+        Engine::GameObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->GetComponent<Engine::UI::Button>()->Tap();
+        session_->RunFor(0.1);
     }
 };
 
@@ -67,13 +81,21 @@ TEST_P(ARPageArgumentsTest, FallsBackToTheFirstLineAndTheDefaultSizeSayingWhy) {
     }
     EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
     EXPECT_NE(std::find(AnalyticsCalls().begin(), AnalyticsCalls().end(), "screen AR"), AnalyticsCalls().end());
-    EXPECT_EQ(Label("SizeText"), std::to_string(c.shownSize) + "\"");
-    // Without a line the label keeps what the view says.
-    EXPECT_EQ(Label("ModelNameText"), c.shownLine.empty() ? "Model line" : c.shownLine);
+    EXPECT_EQ(Label("ModelNameText"), c.shownLine);
+    const auto* sizes = session_->GetScene().FindFirstActive<DeviceSelection>();
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(sizes->CurrentSize(), c.shownSize);
+
+    Tap("DoneButton");  // the help shown on the first visit
+    Tap("ManualPlacement");
+    const Engine::GameObject* placeButton = Find("PlaceTvButton");
+    EXPECT_TRUE(placeButton && placeButton->ActiveInHierarchy());
 }
 
 constexpr const char* NoBundle = "ARPage initialized without argument Bundle. Getting Default";
 constexpr const char* NoSize = "ARPage initialized without size key. Getting Default";
+constexpr const char* UnknownLine =
+    "ARPage initialized with collection \"Vantora Nothing\", which the catalogue does not hold. Getting Default";
 
 INSTANTIATE_TEST_SUITE_P(
     Construction, ARPageArgumentsTest,
@@ -81,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{"NoLineName", true, {}, 65, "Vantora Lumen", 75, NoBundle},
                     ArgumentsCase{"NoSize", true, "Vantora Nova", {}, "Vantora Nova", 75, NoSize},
                     ArgumentsCase{"Both", true, "Vantora Nova", 65, "Vantora Nova", 65, ""},
-                    ArgumentsCase{"ALineTheCatalogueLacks", true, "Vantora Nothing", 65, "", 65, ""}),
+                    ArgumentsCase{"ALineTheCatalogueLacks", true, "Vantora Nothing", 65, "Vantora Lumen", 75, UnknownLine}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
