@@ -59,8 +59,10 @@ TEST_F(ListingFlowTest, TheVisitRecordsEachScreenAndTouchOfTheListingInOrder) {
                                "screen Filter",
                                "event CloseFilter",
                                "screen ListingPage",
-                               // a size button: the AR page is made before the click is recorded
+                               // a size button: the AR page is made, and its first view reports the
+                               // size, before the click is recorded
                                "screen AR",
+                               "event SelectSize modelName=Vantora Cinema size=98",
                                "event ViewSize modelName=Vantora Cinema size=98",
                                // the filter cleared
                                "event OpenFilter",
@@ -71,6 +73,7 @@ TEST_F(ListingFlowTest, TheVisitRecordsEachScreenAndTouchOfTheListingInOrder) {
                                "screen ListingPage",
                                // the main button of the entry scrolled into view
                                "screen AR",
+                               "event SelectSize modelName=Vantora Cinema size=75",
                                "event ViewInSpace modelName=Vantora Cinema",
                            }));
 }
