@@ -12,10 +12,10 @@
 #include "catalogue/DeviceCollection.h"
 #include "catalogue/DeviceManager.h"
 #include "catalogue/ListingPage.h"
+#include "stores/WhereToBuyPageController.h"
 
 #include "analytics/Analytics.h"
 #include "framework/navigation/INavigatorExtensions.h"
-#include "framework/navigation/PageTypeRegistry.h"
 
 #include "engine/content/Settings.h"
 #include "engine/core/FindFirstActive.h"
@@ -34,7 +34,6 @@
 
 using MVC::App::Navigation::Bundle;
 using MVC::App::Navigation::INavigatorExtensions;
-using MVC::App::Navigation::PageTypeRegistry;
 
 ARPage::ARPage(std::shared_ptr<Bundle> args) {
     ViewResources = {{Engine::ScreenOrientation::Portrait, "ARPagePortrait"},
@@ -143,9 +142,10 @@ void ARPage::HandleMenuClick() {
 void ARPage::HandleDetailsClick() {
     Analytics::Click("OpenProductDetails");
     auto args = std::make_shared<Bundle>();
-    args->Add("TVDATA", deviceCollection ? deviceCollection->ModelName() : std::string());
-    args->Add("SIZE", std::int32_t{currentSize});
-    INavigatorExtensions::NavigateFade(*Navigator(), PageTypeRegistry::Find("WhereToBuyPageController"), std::move(args));
+    args->Add(WhereToBuyPageController::CollectionKey, deviceCollection ? deviceCollection->ModelName() : std::string());
+    args->Add(WhereToBuyPageController::DeviceSizeKey, std::int32_t{currentSize});
+    INavigatorExtensions::NavigateFade(*Navigator(), MVC::App::Navigation::PageType::Of<WhereToBuyPageController>(),
+                                       std::move(args));
 }
 
 void ARPage::HandleDeviceSelected(const std::string& deviceName, int size) {
