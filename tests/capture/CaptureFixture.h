@@ -12,6 +12,7 @@
 #include "sim/SimulatedPhone.h"
 #include "sim/TraceWriter.h"
 #include "tests/content/TempFolder.h"
+#include "tests/support/ReferenceFieldVisitor.h"
 
 #include "engine/content/PngCodec.h"
 #include "engine/content/RegisterContentTypes.h"
@@ -56,7 +57,7 @@ protected:
 };
 
 // Sets a component's reference and asset fields by name, as a scene would.
-class FieldSetter final : public Engine::FieldVisitor {
+class FieldSetter final : public Engine::Testing::ReferenceFieldVisitor {
 public:
     std::map<std::string, Engine::Object*, std::less<>> refs;
     std::map<std::string, std::shared_ptr<Engine::Asset>, std::less<>> assets;
@@ -71,18 +72,6 @@ public:
             ASSERT_TRUE(slot.set(it->second)) << name;
         }
     }
-    void Visit(std::string_view, bool&) override {}
-    void Visit(std::string_view, int&) override {}
-    void Visit(std::string_view, float&) override {}
-    void Visit(std::string_view, std::string&) override {}
-    void Visit(std::string_view, glm::vec2&) override {}
-    void Visit(std::string_view, glm::vec3&) override {}
-    void Visit(std::string_view, glm::vec4&) override {}
-    void Visit(std::string_view, glm::quat&) override {}
-    void Visit(std::string_view, Engine::Color&) override {}
-    void Visit(std::string_view, const Engine::EnumSlot&) override {}
-    void Visit(std::string_view, Engine::ListSlot&) override {}
-    void Visit(std::string_view, const Engine::RecordSlot&) override {}
 };
 
 // A phone with a data folder and an output folder, and a session on a scene built in code: a
