@@ -1,5 +1,6 @@
 #include "tools/argen/ArArt.h"
 
+#include "tools/contentgen/Palette.h"
 #include "tools/contentgen/Shapes.h"
 #include "tools/contentgen/Sketch.h"
 
@@ -22,9 +23,8 @@ using ContentGen::Sketch;
 using ContentGen::Solid;
 using Engine::Color;
 
-// The app's colours: the accent, the translucent panel the AR controls float on, white.
-constexpr Color Teal{0.122f, 0.710f, 0.659f};
-constexpr Color Panel{0.055f, 0.102f, 0.169f, 0.6f};
+constexpr Color Teal = ContentGen::Palette::Accent;
+constexpr Color Panel = ContentGen::Palette::TranslucentPanel;
 constexpr Color White = Color::White();
 constexpr float Pi = std::numbers::pi_v<float>;
 

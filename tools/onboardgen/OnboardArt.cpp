@@ -1,5 +1,6 @@
 #include "tools/onboardgen/OnboardArt.h"
 
+#include "tools/contentgen/Palette.h"
 #include "tools/contentgen/Shapes.h"
 #include "tools/contentgen/Sketch.h"
 
@@ -23,7 +24,7 @@ using ContentGen::Solid;
 using Engine::Color;
 
 // The app's accent and the picture's fixed colours.
-constexpr Color Teal{0.122f, 0.710f, 0.659f};
+constexpr Color Teal = ContentGen::Palette::Accent;
 constexpr Color PhoneBody{0.06f, 0.07f, 0.09f};
 constexpr Color Skin{0.90f, 0.71f, 0.58f};
 constexpr Color SkinShade{0.80f, 0.60f, 0.48f};
