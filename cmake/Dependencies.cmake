@@ -12,6 +12,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nanoflann REQUIRED)
+# The desktop window of `vantora play`.
+find_package(SDL2 REQUIRED)
 # S2 geometry, for the benchmarks only (the peer of the store search); Debian ships no CMake
 # package for it, and its headers call into Abseil.
 find_path(S2_INCLUDE_DIR s2/s2closest_point_query.h REQUIRED)

@@ -8,6 +8,9 @@ packages=(
   libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libnanoflann-dev libs2-dev
+  libsdl2-dev
+  # the play window's test: a display server without a screen, and input through it
+  xvfb xdotool
 )
 # --clang: what building with clang needs as well (its sanitizer and libFuzzer runtimes).
 if [ "${1:-}" = "--clang" ]; then

@@ -45,19 +45,22 @@ void GesturePlayer::Drag(glm::vec2 from, glm::vec2 to, double seconds) {
 }
 
 void GesturePlayer::Twist(double degrees, double seconds) {
-    const SimScreen& screen = session_.Phone().Screen();
-    const glm::vec2 centre(static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2);
-    const float radius = static_cast<float>(std::min(screen.Width(), screen.Height())) / 4;
     Play(MoveSteps(seconds),
          [&](int step, int steps) {
              const double turned = glm::radians(degrees) * step / steps;
              for (int finger = 0; finger < 2; ++finger) {
-                 const double angle = turned + finger * glm::pi<double>();
-                 const glm::vec2 offset(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)));
-                 session_.Phone().Touches().Press(FirstFinger + finger, centre + radius * offset);
+                 session_.Phone().Touches().Press(FirstFinger + finger,
+                                                  TwistPoint(session_.Phone().Screen(), turned, finger));
              }
          },
          2, {});
+}
+
+glm::vec2 GesturePlayer::TwistPoint(const SimScreen& screen, double radians, int finger) {
+    const glm::vec2 centre(static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2);
+    const float radius = static_cast<float>(std::min(screen.Width(), screen.Height())) / 4;
+    const double angle = radians + finger * glm::pi<double>();
+    return centre + radius * glm::vec2(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)));
 }
 
 }  // namespace Sim

@@ -7,6 +7,7 @@
 namespace Sim {
 
 class Session;
+class SimScreen;
 
 // Plays scripted touch gestures through the phone's touch screen, running the frames they span.
 // Every gesture puts its fingers down in one frame, spends its duration (rounded up to whole
@@ -28,6 +29,9 @@ public:
     // Two fingers opposite each other on a circle around the screen centre (radius: a quarter of
     // the shorter side), turning `degrees` counter-clockwise (negative: clockwise).
     void Twist(double degrees, double seconds);
+    // Where a twist's finger (0 or 1, FirstFinger + finger) is once the pair has turned `radians`
+    // from the x axis: the first on that side of the centre, the second opposite.
+    static glm::vec2 TwistPoint(const SimScreen& screen, double radians, int finger);
 
 private:
     // Where each finger is at step i of n (0: down); one frame per step, then a frame to lift.

@@ -23,6 +23,7 @@
 #include "sim/commands/ExpectVisible.h"
 #include "sim/commands/Frames.h"
 #include "sim/commands/Hold.h"
+#include "sim/commands/Lift.h"
 #include "sim/commands/LocationAt.h"
 #include "sim/commands/LocationFail.h"
 #include "sim/commands/LocationOff.h"
@@ -34,6 +35,7 @@
 #include "sim/commands/Tap.h"
 #include "sim/commands/TapAt.h"
 #include "sim/commands/TapText.h"
+#include "sim/commands/Touch.h"
 #include "sim/commands/Twist.h"
 #include "sim/commands/Wait.h"
 
@@ -64,6 +66,8 @@ using ScenarioAction = std::variant<
     Commands::Hold,
     Commands::Drag,
     Commands::Twist,
+    Commands::Touch,
+    Commands::Lift,
     Commands::Back,
     Commands::Rotate,
     Commands::Camera,

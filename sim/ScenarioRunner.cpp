@@ -95,7 +95,9 @@ private:
 };
 
 ScenarioRunner::ScenarioRunner(Session& session, RunnerOptions options, std::ostream& report)
-    : session_(session), options_(std::move(options)), report_(report) {}
+    : session_(session), options_(std::move(options)), report_(report), player_(std::make_unique<Player>(*this)) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
 
 void ScenarioRunner::Check(const std::vector<ScenarioCommand>& commands) const {
     std::optional<int> sceneLine;  // the line that started the scene, or first needed it
@@ -127,32 +129,36 @@ void ScenarioRunner::Check(const std::vector<ScenarioCommand>& commands) const {
 }
 
 RunStatus ScenarioRunner::Run(const std::vector<ScenarioCommand>& commands) {
-    Player player(*this);
     try {
         Check(commands);
-        for (const ScenarioCommand& command : commands) {
-            try {
-                player.Play(command);
-            } catch (const ScenarioError&) {
-                throw;
-            } catch (const std::exception& error) {
-                report_ << "line " << command.line << ": " << command.ToScript() << ": the app failed: " << error.what()
-                        << '\n';
-                return RunStatus::Failed;
-            }
-            if (const TraceWriter* trace = session_.Trace(); trace && trace->Failure()) {
-                report_ << fmt::format("line {}: {}: cannot write the trace{}: {}\n", command.line, command.ToScript(),
-                                       trace->Name().empty() ? "" : " " + trace->Name(), *trace->Failure());
-                return trace->Written() == 0 ? RunStatus::Invalid : RunStatus::Failed;
-            }
-            OnStep.Invoke(command);
-        }
     } catch (const ScenarioError& error) {
         report_ << error.what() << '\n';
         return RunStatus::Invalid;
     }
+    for (const ScenarioCommand& command : commands) {
+        if (const std::optional<RunStatus> end = PlayLine(command)) return *end;
+    }
     const bool unexpectedErrors = options_.strict && ReportUnexpectedErrors(commands);
-    return player.Failed() || unexpectedErrors ? RunStatus::Failed : RunStatus::Passed;
+    return player_->Failed() || unexpectedErrors ? RunStatus::Failed : RunStatus::Passed;
+}
+
+std::optional<RunStatus> ScenarioRunner::PlayLine(const ScenarioCommand& command) {
+    try {
+        player_->Play(command);
+    } catch (const ScenarioError& error) {
+        report_ << error.what() << '\n';
+        return RunStatus::Invalid;
+    } catch (const std::exception& error) {
+        report_ << "line " << command.line << ": " << command.ToScript() << ": the app failed: " << error.what() << '\n';
+        return RunStatus::Failed;
+    }
+    if (const TraceWriter* trace = session_.Trace(); trace && trace->Failure()) {
+        report_ << fmt::format("line {}: {}: cannot write the trace{}: {}\n", command.line, command.ToScript(),
+                               trace->Name().empty() ? "" : " " + trace->Name(), *trace->Failure());
+        return trace->Written() == 0 ? RunStatus::Invalid : RunStatus::Failed;
+    }
+    OnStep.Invoke(command);
+    return std::nullopt;
 }
 
 bool ScenarioRunner::ReportUnexpectedErrors(const std::vector<ScenarioCommand>& commands) const {

@@ -4,6 +4,8 @@
 #include "sim/ScenarioCommand.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -55,11 +57,20 @@ class ScenarioRunner {
 public:
     // Failures go to `report`; the session must be fresh (not started).
     ScenarioRunner(Session& session, RunnerOptions options, std::ostream& report);
+    ~ScenarioRunner();
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
     // Throws ScenarioError for the first line this runner cannot play.
     void Check(const std::vector<ScenarioCommand>& commands) const;
 
     RunStatus Run(const std::vector<ScenarioCommand>& commands);
+
+    // Plays one line as Run plays each, without the checks of the whole script: the play window
+    // plays a person's input this way, as it comes. Nothing while the run can go on, else the
+    // status that ends it: Invalid for a line that cannot be played, Failed when the app threw or
+    // the trace could not be written. A line that fails reports so and goes on.
+    std::optional<RunStatus> PlayLine(const ScenarioCommand& command);
 
     // Raised after each line has played; the demo describes the screen here.
     Engine::Event<const ScenarioCommand&> OnStep;
@@ -78,6 +89,7 @@ private:
     Session& session_;
     RunnerOptions options_;
     std::ostream& report_;
+    std::unique_ptr<Player> player_;
 };
 
 }  // namespace Sim

@@ -113,6 +113,8 @@ bool Session::RunFrame() {
     if (Ended()) return false;
     phone_.Analytics().AwaitAnswersDueBy(Engine::Time::SinceStart() + FrameTime());
     loop_->RunFrame();
+    ++framesRun_;
+    OnFrame.Invoke();
     return true;
 }
 

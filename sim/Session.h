@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -57,6 +58,11 @@ public:
     // The back key: its Escape key-down reaches OnGUI in the next frame.
     void PressBack();
 
+    // Raised after each frame that ran, whoever ran it: the play window shows it from here.
+    Engine::Event<> OnFrame;
+    // The frames run since Load.
+    std::int64_t FramesRun() const { return framesRun_; }
+
     SimulatedPhone& Phone() { return phone_; }
     const SimulatedPhone& Phone() const { return phone_; }
     // An InvalidOperationError before Load.
@@ -92,6 +98,7 @@ private:
     Engine::Event<Engine::LocationServiceStatus, const Engine::LocationFix&>::Token locationStatusListener_ = 0;
     std::unique_ptr<Engine::Scene> scene_;
     std::unique_ptr<Engine::FrameLoop> loop_;
+    std::int64_t framesRun_ = 0;
 };
 
 }  // namespace Sim

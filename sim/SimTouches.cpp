@@ -24,7 +24,7 @@ void SimTouches::Press(int fingerId, glm::vec2 position) {
         fingers_.push_back({fingerId, position, position, State::Pressed});
         return;
     }
-    if (finger->state == State::Lifted || finger->state == State::PressedThenLifted) {
+    if (IsLifting(fingerId)) {
         throw Engine::InvalidOperationError(
             fmt::format("SimTouches: finger {} was lifted and ends in the next frame; press it after that", fingerId));
     }
@@ -32,16 +32,29 @@ void SimTouches::Press(int fingerId, glm::vec2 position) {
 }
 
 void SimTouches::Release(int fingerId) {
-    Finger* finger = Find(fingerId);
-    if (!finger || finger->state == State::Lifted || finger->state == State::PressedThenLifted) {
+    if (!IsDown(fingerId)) {
         throw Engine::InvalidOperationError(fmt::format("SimTouches: finger {} is not on the screen", fingerId));
     }
+    Finger* finger = Find(fingerId);
     finger->state = finger->state == State::Pressed ? State::PressedThenLifted : State::Lifted;
 }
 
 bool SimTouches::IsDown(int fingerId) const {
     const Finger* finger = Find(fingerId);
     return finger && (finger->state == State::Pressed || finger->state == State::Down);
+}
+
+bool SimTouches::IsLifting(int fingerId) const {
+    const Finger* finger = Find(fingerId);
+    return finger && IsLifting(*finger);
+}
+
+bool SimTouches::AnyLifting() const {
+    return std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& finger) { return IsLifting(finger); });
+}
+
+bool SimTouches::IsLifting(const Finger& finger) {
+    return finger.state == State::Lifted || finger.state == State::PressedThenLifted;
 }
 
 void SimTouches::ReadInput() {

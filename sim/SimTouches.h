@@ -25,6 +25,10 @@ public:
     // an InvalidOperationError.
     void Release(int fingerId);
     bool IsDown(int fingerId) const;
+    // Lifted, and its end not yet reported by a frame: until then it cannot be pressed again.
+    bool IsLifting(int fingerId) const;
+    // Some finger is lifting.
+    bool AnyLifting() const;
 
     const std::vector<Engine::Touch>& Touches() const override { return touches_; }
 
@@ -40,6 +44,7 @@ private:
         State state = State::Pressed;
     };
 
+    static bool IsLifting(const Finger& finger);
     Finger* Find(int fingerId);
     const Finger* Find(int fingerId) const;
 

@@ -20,7 +20,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (gameObject_) gameObject_->NoteLayoutChange();
+    if (gameObject_) gameObject_->NoteChange();
     Scene* scene = gameObject_ ? gameObject_->GetScene() : nullptr;
     if (!scene || !gameObject_->ActiveInHierarchy() || !awoken_) return;
     if (enabled && !enabledCalled_) {

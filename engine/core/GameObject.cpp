@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
 #include "engine/core/LayoutRevision.h"
+#include "engine/core/PictureRevision.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 
@@ -39,7 +40,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasLive = IsLive();
     activeSelf_ = active;
-    NoteLayoutChange();
+    NoteChange();
     ApplyActivation(wasLive);
 }
 
@@ -51,7 +52,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Adopt(component.get(), "AddComponent");
     Component& added = *component;
     components_.push_back(std::move(component));
-    NoteLayoutChange();
+    NoteChange();
     if (IsLive()) Activate(added);
     return added;
 }
@@ -149,15 +150,19 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.erase(it);
     int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, std::move(self));
-    NoteLayoutChange();
+    NoteChange();
 }
 
 std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
-void GameObject::NoteLayoutChange() const {
-    if (IsUI() || !children_.empty()) LayoutRevision::Advance();
+void GameObject::NoteChange() const {
+    if (IsUI() || !children_.empty()) {
+        LayoutRevision::Advance();
+    } else {
+        PictureRevision::Advance();
+    }
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
@@ -166,7 +171,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     auto self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
-    NoteLayoutChange();
+    NoteChange();
     return self;
 }
 
@@ -177,7 +182,7 @@ void GameObject::Attach(std::unique_ptr<GameObject> child, GameObject* parent, S
     siblings.insert(siblings.begin() + at, std::move(child));
     object.parent_ = parent;
     if (object.scene_ != scene) object.SetSceneRecursive(scene);
-    object.NoteLayoutChange();
+    object.NoteChange();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -134,9 +134,9 @@ private:
     void SetSceneRecursive(Scene* scene);
     // In a scene and active in its hierarchy: where hooks run.
     bool IsLive() const { return scene_ && ActiveInHierarchy(); }
-    // Its activation, place or components changed. A plain object without children holds no
-    // UI rectangle, so that cannot move one.
-    void NoteLayoutChange() const;
+    // Its activation, place or components changed, which changes the picture. A plain object
+    // without children holds no UI rectangle, so that cannot move one.
+    void NoteChange() const;
     // Runs Awake/OnEnable or OnDisable for the subtree when its effective activity changed.
     void ApplyActivation(bool wasActive);
     void Activate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/PictureRevision.h"
+
 #include <cstdint>
 
 namespace Engine {
@@ -7,11 +9,15 @@ namespace Engine {
 // Counts the changes that can move a UI rectangle: a rect transform's placement, the activation,
 // parent, sibling order and components of objects that may hold rectangles, and the settings of
 // the layout components. The layout pass runs again only once the count has moved. Main thread
-// only.
+// only. What moves a rectangle changes the picture too, so each change also advances the
+// PictureRevision.
 class LayoutRevision {
 public:
     static std::uint64_t Current() { return current_; }
-    static void Advance() { ++current_; }
+    static void Advance() {
+        ++current_;
+        PictureRevision::Advance();
+    }
 
     // Sets `field` and counts a change when the value differs.
     template <class T>

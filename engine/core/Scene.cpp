@@ -62,7 +62,7 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
 void Scene::Destroy(GameObject& object) {
     if (object.destroyMarked_) return;
     object.destroyMarked_ = true;
-    object.NoteLayoutChange();
+    object.NoteChange();
     destroyedObjects_.emplace_back(&object);
 }
 
@@ -86,7 +86,7 @@ void Scene::FlushDestroyed() {
             TearDown(*c);
             GameObject& object = *c->gameObject_;
             std::erase_if(object.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-            object.NoteLayoutChange();
+            object.NoteChange();
         }
         auto objects = std::exchange(destroyedObjects_, {});
         for (auto& ref : objects) {

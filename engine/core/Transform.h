@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/PictureRevision.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -14,11 +15,11 @@ public:
     Transform* Parent() const;
 
     virtual glm::vec3 LocalPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    virtual void SetLocalPosition(const glm::vec3& position) { PictureRevision::Assign(localPosition_, position); }
     glm::quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation) { PictureRevision::Assign(localRotation_, glm::normalize(rotation)); }
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalScale(const glm::vec3& scale) { PictureRevision::Assign(localScale_, scale); }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/PictureRevision.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -27,24 +28,24 @@ class Camera : public Component {
 public:
     // Vertical field of view, degrees.
     float FieldOfView() const { return fieldOfView_; }
-    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    void SetFieldOfView(float degrees) { PictureRevision::Assign(fieldOfView_, degrees); }
     // Distances along forward, metres.
     float NearClipPlane() const { return nearClipPlane_; }
-    void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
+    void SetNearClipPlane(float distance) { PictureRevision::Assign(nearClipPlane_, distance); }
     float FarClipPlane() const { return farClipPlane_; }
-    void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
+    void SetFarClipPlane(float distance) { PictureRevision::Assign(farClipPlane_, distance); }
 
     CameraClearFlags ClearFlags() const { return clearFlags_; }
-    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    void SetClearFlags(CameraClearFlags flags) { PictureRevision::Assign(clearFlags_, flags); }
     const Color& BackgroundColor() const { return backgroundColor_; }
-    void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
+    void SetBackgroundColor(const Color& color) { PictureRevision::Assign(backgroundColor_, color); }
 
     // nullptr: the camera draws into the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return targetTexture_; }
-    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { PictureRevision::Assign(targetTexture_, std::move(texture)); }
 
     float Depth() const { return depth_; }
-    void SetDepth(float depth) { depth_ = depth; }
+    void SetDepth(float depth) { PictureRevision::Assign(depth_, depth); }
 
     // World to camera space: the inverse of the transform's position and rotation.
     glm::mat4 ViewMatrix() const;

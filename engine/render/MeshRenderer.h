@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/PictureRevision.h"
 
 #include <glm/vec3.hpp>
 
@@ -27,16 +28,16 @@ enum class MeshKind {
 class MeshRenderer : public Component {
 public:
     MeshKind Mesh() const { return mesh_; }
-    void SetMesh(MeshKind mesh) { mesh_ = mesh; }
+    void SetMesh(MeshKind mesh) { PictureRevision::Assign(mesh_, mesh); }
     // Metres; the components a shape does not use are ignored.
     const glm::vec3& Size() const { return size_; }
-    void SetSize(const glm::vec3& size) { size_ = size; }
+    void SetSize(const glm::vec3& size) { PictureRevision::Assign(size_, size); }
     const Engine::Color& Color() const { return color_; }
-    void SetColor(const Engine::Color& color) { color_ = color; }
+    void SetColor(const Engine::Color& color) { PictureRevision::Assign(color_, color); }
     const std::shared_ptr<Picture>& Texture() const { return texture_; }
-    void SetTexture(std::shared_ptr<Picture> texture) { texture_ = std::move(texture); }
+    void SetTexture(std::shared_ptr<Picture> texture) { PictureRevision::Assign(texture_, std::move(texture)); }
     bool Emissive() const { return emissive_; }
-    void SetEmissive(bool emissive) { emissive_ = emissive; }
+    void SetEmissive(bool emissive) { PictureRevision::Assign(emissive_, emissive); }
 
     void DescribeFields(FieldVisitor& visitor) override;
 

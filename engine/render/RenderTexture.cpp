@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/PictureRevision.h"
 #include "engine/core/Time.h"
 #include "engine/render/PixelBlend.h"
 
@@ -43,8 +44,8 @@ void RenderTexture::SetSize(int width, int height) {
         throw ArgumentError(fmt::format("RenderTexture::SetSize({}, {}) on {}: each side must be 1..{}", width, height,
                                         Describe(), MaxSide));
     }
-    width_ = width;
-    height_ = height;
+    PictureRevision::Assign(width_, width);
+    PictureRevision::Assign(height_, height);
     drawnFrame_.reset();
 }
 

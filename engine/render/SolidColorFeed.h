@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/PictureRevision.h"
 #include "engine/render/CameraFeed.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ public:
     explicit SolidColorFeed(const Color& color = DefaultColor) : color_(color) {}
 
     const Color& GetColor() const { return color_; }
-    void SetColor(const Color& color) { color_ = color; }
+    void SetColor(const Color& color) { PictureRevision::Assign(color_, color); }
 
     // The feed is a camera picture, so the colour's alpha is ignored: the result is opaque.
     void Draw(FrameBuffer& target) override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/PictureRevision.h"
 #include "engine/ui/TextAlignment.h"
 
 #include <string>
@@ -16,15 +17,15 @@ namespace Engine {
 class WorldText : public Component {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { PictureRevision::Assign(text_, std::move(text)); }
     // Height of the font's em (about a capital letter and a descender) in metres, before the
     // object's scale.
     float Size() const { return size_; }
-    void SetSize(float metres) { size_ = metres; }
+    void SetSize(float metres) { PictureRevision::Assign(size_, metres); }
     const Engine::Color& Color() const { return color_; }
-    void SetColor(const Engine::Color& color) { color_ = color; }
+    void SetColor(const Engine::Color& color) { PictureRevision::Assign(color_, color); }
     UI::TextAlignment Alignment() const { return alignment_; }
-    void SetAlignment(UI::TextAlignment alignment) { alignment_ = alignment; }
+    void SetAlignment(UI::TextAlignment alignment) { PictureRevision::Assign(alignment_, alignment); }
 
     void DescribeFields(FieldVisitor& visitor) override;
 

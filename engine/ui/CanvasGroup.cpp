@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PictureRevision.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ void ForEachGroupAbove(const GameObject& object, Visit visit) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) { PictureRevision::Assign(alpha_, std::clamp(alpha, 0.0f, 1.0f)); }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1;

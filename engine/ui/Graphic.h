@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/PictureRevision.h"
 #include "engine/core/Rect.h"
 
 namespace Engine::UI {
@@ -11,7 +12,7 @@ namespace Engine::UI {
 class Graphic : public Component {
 public:
     Engine::Color Color() const { return color_; }
-    void SetColor(const Engine::Color& color) { color_ = color; }
+    void SetColor(const Engine::Color& color) { PictureRevision::Assign(color_, color); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 

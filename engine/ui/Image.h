@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Picture.h"
+#include "engine/core/PictureRevision.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
@@ -11,9 +12,9 @@ namespace Engine::UI {
 class Image : public Graphic {
 public:
     const std::shared_ptr<Engine::Picture>& Sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Engine::Picture> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Engine::Picture> sprite) { PictureRevision::Assign(sprite_, std::move(sprite)); }
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    void SetPreserveAspect(bool preserve) { PictureRevision::Assign(preserveAspect_, preserve); }
 
     // Where the sprite is drawn, in screen pixels: the whole rectangle, or with `preserveAspect`
     // the largest centred rectangle of the sprite's proportions inside it.

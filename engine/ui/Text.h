@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PictureRevision.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAlignment.h"
 
@@ -15,13 +16,13 @@ public:
 
     // (C++ forbids a member named like its class, hence GetText.)
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { PictureRevision::Assign(text_, std::move(text)); }
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
+    void SetFontSize(int size) { PictureRevision::Assign(fontSize_, size); }
     TextAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAlignment alignment) { PictureRevision::Assign(alignment_, alignment); }
     bool Wrap() const { return wrap_; }
-    void SetWrap(bool wrap) { wrap_ = wrap; }
+    void SetWrap(bool wrap) { PictureRevision::Assign(wrap_, wrap); }
 
     void DescribeFields(FieldVisitor& visitor) override;
 

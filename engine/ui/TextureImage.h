@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Picture.h"
+#include "engine/core/PictureRevision.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ namespace Engine::UI {
 class TextureImage : public Graphic {
 public:
     const std::shared_ptr<Engine::Picture>& Texture() const { return texture_; }
-    void SetTexture(std::shared_ptr<Engine::Picture> texture) { texture_ = std::move(texture); }
+    void SetTexture(std::shared_ptr<Engine::Picture> texture) { PictureRevision::Assign(texture_, std::move(texture)); }
 
     void DescribeFields(FieldVisitor& visitor) override;
 

@@ -28,4 +28,11 @@ void StepContext::TapObject(const SceneQuery& query, Engine::GameObject& object,
     Tap(*point, target);
 }
 
+bool StepContext::OnScreen(double x, double y) {
+    const SimScreen& screen = GetSession().Phone().Screen();
+    if (x >= 0 && y >= 0 && x < screen.Width() && y < screen.Height()) return true;
+    Fail(fmt::format("({}, {}) is outside the {}x{} screen", x, y, screen.Width(), screen.Height()));
+    return false;
+}
+
 }  // namespace Sim

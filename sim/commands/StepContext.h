@@ -43,6 +43,9 @@ public:
 
     // Taps the centre of a UI object's rectangle; fails the line for an object that has none.
     void TapObject(const SceneQuery& query, Engine::GameObject& object, const std::string& target);
+    // True when the point lies on the screen; otherwise fails the line, since a touch off the
+    // screen would reach nothing and pass unnoticed.
+    bool OnScreen(double x, double y);
 
     // Script pixels (x to the right, y up from the bottom-left corner) as the touch screen takes them.
     static glm::vec2 Point(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }

@@ -329,7 +329,34 @@ INSTANTIATE_TEST_SUITE_P(Table, TapFailureTest,
                                                     "outside the mask of Canvas/Window"},
                                          TapFailure{"tap Offscreen",
                                                     "Offscreen is outside the 1080x2340 screen: its centre is at "
-                                                    "(1250, 150)"}));
+                                                    "(1250, 150)"},
+                                         TapFailure{"touch 0 1080 0", "(1080, 0) is outside the 1080x2340 screen"},
+                                         TapFailure{"lift 3", "finger 3 is not on the screen"}));
+
+// A person's press and release, as the play window records them: the button is pressed and
+// dragged off it while the finger is down, so only the first press, released on it, clicks.
+TEST_F(ScenarioRunnerTest, TouchAndLiftHoldAFingerDownForTheFramesBetweenThem) {
+    EXPECT_EQ(Play("start ui\n"
+                   "touch 0 250 150\nframes 3\ntouch 0 260 150\nframes 2\nlift 0\nframes 1\n"
+                   "touch 0 150 470\nframes 1\ntouch 0 150 1000\nframes 1\nlift 0\n"),
+              RunStatus::Passed)
+        << Report();
+    const Engine::LogRecorder& logs = session_->Logs();
+    EXPECT_TRUE(logs.Contains(Engine::LogLevel::Info, "clicked NextButton"));
+    EXPECT_FALSE(logs.Contains(Engine::LogLevel::Info, "picked Row 1"));
+    EXPECT_EQ(session_->FramesRun(), 9);
+    EXPECT_FALSE(session_->Phone().Touches().IsDown(0));
+}
+
+// Touched and lifted between the same two frames, the finger reports its start in the next frame
+// and its end in the one after.
+TEST_F(ScenarioRunnerTest, ALiftedFingerTouchesAgainOnlyOnceAFrameHasReportedItsEnd) {
+    EXPECT_EQ(Play("start ui\ntouch 0 10 10\nlift 0\ntouch 0 10 10\nframes 1\ntouch 0 10 10\nframes 1\n"
+                   "touch 0 10 10\n"),
+              RunStatus::Failed);
+    const std::string lifted = ": finger 0 was lifted and no frame has reported its end yet; it can touch again after that\n";
+    EXPECT_EQ(Report(), "line 4: touch 0 10 10" + lifted + "line 6: touch 0 10 10" + lifted);
+}
 
 TEST_F(ScenarioRunnerTest, AfterTheAppQuitsWaitsDoNothingExpectsCheckAndInputFails) {
     const RunStatus status = Play(

@@ -191,7 +191,40 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"demo_empty_data_dir", "demo --data-dir ''", "vantora: --data-dir: expected a folder, got ''"},
         ArgumentCase{"max_time_zero", "run ok.scn --max-time 0",
                      "vantora: --max-time: expected a positive number of seconds, got 0"},
-        ArgumentCase{"max_time_not_a_number", "run ok.scn --max-time soon", "--max-time"}),
+        ArgumentCase{"max_time_not_a_number", "run ok.scn --max-time soon", "--max-time"},
+        ArgumentCase{"play_bad_screen", "play --screen 1080by2340",
+                     "vantora: --screen: expected WxH in pixels, such as 1080x2340, got '1080by2340'"},
+        ArgumentCase{"play_entry_naming_no_class", "play --entry Nothing", "vantora: --entry: 'Nothing' names no entry class"},
+        ArgumentCase{"play_bad_content", "play --content nowhere", "vantora: --content: nowhere is not a folder"}),
+    [](const auto& info) { return info.param.name; });
+
+struct DisplayCase {
+    std::string name;
+    std::string environment;
+    std::string message;  // what the tool prints
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* out) { *out << c.name; }
+
+class VantoraPlayDisplayTest : public VantoraCommandTest, public testing::WithParamInterface<DisplayCase> {};
+
+// SDL's libraries keep allocations until the process ends, which the leak checker would report;
+// a play that found a window after all would run until the timeout ends it.
+TEST_P(VantoraPlayDisplayTest, WithoutADisplayPlayExitsWithTwoAndNamesWhatIsMissing) {
+    const Outcome outcome =
+        RunVantora("play --record session.scn --data-dir data --out out", folder_.Path(),
+                   "ASAN_OPTIONS=detect_leaks=0 env -u SDL_VIDEODRIVER " + GetParam().environment + " timeout 60");
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_TRUE(outcome.output.starts_with(GetParam().message)) << outcome.output;
+    EXPECT_FALSE(fs::exists(folder_.Path() / "session.scn")) << "nothing is written before the window opens";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, VantoraPlayDisplayTest,
+    testing::Values(DisplayCase{"none_set", "-u DISPLAY -u WAYLAND_DISPLAY",
+                                "vantora: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+                    DisplayCase{"one_that_is_not_there", "-u WAYLAND_DISPLAY DISPLAY=:4711",
+                                "vantora: cannot open a window on the display DISPLAY=:4711: x11 not available\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(VantoraCommandTest, AContentFolderFromTheEnvironmentIsNamedAsSuch) {

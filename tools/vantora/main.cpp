@@ -1,4 +1,5 @@
-// vantora: runs the app on the simulated phone, from a scenario script or as the built-in demo.
+// vantora: runs the app on the simulated phone, from a scenario script, as the built-in demo, or in a
+// desktop window.
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -13,6 +14,9 @@
 #include "sim/TraceWriter.h"
 #include "tools/vantora/EntryOverride.h"
 #include "tools/vantora/RegisterAppTypes.h"
+#include "window/PhoneWindow.h"
+#include "window/SessionRecorder.h"
+#include "window/WindowPlay.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -57,6 +61,12 @@ struct PlayOptions {
     double maxSeconds = Sim::RunnerOptions{}.maxSeconds;
     bool strict = false;
     std::optional<EntryOverride> entry;
+};
+
+// What `vantora play` adds to the options it shares with `run`.
+struct WindowOptions {
+    std::optional<std::string> room;
+    std::optional<fs::path> recordFile;
 };
 
 // $XDG_DATA_HOME/vantora, else ~/.local/share/vantora.
@@ -144,13 +154,16 @@ void CreateDataDir(const PlayOptions& options) {
     }
 }
 
+// Opens `file` on `path`, emptied, for an option that names a file to write.
+void OpenForWriting(std::ofstream& file, const fs::path& path, std::string_view option) {
+    file.open(path, std::ios::binary | std::ios::trunc);
+    if (!file) throw UsageError(fmt::format("{}: cannot write {}: {}", option, path.string(), std::strerror(errno)));
+}
+
 // The trace writer on `file`, or null without --trace.
 std::unique_ptr<Sim::TraceWriter> OpenTrace(const PlayOptions& options, std::ofstream& file) {
     if (!options.traceFile) return nullptr;
-    file.open(*options.traceFile, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        throw UsageError(fmt::format("--trace: cannot write {}: {}", options.traceFile->string(), std::strerror(errno)));
-    }
+    OpenForWriting(file, *options.traceFile, "--trace");
     return std::make_unique<Sim::TraceWriter>(file, options.traceFile->string());
 }
 
@@ -221,6 +234,56 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     return static_cast<int>(runner.Run(commands));
 }
 
+// The comment lines a recording opens with: how to replay it.
+std::vector<std::string> RecordingHeader(const PlayOptions& options, const fs::path& recordFile) {
+    std::string replay = "vantora run " + recordFile.filename().string();
+    if (!options.screen.empty()) replay += " --screen " + options.screen;
+    return {"Recorded by vantora play: each input comes in the frame it came in live (a frame is 1/60 s).",
+            "Replay: " + replay};
+}
+
+// Plays the app in a desktop window until the window closes or the app ends; returns the exit code.
+int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions) {
+    RequireFolder(options.contentDir, options.contentSource);
+    const Sim::PhoneSettings phoneSettings = PhoneFor(options);
+    // Before anything is written: without a display nothing else matters.
+    Window::PhoneWindow window(fmt::format("Vantora AR · {}", Window::WindowPlay::Keys),
+                               {phoneSettings.width, phoneSettings.height});
+    CreateDataDir(options);
+    std::ofstream traceFile;
+    std::unique_ptr<Sim::TraceWriter> trace = OpenTrace(options, traceFile);
+    std::ofstream recordFile;
+    if (windowOptions.recordFile) OpenForWriting(recordFile, *windowOptions.recordFile, "--record");
+
+    Engine::Resources::SetContentRoot(options.contentDir);
+    Sim::SimulatedPhone phone(phoneSettings);
+    Sim::Session session(phone, ScenesFor(options), trace.get());
+    Sim::ScenarioRunner runner(session, {.defaultScene = options.scene, .outDir = options.outDir}, std::cerr);
+    std::optional<Window::SessionRecorder> recorder;
+    std::string endPicture;
+    if (windowOptions.recordFile) {
+        recorder.emplace(recordFile, RecordingHeader(options, *windowOptions.recordFile));
+        endPicture = windowOptions.recordFile->stem().string() + "-end.png";
+    }
+    Window::WindowPlay play(session, runner, window, recorder ? &*recorder : nullptr, endPicture);
+
+    std::vector<Sim::ScenarioAction> setup;
+    if (windowOptions.room) setup.emplace_back(Sim::Commands::Room{*windowOptions.room});
+    setup.emplace_back(Sim::Commands::Start{options.scene});
+    std::cout << fmt::format("vantora play: {}; snapshots go to {}\n", Window::WindowPlay::Keys,
+                             options.outDir.string())
+              << std::flush;
+    const int code = play.Run(setup);
+    if (recorder && !recorder->Good()) {
+        std::cerr << fmt::format("vantora: --record: cannot write {}\n", windowOptions.recordFile->string());
+        return ExitInvalid;
+    }
+    if (recorder) {
+        std::cout << fmt::format("vantora play: recorded the session in {}\n", windowOptions.recordFile->string());
+    }
+    return code;
+}
+
 void AddPlayOptions(CLI::App& command, PlayOptions& options) {
     command.add_option("--out", options.outDir, "Folder for the pictures that snapshot lines write")
         ->capture_default_str();
@@ -230,6 +293,31 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
         .add_option("--content", options.contentDir,
                     "The content folder (default: $VANTORA_CONTENT, else the source tree's)")
         ->capture_default_str();
+}
+
+// What the phone and its scene start as, the same for a script and a window.
+void AddPhoneOptions(CLI::App& command, PlayOptions& options, std::optional<std::string>& entry,
+                     std::optional<std::string>& startPage) {
+    command.add_option("--entry", entry, "The entry class to start in place of the scene's entry object");
+    command.add_option("--start-page", startPage,
+                       "The page the development entry opens first, by its full class name (implies --entry "
+                       "VantoraDevApp)");
+    command.add_option("--trace", options.traceFile, "Write what happened as JSON lines to FILE");
+    command.add_option("--screen", options.screen,
+                       fmt::format("Screen size in pixels as held at start, WxH, each side at most {} (default "
+                                   "1080x2340)",
+                                   Sim::SimScreen::MaxSide));
+}
+
+// The entry an --entry or --start-page asks for.
+void ResolveEntry(const std::optional<std::string>& entry, const std::optional<std::string>& startPage,
+                  PlayOptions& options) {
+    if (!entry && !startPage) return;
+    try {
+        options.entry.emplace(entry, startPage);
+    } catch (const Engine::ArgumentError& error) {
+        throw UsageError(error.what());
+    }
 }
 
 // An empty --data-dir would put the app's files in whatever folder vantora runs in.
@@ -258,15 +346,7 @@ int main(int argc, char** argv) {
     runCommand->add_option("script", run.script, "The scenario (.scn)")->required();
     runCommand->add_option("--scene", run.scene, "The scene to start when the script names none")
         ->capture_default_str();
-    runCommand->add_option("--entry", entry, "The entry class to start in place of the scene's entry object");
-    runCommand->add_option("--start-page", startPage,
-                           "The page the development entry opens first, by its full class name (implies "
-                           "--entry VantoraDevApp)");
-    runCommand->add_option("--trace", run.traceFile, "Write what happened as JSON lines to FILE");
-    runCommand->add_option("--screen", run.screen,
-                           fmt::format("Screen size in pixels as held at start, WxH, each side at most {} (default "
-                                       "1080x2340)",
-                                       Sim::SimScreen::MaxSide));
+    AddPhoneOptions(*runCommand, run, entry, startPage);
     runCommand
         ->add_option("--max-time", run.maxSeconds,
                      "The most game time in seconds the script's lines may span together; a longer script is "
@@ -298,6 +378,22 @@ int main(int argc, char** argv) {
     soakCommand->add_option("--trace", soak.traceFile, "Write what happened as JSON lines to FILE");
     AddPlayOptions(*soakCommand, soak);
 
+    PlayOptions windowed;
+    windowed.outDir = "vantora-out";
+    SetDefaultContentDir(windowed);
+    WindowOptions windowOptions;
+    CLI::App* windowCommand = app.add_subcommand(
+        "play", fmt::format("Play the app in a desktop window in real time ({}). Exit 0 when the window closes "
+                            "or the app ends; 2 when no window can be opened or the arguments are wrong.",
+                            Window::WindowPlay::Keys));
+    windowCommand->add_option("--scene", windowed.scene, "The scene to start")->capture_default_str();
+    AddPhoneOptions(*windowCommand, windowed, entry, startPage);
+    windowCommand->add_option("--room", windowOptions.room, "The virtual room the AR camera sees");
+    windowCommand->add_option("--record", windowOptions.recordFile,
+                              "Write the session to FILE.scn as a scenario that `vantora run` replays to the same "
+                              "pictures; it ends with a snapshot FILE-end.png and the page shown expected");
+    AddPlayOptions(*windowCommand, windowed);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& success) {
@@ -310,13 +406,7 @@ int main(int argc, char** argv) {
     RegisterAppTypes();
     try {
         if (runCommand->parsed()) {
-            if (entry || startPage) {
-                try {
-                    run.entry.emplace(entry, startPage);
-                } catch (const Engine::ArgumentError& error) {
-                    throw UsageError(error.what());
-                }
-            }
+            ResolveEntry(entry, startPage, run);
             if (!std::isfinite(run.maxSeconds) || run.maxSeconds <= 0) {
                 throw UsageError(fmt::format("--max-time: expected a positive number of seconds, got {}", run.maxSeconds));
             }
@@ -326,6 +416,11 @@ int main(int argc, char** argv) {
         if (soakCommand->parsed()) {
             ResolveDataDir(*soakCommand, soak);
             return Soak(soak, walk);
+        }
+        if (windowCommand->parsed()) {
+            ResolveEntry(entry, startPage, windowed);
+            ResolveDataDir(*windowCommand, windowed);
+            return PlayInWindow(windowed, windowOptions);
         }
         demo.script = demo.contentDir / demo.script;
         ResolveDataDir(*demoCommand, demo);

@@ -1,0 +1,188 @@
+#include "tests/window/ScriptedDesktop.h"
+
+#include "engine/content/PngCodec.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "sim/ScenarioParser.h"
+#include "sim/ScenarioRunner.h"
+#include "sim/SceneQuery.h"
+#include "sim/Session.h"
+#include "sim/SimulatedPhone.h"
+#include "tests/content/TempFolder.h"
+#include "tools/vantora/RegisterAppTypes.h"
+#include "window/SessionRecorder.h"
+#include "window/WindowPlay.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+namespace Window::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = WindowEvent::Kind;
+using testing::HasSubstr;
+
+constexpr glm::ivec2 Screen{360, 780};
+// The examples scene's splash hands over to its first page at 3 s and is gone at 3.5 s.
+constexpr double AfterSplash = 4.0;
+
+WindowEvent Pointer(Kind kind, glm::vec2 point, bool ctrl = false) {
+    return {.kind = kind, .point = point, .ctrl = ctrl};
+}
+WindowEvent KeyDown(Key key) { return {.kind = Kind::KeyDown, .key = key}; }
+WindowEvent Close() { return {.kind = Kind::Close}; }
+
+// Where a finger taps the named object in the running scene.
+glm::vec2 PointOf(const std::string& name) {
+    const Sim::SceneQuery query(*Engine::Scene::Loaded());
+    Engine::GameObject* object = query.Find(Sim::Target{name});
+    if (!object) throw std::runtime_error(query.Missing(Sim::Target{name}));
+    return *query.TapPoint(*object);
+}
+
+// A click on the named object: the button goes down and up between two frames.
+ScriptedDesktop::Input Click(std::string name) {
+    return [name] {
+        const glm::vec2 point = PointOf(name);
+        return std::vector<WindowEvent>{Pointer(Kind::PointerDown, point), Pointer(Kind::PointerUp, point)};
+    };
+}
+
+// The examples scene played in a window of the scripted desktop, and played again from its
+// recording by the runner, each on a phone of its own.
+class WindowPlayTest : public testing::Test {
+protected:
+    WindowPlayTest() {
+        RegisterAppTypes();
+        Engine::Resources::SetContentRoot(fs::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::Log::SetConsoleEnabled(false);
+    }
+    ~WindowPlayTest() override { Engine::Log::SetConsoleEnabled(true); }
+
+    // Plays until the desktop closes the window or the app ends; the exit code.
+    int PlayLive() {
+        Sim::SimulatedPhone phone(Phone(liveData_));
+        Sim::Session session(phone, Sim::Session::ContentScenes());
+        Sim::ScenarioRunner runner(session, {.defaultScene = "examples", .outDir = liveOut_.Path()}, report_);
+        SessionRecorder recorder(recording_, {"a test"});
+        WindowPlay play(session, runner, desktop_, &recorder, "end.png");
+        const int code = play.Run({Sim::Commands::Start{"examples"}});
+        framesLive_ = session.FramesRun();
+        return code;
+    }
+
+    Sim::RunStatus Replay() {
+        Sim::SimulatedPhone phone(Phone(replayData_));
+        Sim::Session session(phone, Sim::Session::ContentScenes());
+        Sim::ScenarioRunner runner(session, {.outDir = replayOut_.Path()}, report_);
+        const Sim::RunStatus status = runner.Run(Sim::ScenarioParser::Parse(recording_.str()));
+        framesReplayed_ = session.FramesRun();
+        return status;
+    }
+
+    static Sim::PhoneSettings Phone(const TempFolder& data) {
+        return {.width = Screen.x, .height = Screen.y, .dataDir = data.Path()};
+    }
+
+    // The pictures shown after `seconds`.
+    std::size_t ShownAfter(double seconds) const {
+        const std::vector<double>& times = desktop_.ShownAt();
+        return static_cast<std::size_t>(std::count_if(times.begin(), times.end(), [&](double t) { return t > seconds; }));
+    }
+
+    ScriptedDesktop desktop_;
+    std::ostringstream recording_;
+    std::ostringstream report_;
+    TempFolder liveData_, replayData_, liveOut_, replayOut_;
+    std::int64_t framesLive_ = 0, framesReplayed_ = 0;
+};
+
+TEST_F(WindowPlayTest, TheRecordingReplaysToTheSamePagesAndPictures) {
+    desktop_.At(AfterSplash, Click("NextButton"));
+    // A drag over four frames, then a twist with Ctrl held.
+    desktop_.At(4.5, Pointer(Kind::PointerDown, {100, 300}));
+    desktop_.At(4.52, Pointer(Kind::PointerMove, {120, 320}));
+    desktop_.At(4.54, Pointer(Kind::PointerMove, {140, 340}));
+    desktop_.At(4.56, Pointer(Kind::PointerUp, {160, 360}));
+    desktop_.At(5.0, Pointer(Kind::PointerDown, {300, 390}, true));
+    desktop_.At(5.1, Pointer(Kind::PointerMove, {180, 600}));
+    desktop_.At(5.2, Pointer(Kind::PointerUp, {180, 600}));
+    desktop_.At(5.5, Click("NestButton"));
+    desktop_.At(6.5, KeyDown(Key::F12));
+    desktop_.At(7.0, KeyDown(Key::R));
+    desktop_.At(7.5, KeyDown(Key::Escape));
+    desktop_.At(8.5, Close());
+
+    ASSERT_EQ(PlayLive(), 0) << report_.str();
+    const std::string script = recording_.str();
+    EXPECT_THAT(script, HasSubstr("# a test\nstart examples\nframes "));
+    for (const char* line : {"\ntouch 0 100 300\n", "\nlift 0\n", "\ntouch 1 ", "\nlift 1\n", "\nsnapshot play-1.png\n",
+                             "\nrotate landscape-left\n", "\nback\n", "\nsnapshot end.png\n",
+                             "\nexpect page NestedPageController\n"}) {
+        EXPECT_THAT(script, HasSubstr(line));
+    }
+
+    ASSERT_EQ(Replay(), Sim::RunStatus::Passed) << report_.str() << script;
+    EXPECT_EQ(framesReplayed_, framesLive_);
+    for (const char* picture : {"play-1.png", "end.png"}) {
+        EXPECT_EQ(Engine::PngCodec::ReadFile(replayOut_.Path() / picture),
+                  Engine::PngCodec::ReadFile(liveOut_.Path() / picture))
+            << picture;
+    }
+    EXPECT_EQ(Engine::PngCodec::ReadFile(liveOut_.Path() / "end.png").Width(), Screen.y);  // turned
+}
+
+// Each press waits for the frames that report the last one's end, so none is lost.
+TEST_F(WindowPlayTest, ClicksInQuickSuccessionAllReachTheApp) {
+    for (double at : {AfterSplash, AfterSplash + 0.001, AfterSplash + 0.02}) desktop_.At(at, Click("NextButton"));
+    desktop_.At(AfterSplash + 0.03, KeyDown(Key::F12));
+    desktop_.At(AfterSplash + 1, Close());
+    ASSERT_EQ(PlayLive(), 0) << report_.str();
+    EXPECT_EQ(report_.str(), "");
+    const std::string script = recording_.str();
+    std::size_t lifts = 0;
+    for (std::size_t at = script.find("\nlift 0\n"); at != std::string::npos; at = script.find("\nlift 0\n", at + 1)) {
+        ++lifts;
+    }
+    EXPECT_EQ(lifts, 3u) << script;
+    EXPECT_THAT(script, HasSubstr("lift 0\nframes 2\ntouch 0 ")) << "a press waits for the frames of the last";
+    EXPECT_GT(script.find("snapshot play-1.png"), script.rfind("lift 0")) << "so do the keys after it";
+    EXPECT_EQ(Replay(), Sim::RunStatus::Passed) << report_.str() << script;
+}
+
+TEST_F(WindowPlayTest, AStillPageShowsNoNewPictureUntilSomethingChanges) {
+    desktop_.At(6.0, Click("NextButton"));
+    desktop_.At(8.0, Close());
+    ASSERT_EQ(PlayLive(), 0) << report_.str();
+    EXPECT_GT(ShownAfter(0), 0u);
+    EXPECT_EQ(ShownAfter(AfterSplash) - ShownAfter(6.0), 0u) << "pictures shown on the still page";
+    EXPECT_GT(ShownAfter(6.0), 0u) << "the tap changed the count";
+}
+
+TEST_F(WindowPlayTest, TheAppEndingEndsThePlay) {
+    // Back on the first page ends the examples app.
+    desktop_.At(AfterSplash, KeyDown(Key::Backspace));
+    desktop_.At(60.0, Close());
+    ASSERT_EQ(PlayLive(), 0) << report_.str();
+    EXPECT_LT(desktop_.Seconds(), AfterSplash + 1);
+    EXPECT_EQ(Replay(), Sim::RunStatus::Passed) << report_.str() << recording_.str();
+}
+
+TEST_F(WindowPlayTest, TurningThePhoneReshapesTheWindow) {
+    for (int turn = 0; turn < 4; ++turn) desktop_.At(AfterSplash + turn * 0.5, KeyDown(Key::R));
+    desktop_.At(AfterSplash + 2.5, Close());
+    ASSERT_EQ(PlayLive(), 0) << report_.str();
+    const glm::ivec2 turned{Screen.y, Screen.x};
+    EXPECT_EQ(desktop_.Shapes(), (std::vector<glm::ivec2>{Screen, turned, Screen, turned, Screen}));
+    EXPECT_EQ(desktop_.LastPicture().Width(), Screen.x);
+}
+
+}  // namespace
+}  // namespace Window::Testing
