@@ -1,5 +1,6 @@
 #include "sim/SimARTracking.h"
 
+#include "engine/core/PictureRevision.h"
 #include "engine/core/Time.h"
 #include "sim/SimScreen.h"
 #include "sim/room/ViewFrustum.h"
@@ -25,6 +26,7 @@ void SimARTracking::SetRoom(VirtualRoom room) {
     room_ = std::make_unique<VirtualRoom>(std::move(room));
     detector_.Watch(room_.get());
     ++roomChanges_;
+    Engine::PictureRevision::Advance();
 }
 
 void SimARTracking::ResetSession() {
@@ -43,8 +45,9 @@ float SimARTracking::FieldOfView(int screenWidth, int screenHeight) const {
 
 void SimARTracking::ReadInput() {
     const int width = screen_.Width(), height = screen_.Height();
-    framePose_ = camera_.ToPose();
-    frameFieldOfView_ = FieldOfView(width, height);
+    // The camera picture shows the room from this pose.
+    Engine::PictureRevision::Assign(framePose_, camera_.ToPose());
+    Engine::PictureRevision::Assign(frameFieldOfView_, FieldOfView(width, height));
     if (!running_) return;
     if (detecting_ && room_) {
         const ViewFrustum view(framePose_, frameFieldOfView_, static_cast<float>(width) / static_cast<float>(height),

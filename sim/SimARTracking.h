@@ -3,6 +3,7 @@
 #include "engine/ar/ARTrackingDevice.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/PictureRevision.h"
 #include "sim/room/CameraPlacement.h"
 #include "sim/room/PlaneDetector.h"
 #include "sim/room/VirtualRoom.h"
@@ -48,7 +49,8 @@ public:
     PlaneDetector& Detector() { return detector_; }
 
     // Engine::ARTrackingDevice
-    void SetSessionRunning(bool running) override { running_ = running; }
+    // The camera picture shows the room only while a session runs.
+    void SetSessionRunning(bool running) override { Engine::PictureRevision::Assign(running_, running); }
     void ResetSession() override;
     void SetPlaneDetection(bool enabled) override { detecting_ = enabled; }
     Engine::Pose CameraPose() const override { return framePose_; }

@@ -1,6 +1,8 @@
 #include "window/PlayerInput.h"
 
+#include "engine/core/FrameLoop.h"
 #include "sim/GesturePlayer.h"
+#include "sim/SimARTracking.h"
 #include "sim/SimScreen.h"
 
 #include <fmt/format.h>
@@ -40,6 +42,7 @@ void PlayerInput::Take(const WindowEvent& event, std::vector<Sim::ScenarioAction
             pointer_ = event.point;
             return Lift(lines);
         case Kind::KeyDown: return PressKey(event.key, lines);
+        case Kind::KeyUp: return walk_.Release(event.key);
         default: return;
     }
 }
@@ -57,6 +60,14 @@ std::vector<glm::vec2> PlayerInput::FingerPoints() const {
 }
 
 void PlayerInput::BeforeFrame(std::vector<Sim::ScenarioAction>& lines) {
+    PlaceFingers(lines);
+    if (!tracking_.SessionRunning()) return;
+    if (auto camera = walk_.Step(tracking_.Camera(), static_cast<float>(Engine::FrameLoop::DefaultFrameTime))) {
+        lines.emplace_back(*camera);
+    }
+}
+
+void PlayerInput::PlaceFingers(std::vector<Sim::ScenarioAction>& lines) {
     if (gesture_ == Gesture::None) return;
     const std::vector<glm::vec2> points = FingerPoints();
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -68,7 +79,7 @@ void PlayerInput::BeforeFrame(std::vector<Sim::ScenarioAction>& lines) {
 
 void PlayerInput::Lift(std::vector<Sim::ScenarioAction>& lines) {
     // A click between two frames still touches, where the button came up.
-    BeforeFrame(lines);
+    PlaceFingers(lines);
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         lines.emplace_back(Sim::Commands::Lift{GesturePlayer::FirstFinger + static_cast<int>(i)});
     }
@@ -82,7 +93,7 @@ void PlayerInput::PressKey(Window::Key key, std::vector<Sim::ScenarioAction>& li
         case Key::Backspace: lines.emplace_back(Sim::Commands::Back{}); break;
         case Key::R: lines.emplace_back(Sim::Commands::Rotate{QuarterTurn(screen_.Orientation())}); break;
         case Key::F12: lines.emplace_back(Sim::Commands::Snapshot{fmt::format("play-{}.png", ++snapshots_)}); break;
-        default: break;
+        default: walk_.Press(key); break;
     }
 }
 

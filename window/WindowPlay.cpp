@@ -29,7 +29,7 @@ WindowPlay::WindowPlay(Sim::Session& session, Sim::ScenarioRunner& runner, Windo
       window_(window),
       recorder_(recorder),
       endPicture_(std::move(endPicture)),
-      input_(session.Phone().Screen()) {
+      input_(session.Phone().Screen(), session.Phone().Tracking()) {
     frameListener_ = session_.OnFrame.Add([this] { ShowFrame(); });
 }
 

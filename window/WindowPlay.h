@@ -35,7 +35,8 @@ class WindowPlay {
 public:
     // The key help, for the window's title.
     static constexpr std::string_view Keys =
-        "mouse: finger · Ctrl+drag: twist · Esc/Backspace: back · R: turn · F12: snapshot";
+        "mouse: finger · Ctrl+drag: twist · Esc/Backspace: back · R: turn · F12: snapshot · in AR: WASD walk, "
+        "QE sink/rise, arrows turn/tilt";
 
     // `recorder` may be null. With one, the session ends with a snapshot named `endPicture` and
     // the page it shows expected, so that replaying the recording checks it ends alike.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PictureRevision.h"
 #include "engine/render/CameraFeed.h"
 #include "engine/render/CanvasPass.h"
 #include "engine/render/FontLibrary.h"
@@ -29,7 +30,7 @@ public:
 
     // The picture behind the 3D scene; nullptr restores the built-in flat colour. The renderer
     // does not own it.
-    void SetCameraFeed(CameraFeed* feed) { feed_ = feed ? feed : &flatFeed_; }
+    void SetCameraFeed(CameraFeed* feed) { PictureRevision::Assign(feed_, feed ? feed : &flatFeed_); }
     CameraFeed& Feed() const { return *feed_; }
 
     // Lays out the scene's UI, then draws a frame of it into `screen`, which must have depth.

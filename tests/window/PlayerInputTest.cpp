@@ -1,5 +1,6 @@
 #include "window/PlayerInput.h"
 
+#include "sim/SimARTracking.h"
 #include "sim/SimScreen.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,8 @@ protected:
     }
 
     Sim::SimScreen screen_;
-    PlayerInput input_{screen_};
+    Sim::SimARTracking tracking_{screen_};
+    PlayerInput input_{screen_, tracking_};
 };
 
 TEST_F(PlayerInputTest, AFingerGoesWhereTheMouseIsOnceAFrame) {
@@ -109,6 +111,62 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerInputTest, EachSnapshotHasAFileOfItsOwn) {
     EXPECT_EQ(Take({.kind = Kind::KeyDown, .key = Key::F12}), Lines{"snapshot play-1.png"});
     EXPECT_EQ(Take({.kind = Kind::KeyDown, .key = Key::F12}), Lines{"snapshot play-2.png"});
+}
+
+TEST_F(PlayerInputTest, HeldKeysWalkTheARCameraEachFrameWhileASessionRuns) {
+    tracking_.PlaceCamera({{0, 1.4f, 0}, 90, 0, 0});  // facing +x
+    Take({.kind = Kind::KeyDown, .key = Key::W});
+    EXPECT_EQ(BeforeFrame(), Lines{}) << "no session, no AR view";
+    tracking_.SetSessionRunning(true);
+    EXPECT_EQ(BeforeFrame(), Lines{"camera 0.017 1.4 0 90 0 0"});
+    Take({.kind = Kind::KeyUp, .key = Key::W});
+    EXPECT_EQ(BeforeFrame(), Lines{});
+}
+
+struct WalkCase {
+    const char* name;
+    std::vector<Key> held;
+    std::string line;  // from x 1, y 1.5, z 2 facing +z, level
+};
+
+void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
+
+class CameraWalkTest : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(CameraWalkTest, AFrameOfTheHeldKeysMovesTheCameraSoFar) {
+    CameraWalk walk;
+    for (Key key : GetParam().held) walk.Press(key);
+    const auto camera = walk.Step({{1, 1.5f, 2}, 0, 0, 0}, 1.0f / 60);
+    ASSERT_TRUE(camera);
+    EXPECT_EQ((Sim::ScenarioCommand{0, *camera}.ToScript()), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CameraWalkTest,
+    testing::Values(WalkCase{"w_walks_forward", {Key::W}, "camera 1 1.5 2.017 0 0 0"},
+                    WalkCase{"s_walks_back", {Key::S}, "camera 1 1.5 1.983 0 0 0"},
+                    WalkCase{"d_steps_right", {Key::D}, "camera 1.017 1.5 2 0 0 0"},
+                    WalkCase{"a_steps_left", {Key::A}, "camera 0.983 1.5 2 0 0 0"},
+                    WalkCase{"e_rises", {Key::E}, "camera 1 1.508 2 0 0 0"},
+                    WalkCase{"q_sinks", {Key::Q}, "camera 1 1.492 2 0 0 0"},
+                    WalkCase{"right_turns_right", {Key::Right}, "camera 1 1.5 2 1 0 0"},
+                    WalkCase{"left_turns_left", {Key::Left}, "camera 1 1.5 2 -1 0 0"},
+                    WalkCase{"down_tilts_down", {Key::Down}, "camera 1 1.5 2 0 0.75 0"},
+                    WalkCase{"up_tilts_up", {Key::Up}, "camera 1 1.5 2 0 -0.75 0"},
+                    WalkCase{"opposite_keys_cancel_out", {Key::W, Key::S, Key::E}, "camera 1 1.508 2 0 0 0"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CameraWalkStepTest, ATiltStopsShortOfStraightDownAndATurnWrapsRound) {
+    CameraWalk walk;
+    walk.Press(Key::Down);
+    walk.Press(Key::Right);
+    walk.Press(Key::R);  // no camera key
+    const auto camera = walk.Step({{0, 1, 0}, 179.5f, 88.9f, 0}, 1.0f / 60);
+    ASSERT_TRUE(camera);
+    EXPECT_EQ((Sim::ScenarioCommand{0, *camera}.ToScript()), "camera 0 1 0 -179.5 89 0");
+    walk.Release(Key::Down);
+    walk.Release(Key::Right);
+    EXPECT_FALSE(walk.Step({{0, 1, 0}, 0, 0, 0}, 1.0f / 60));
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ std::string Read(const fs::path& file) {
 // The play window draws again only when the PictureRevision has moved, so any change to what the
 // screen shows that does not move it would leave the window showing a stale picture. Each
 // scenario is played drawing every frame, on a small phone to keep it quick (a script's taps at
-// fixed pixels may then miss, which only changes what is checked): a frame drawn without the
-// revision having moved since the last one must look exactly like it.
+// fixed pixels may then miss, which only changes what is checked), and then for half a second at
+// rest: a frame drawn without the revision having moved since the last one must look exactly like
+// it.
 class StillPictureTest : public testing::TestWithParam<fs::path> {
 protected:
     StillPictureTest() {
@@ -60,7 +61,7 @@ protected:
 };
 
 TEST_P(StillPictureTest, AFrameWhoseRevisionDidNotMoveLooksLikeTheLastOne) {
-    Sim::SimulatedPhone phone({.width = 270, .height = 585, .dataDir = data_.Path()});
+    Sim::SimulatedPhone phone({.width = 270, .height = 585, .dataDir = data_.Path(), .outDir = out_.Path()});
     Sim::Session session(phone, Sim::Session::ContentScenes());
     std::optional<std::uint64_t> revision;
     Engine::Picture last;
@@ -81,7 +82,8 @@ TEST_P(StillPictureTest, AFrameWhoseRevisionDidNotMoveLooksLikeTheLastOne) {
     });
     std::ostringstream report;
     Sim::ScenarioRunner runner(session, {.outDir = out_.Path()}, report);
-    runner.Run(Sim::ScenarioParser::Parse(Read(GetParam())));
+    // Half a second more at the end, where the app comes to rest.
+    runner.Run(Sim::ScenarioParser::Parse(Read(GetParam()) + "\nframes 30\n"));
     EXPECT_EQ(staleFrame, std::nullopt) << "the picture changed without the revision moving";
     EXPECT_GT(stillFrames, 0) << "nothing was checked";
     EXPECT_GT(changedFrames, 0);

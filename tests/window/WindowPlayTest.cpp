@@ -66,20 +66,20 @@ protected:
     }
     ~WindowPlayTest() override { Engine::Log::SetConsoleEnabled(true); }
 
-    // Plays until the desktop closes the window or the app ends; the exit code.
-    int PlayLive() {
-        Sim::SimulatedPhone phone(Phone(liveData_));
+    // Plays the scene until the desktop closes the window or the app ends; the exit code.
+    int PlayLive(const std::string& scene = "examples") {
+        Sim::SimulatedPhone phone(Phone(liveData_, liveOut_));
         Sim::Session session(phone, Sim::Session::ContentScenes());
         Sim::ScenarioRunner runner(session, {.defaultScene = "examples", .outDir = liveOut_.Path()}, report_);
         SessionRecorder recorder(recording_, {"a test"});
         WindowPlay play(session, runner, desktop_, &recorder, "end.png");
-        const int code = play.Run({Sim::Commands::Start{"examples"}});
+        const int code = play.Run({Sim::Commands::Start{scene}});
         framesLive_ = session.FramesRun();
         return code;
     }
 
     Sim::RunStatus Replay() {
-        Sim::SimulatedPhone phone(Phone(replayData_));
+        Sim::SimulatedPhone phone(Phone(replayData_, replayOut_));
         Sim::Session session(phone, Sim::Session::ContentScenes());
         Sim::ScenarioRunner runner(session, {.outDir = replayOut_.Path()}, report_);
         const Sim::RunStatus status = runner.Run(Sim::ScenarioParser::Parse(recording_.str()));
@@ -87,14 +87,15 @@ protected:
         return status;
     }
 
-    static Sim::PhoneSettings Phone(const TempFolder& data) {
-        return {.width = Screen.x, .height = Screen.y, .dataDir = data.Path()};
+    static Sim::PhoneSettings Phone(const TempFolder& data, const TempFolder& out) {
+        return {.width = Screen.x, .height = Screen.y, .dataDir = data.Path(), .outDir = out.Path()};
     }
 
-    // The pictures shown after `seconds`.
-    std::size_t ShownAfter(double seconds) const {
+    // The pictures shown after `from` up to `to`, in seconds.
+    std::size_t ShownBetween(double from, double to) const {
         const std::vector<double>& times = desktop_.ShownAt();
-        return static_cast<std::size_t>(std::count_if(times.begin(), times.end(), [&](double t) { return t > seconds; }));
+        return static_cast<std::size_t>(
+            std::count_if(times.begin(), times.end(), [&](double t) { return t > from && t <= to; }));
     }
 
     ScriptedDesktop desktop_;
@@ -161,9 +162,29 @@ TEST_F(WindowPlayTest, AStillPageShowsNoNewPictureUntilSomethingChanges) {
     desktop_.At(6.0, Click("NextButton"));
     desktop_.At(8.0, Close());
     ASSERT_EQ(PlayLive(), 0) << report_.str();
-    EXPECT_GT(ShownAfter(0), 0u);
-    EXPECT_EQ(ShownAfter(AfterSplash) - ShownAfter(6.0), 0u) << "pictures shown on the still page";
-    EXPECT_GT(ShownAfter(6.0), 0u) << "the tap changed the count";
+    EXPECT_GT(ShownBetween(-1, AfterSplash), 0u);
+    EXPECT_EQ(ShownBetween(AfterSplash, 5.99), 0u) << "pictures shown on the still page";
+    EXPECT_GT(ShownBetween(5.99, 8), 0u) << "the tap changes what it shows";
+}
+
+// content/scenes/ar-room.json runs an AR session from its first frame.
+TEST_F(WindowPlayTest, InTheARViewHeldKeysWalkTheCameraAndAStillCameraShowsNothingNew) {
+    desktop_.At(1.0, KeyDown(Key::W));
+    desktop_.At(1.5, WindowEvent{.kind = Kind::KeyUp, .key = Key::W});
+    desktop_.At(2.0, KeyDown(Key::Right));
+    desktop_.At(2.25, WindowEvent{.kind = Kind::KeyUp, .key = Key::Right});
+    desktop_.At(3.0, Close());
+    ASSERT_EQ(PlayLive("ar-room"), 0) << report_.str();
+    EXPECT_EQ(ShownBetween(0.1, 0.99), 0u) << "the camera stood still";
+    EXPECT_EQ(ShownBetween(0.99, 1.51), 30u) << "a picture a frame while it walked";
+    EXPECT_EQ(ShownBetween(1.51, 1.99), 0u);
+    EXPECT_EQ(ShownBetween(2.25, 3), 0u);
+    const std::string script = recording_.str();
+    EXPECT_THAT(script, HasSubstr("\ncamera 0 1.4 0.017 0 0 0\nframes 1\ncamera 0 1.4 0.034 0 0 0\n"));
+    EXPECT_THAT(script, HasSubstr("\ncamera 0 1.4 0.51 1 0 0\nframes 1\ncamera 0 1.4 0.51 2 0 0\n"));
+    ASSERT_EQ(Replay(), Sim::RunStatus::Passed) << report_.str() << script;
+    EXPECT_EQ(Engine::PngCodec::ReadFile(replayOut_.Path() / "end.png"),
+              Engine::PngCodec::ReadFile(liveOut_.Path() / "end.png"));
 }
 
 TEST_F(WindowPlayTest, TheAppEndingEndsThePlay) {
