@@ -41,6 +41,24 @@ done
 [ -s display.txt ] || skip "Xvfb could not start: $(cat xvfb.log)"
 export DISPLAY=":$(head -1 display.txt)"
 
+# await WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails naming WHAT when play
+# ends first or a minute passes.
+await() {
+  local what=$1
+  shift
+  for _ in $(seq 600); do
+    "$@" && return 0
+    kill -0 "$play" 2>/dev/null || fail "vantora play ended before $what"
+    sleep 0.1
+  done
+  fail "no $what within a minute"
+}
+
+find_window() {
+  window=$(xdotool search --onlyvisible --name "Vantora AR" 2>/dev/null | head -1)
+  [ -n "$window" ]
+}
+
 # start_play NAME: plays the examples scene, recording NAME.scn, tracing NAME.jsonl, pictures in
 # NAME-live/. Sets play (its process) and window (its window).
 start_play() {
@@ -49,25 +67,11 @@ start_play() {
     --trace "$1.jsonl" --out "$1-live" --data-dir "$1-data" >"$1.log" 2>&1 &
   play=$!
   trace=$1.jsonl
-  window=
-  for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible --name "Vantora AR" 2>/dev/null | head -1)
-    [ -n "$window" ] && return 0
-    kill -0 "$play" 2>/dev/null || fail "$1: vantora play ended before its window appeared"
-    sleep 0.1
-  done
-  fail "$1: no window appeared"
+  await "the window of $1" find_window
 }
 
 # await_page CLASS EVENT: until the trace shows the page event.
-await_page() {
-  for _ in $(seq 600); do
-    grep -q "\"page\":\"$1\",\"event\":\"$2\"" "$trace" && return 0
-    kill -0 "$play" 2>/dev/null || fail "vantora play ended before $1 $2"
-    sleep 0.1
-  done
-  fail "no $1 $2 in $trace"
-}
+await_page() { await "$1 $2 in $trace" grep -q "\"page\":\"$1\",\"event\":\"$2\"" "$trace"; }
 
 # await_exit NAME: until play ends, which it must do with 0.
 await_exit() {
