@@ -116,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"mesh_size", [](Parts& p) { p.mesh.SetSize(Moved); }},
         ChangeCase{"mesh_colour", [](Parts& p) { p.mesh.SetColor(Red); }},
         ChangeCase{"mesh_texture", [](Parts& p) { p.mesh.SetTexture(p.picture); }},
+        ChangeCase{"mesh_lit_or_not", [](Parts& p) { p.mesh.SetEmissive(true); }},
         ChangeCase{"label_text", [](Parts& p) { p.worldText.SetText("label"); }},
         ChangeCase{"label_size", [](Parts& p) { p.worldText.SetSize(3); }},
         ChangeCase{"label_colour", [](Parts& p) { p.worldText.SetColor(Red); }},
