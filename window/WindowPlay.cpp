@@ -42,8 +42,8 @@ int WindowPlay::Run(const std::vector<Sim::ScenarioAction>& setup) {
     FramePacer pacer(FrameTime, window_.Now());
     while (!session_.Ended()) {
         AwaitFrame(pacer);
-        if (closed_) break;
         if (const auto end = PlayInput()) return static_cast<int>(*end);
+        if (closed_) break;
         session_.RunFrame();
         pacer.Ran(window_.Now());
     }
@@ -60,13 +60,11 @@ std::optional<Sim::RunStatus> WindowPlay::Play(Sim::ScenarioAction action) {
 }
 
 void WindowPlay::AwaitFrame(FramePacer& pacer) {
-    while (!closed_) {
+    while (true) {
         const Clock::duration wait = pacer.UntilDue(window_.Now());
-        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(wait);
         const std::size_t seen = events_.size();
-        window_.WaitForEvents(milliseconds, events_);
+        window_.WaitForEvents(std::chrono::ceil<std::chrono::milliseconds>(wait), events_);
         for (std::size_t i = seen; i < events_.size(); ++i) {
-            if (events_[i].kind == WindowEvent::Kind::Close) closed_ = true;
             if (events_[i].kind == WindowEvent::Kind::Exposed) window_.ShowAgain();
         }
         if (wait == Clock::duration::zero()) return;
@@ -80,6 +78,9 @@ std::optional<Sim::RunStatus> WindowPlay::PlayInput() {
     const Sim::SimTouches& touches = session_.Phone().Touches();
     std::vector<Sim::ScenarioAction> lines;
     while (!events_.empty() && !touches.AnyLifting()) {
+        // What came before the close still counts; nothing after it does.
+        closed_ = events_.front().kind == WindowEvent::Kind::Close;
+        if (closed_) return std::nullopt;
         input_.Take(events_.front(), lines);
         events_.pop_front();
         if (const auto end = PlayAll(lines)) return end;

@@ -54,7 +54,7 @@ public:
 private:
     // Plays a line and records it; the status when it ended the run.
     std::optional<Sim::RunStatus> Play(Sim::ScenarioAction action);
-    // Waits for the next frame's time, gathering the window's events.
+    // Waits for the next frame's time, gathering the window's events in the order they came.
     void AwaitFrame(FramePacer& pacer);
     // Plays the queued input up to the first event that must wait for a later frame, then the
     // fingers' moves. The status when the app failed.

@@ -70,8 +70,14 @@ start_play() {
   await "the window of $1" find_window
 }
 
-# await_page CLASS EVENT: until the trace shows the page event.
-await_page() { await "$1 $2 in $trace" grep -q "\"page\":\"$1\",\"event\":\"$2\"" "$trace"; }
+# await_page CLASS EVENT [N]: until the trace shows the page event N times (default once). Input
+# waits for the page it is meant for: on a busy machine game time runs slower than the clock.
+await_page() { await "$1 $2 ${3:-1} times in $trace" page_events "$1" "$2" "${3:-1}"; }
+page_events() {
+  local count
+  count=$(grep -cs "\"page\":\"$1\",\"event\":\"$2\"" "$trace")
+  [ "${count:-0}" -ge "$3" ]
+}
 
 # await_exit NAME: until play ends, which it must do with 0.
 await_exit() {
@@ -104,8 +110,8 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # 1. Taps, a drag, a twist, a turn and a snapshot; the close button ends it.
 start_play closed
 await_page NestedPageController resume
-click 437 1059  # Next
-sleep 0.5
+click 437 1059  # Next: a page of its own
+await_page NestedPageController resume 2
 xdotool mousemove --window "$window" 100 600 mousedown 1 sleep 0.1 mousemove --window "$window" 150 650 \
   sleep 0.1 mousemove --window "$window" 200 700 sleep 0.1 mouseup 1
 xdotool keydown ctrl mousemove --window "$window" 400 585 mousedown 1 sleep 0.1 \
@@ -119,7 +125,7 @@ sleep 0.5
 "$close_window" "$window" || fail "cannot close the window"
 await_exit closed
 expect_line closed 'touch 0 437 110'
-expect_line closed 'touch 0 150 519'
+expect_line closed 'touch 0 200 469'  # where the drag ended, however many frames it took
 expect_line closed 'touch 1 .*'
 expect_line closed 'lift 1'
 expect_line closed 'rotate landscape-left'

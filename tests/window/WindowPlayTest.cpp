@@ -158,6 +158,14 @@ TEST_F(WindowPlayTest, ClicksInQuickSuccessionAllReachTheApp) {
     EXPECT_EQ(Replay(), Sim::RunStatus::Passed) << report_.str() << script;
 }
 
+TEST_F(WindowPlayTest, InputBeforeTheCloseStillPlaysAndNothingAfterIt) {
+    desktop_.At(AfterSplash, [] { return std::vector{KeyDown(Key::F12), Close(), KeyDown(Key::R)}; });
+    ASSERT_EQ(PlayLive(), 0) << report_.str();
+    EXPECT_THAT(recording_.str(), HasSubstr("\nsnapshot play-1.png\n"));
+    EXPECT_THAT(recording_.str(), testing::Not(HasSubstr("rotate")));
+    EXPECT_TRUE(fs::exists(liveOut_.Path() / "play-1.png"));
+}
+
 TEST_F(WindowPlayTest, AStillPageShowsNoNewPictureUntilSomethingChanges) {
     desktop_.At(6.0, Click("NextButton"));
     desktop_.At(8.0, Close());
