@@ -14,7 +14,16 @@
 
 using MVC::Examples::Services::IOrientationService;
 
+void RTCameraResizer::Start() {
+    started_ = true;
+    Follow();
+}
+
 void RTCameraResizer::OnEnable() {
+    if (started_) Follow();
+}
+
+void RTCameraResizer::Follow() {
     const auto* app = MVC::App::DefaultApplication::Instance();
     auto* services = app ? app->Services() : nullptr;
     _orientationService = services ? services->Get<IOrientationService>() : nullptr;

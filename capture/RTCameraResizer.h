@@ -30,10 +30,15 @@ public:
     void DescribeFields(Engine::FieldVisitor& visitor) override;
 
 protected:
+    // The application's services are made when its object wakes, which in a loaded scene may come
+    // after this one: the resizer first follows in Start, then on every enable after it.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Follow();
+
     Engine::Ref<Engine::Camera> captureCamera;
     std::shared_ptr<Engine::RenderTexture> portraitRenderTexture;
     std::shared_ptr<Engine::RenderTexture> landscapeRenderTexture;
@@ -41,4 +46,5 @@ private:
     MVC::Examples::Services::IOrientationService* _orientationService = nullptr;
     // The service's own object when it is a scene component, which may go before this one does.
     Engine::Ref<Engine::Component> serviceComponent;
+    bool started_ = false;
 };

@@ -13,11 +13,15 @@ using Engine::ScreenOrientation;
 
 class RTCameraResizerTest : public CaptureFixture {
 protected:
-    void SetUp() override {
-        Start([this](Engine::Scene& scene) {
-            Engine::GameObject& app = scene.CreateObject("App");
-            app.AddComponent<MVC::Examples::Services::InputOrientationService>();
-            app.AddComponent<ServicesOnlyApp>();
+    void SetUp() override { Build(AppObject::First); }
+
+    enum class AppObject { First, Last };
+
+    // A loaded scene wakes its objects in order, so an application listed last has no services
+    // yet when the resizer is enabled.
+    void Build(AppObject appObject) {
+        Start([this, appObject](Engine::Scene& scene) {
+            if (appObject == AppObject::First) MakeApp(scene);
             camera_ = &MakeCameraOnCube(scene, nullptr);
             Engine::GameObject& capture = scene.CreateObject("Capture");
             capture.SetActive(false);  // enabled once its fields are set, as a loaded scene's are
@@ -28,7 +32,14 @@ protected:
             setter.assets = {{"portraitRenderTexture", portrait_}, {"landscapeRenderTexture", landscape_}};
             resizer_->DescribeFields(setter);
             capture.SetActive(true);
+            if (appObject == AppObject::Last) MakeApp(scene);
         });
+    }
+
+    static void MakeApp(Engine::Scene& scene) {
+        Engine::GameObject& app = scene.CreateObject("App");
+        app.AddComponent<MVC::Examples::Services::InputOrientationService>();
+        app.AddComponent<ServicesOnlyApp>();
     }
 
     void Turn(ScreenOrientation orientation) {
@@ -73,6 +84,18 @@ TEST_F(RTCameraResizerTest, ACaptureInLandscapeHasTheLandscapeTexturesSize) {
     EXPECT_EQ(picture.Width(), 60);
     EXPECT_EQ(picture.Height(), 30);
     EXPECT_GE(Colours(picture), 2u);
+}
+
+class RTCameraResizerBeforeAppTest : public RTCameraResizerTest {
+protected:
+    void SetUp() override { Build(AppObject::Last); }
+};
+
+TEST_F(RTCameraResizerBeforeAppTest, FollowsAnApplicationListedAfterIt) {
+    EXPECT_EQ(camera_->TargetTexture(), portrait_);
+    Turn(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(camera_->TargetTexture(), landscape_);
+    EXPECT_EQ(capture_->RenderTexture(), landscape_);
 }
 
 TEST_F(RTCameraResizerTest, WhileDisabledItNoLongerFollows) {
