@@ -14,6 +14,7 @@
 #include "ar/RegisterARTypes.h"
 #include "ar/SwapController.h"
 #include "ar/TVHolderController.h"
+#include "capture/RegisterCaptureTypes.h"
 #include "catalogue/RegisterCatalogueTypes.h"
 
 #include "engine/ar/ARTrackingDevice.h"
@@ -62,6 +63,7 @@ void RegisterTypes() {
     Engine::RegisterARTrackingTypes();
     RegisterCatalogueTypes();
     RegisterARTypes();
+    RegisterCaptureTypes();  // the AR scene holds the picture capture
     Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
 }
 

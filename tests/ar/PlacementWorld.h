@@ -10,6 +10,7 @@
 #include "ar/RegisterARTypes.h"
 #include "ar/SwapController.h"
 #include "ar/TVHolderController.h"
+#include "capture/RegisterCaptureTypes.h"
 #include "catalogue/RegisterCatalogueTypes.h"
 
 #include "engine/ar/ARTrackingDevice.h"
@@ -50,6 +51,7 @@ public:
     PlacementWorld() {
         RegisterCatalogueTypes();
         RegisterARTypes();
+        RegisterCaptureTypes();  // the AR scene holds the picture capture
         Engine::RegisterRenderTypes();
         Engine::RegisterUITypes();
         Engine::RegisterARTrackingTypes();

@@ -4,6 +4,7 @@
 #include "ar/RegisterARTypes.h"
 #include "ar/SwapController.h"
 #include "ar/TVHolderController.h"
+#include "capture/RegisterCaptureTypes.h"
 #include "catalogue/RegisterCatalogueTypes.h"
 
 #include "engine/ar/RegisterARTrackingTypes.h"
@@ -39,6 +40,7 @@ protected:
         Engine::RegisterARTrackingTypes();
         RegisterCatalogueTypes();
         RegisterARTypes();
+        RegisterCaptureTypes();  // the AR scene holds the picture capture
         Engine::Resources::SetContentRoot(fs::path(VANTORA_SOURCE_DIR) / "content");
         AddScene("ar", [](Engine::Scene& scene) { Build(scene); });
     }
