@@ -56,7 +56,9 @@ protected:
             {"type": "DeviceManager", "deviceCollections": [{"asset": "Catalogue/Nova"}, {"asset": "Catalogue/Cinema"}]}]})",
                                                           "DeviceManager.json")
                                 ->Root());
-        Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("AR/ARScene")->Root());
+        Engine::GameObject& ar = Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("AR/ARScene")->Root());
+        // The picture capture follows the application's orientation service, which this rig has not.
+        ar.Find("Capture")->SetActive(false);
         auto* placement = Engine::FindFirstActive<ARPlacement>();
         auto* holder = Engine::FindFirstActive<TVHolderController>();
         auto* swap = Engine::FindFirstActive<SwapController>();
