@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "sim/SceneQuery.h"
-#include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
 #include "sim/commands/StepContext.h"
@@ -20,11 +18,8 @@ namespace Sim::Commands {
 
 namespace {
 
-std::optional<std::string> Found(const ExpectFacing& expect, const Session& session) {
-    const SceneQuery query(session.GetScene());
-    const Engine::GameObject* object = query.Find(expect.target);
-    if (!object) return query.Missing(expect.target);
-    const glm::dvec3 forward = glm::normalize(glm::dvec3(object->GetTransform().Forward()));
+std::optional<std::string> Found(const ExpectFacing& expect, const Engine::GameObject& object) {
+    const glm::dvec3 forward = glm::normalize(glm::dvec3(object.GetTransform().Forward()));
     // Scaled first, so that a long direction does not overflow on its way to unit length.
     const glm::dvec3 given(expect.dx, expect.dy, expect.dz);
     const glm::dvec3 wanted =
@@ -50,6 +45,8 @@ std::string ExpectFacing::ToScript() const {
     return ScriptLine(keyword).TargetWord(target).Number(dx).Number(dy).Number(dz).Number(toleranceDegrees).Text();
 }
 
-void ExpectFacing::Play(StepContext& step) const { step.Expect(Found(*this, step.GetSession())); }
+void ExpectFacing::Play(StepContext& step) const {
+    step.ExpectOn(target, [this](const Engine::GameObject& object) { return Found(*this, object); });
+}
 
 }  // namespace Sim::Commands

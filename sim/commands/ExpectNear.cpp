@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "sim/SceneQuery.h"
-#include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
 #include "sim/commands/StepContext.h"
@@ -17,11 +15,8 @@ namespace Sim::Commands {
 
 namespace {
 
-std::optional<std::string> Found(const ExpectNear& expect, const Session& session) {
-    const SceneQuery query(session.GetScene());
-    const Engine::GameObject* object = query.Find(expect.target);
-    if (!object) return query.Missing(expect.target);
-    const glm::vec3 position = object->GetTransform().Position();
+std::optional<std::string> Found(const ExpectNear& expect, const Engine::GameObject& object) {
+    const glm::vec3 position = object.GetTransform().Position();
     const glm::dvec3 wanted(expect.x, expect.y, expect.z);
     const double distance = glm::length(glm::dvec3(position) - wanted);
     if (distance <= expect.tolerance) return std::nullopt;
@@ -40,6 +35,8 @@ std::string ExpectNear::ToScript() const {
     return ScriptLine(keyword).TargetWord(target).Number(x).Number(y).Number(z).Number(tolerance).Text();
 }
 
-void ExpectNear::Play(StepContext& step) const { step.Expect(Found(*this, step.GetSession())); }
+void ExpectNear::Play(StepContext& step) const {
+    step.ExpectOn(target, [this](const Engine::GameObject& object) { return Found(*this, object); });
+}
 
 }  // namespace Sim::Commands

@@ -4,8 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "sim/SceneQuery.h"
-#include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
 #include "sim/commands/StepContext.h"
@@ -49,14 +47,11 @@ void Measure(const Engine::GameObject& object, const glm::dvec3& right, const gl
     for (const auto& child : object.Children()) Measure(*child, right, up, extent);
 }
 
-std::optional<std::string> Found(const ExpectSize& expect, const Session& session) {
-    const SceneQuery query(session.GetScene());
-    const Engine::GameObject* object = query.Find(expect.target);
-    if (!object) return query.Missing(expect.target);
-    const Engine::Transform& transform = object->GetTransform();
+std::optional<std::string> Found(const ExpectSize& expect, const Engine::GameObject& object) {
+    const Engine::Transform& transform = object.GetTransform();
     Extent extent;
-    Measure(*object, glm::normalize(glm::dvec3(transform.Right())), glm::normalize(glm::dvec3(transform.Up())), extent);
-    if (!extent.any) return fmt::format("{} has no visible mesh on it or beneath it", object->Path());
+    Measure(object, glm::normalize(glm::dvec3(transform.Right())), glm::normalize(glm::dvec3(transform.Up())), extent);
+    if (!extent.any) return fmt::format("{} has no visible mesh on it or beneath it", object.Path());
     const glm::dvec2 size = extent.Size();
     if (std::abs(size.x - expect.width) <= expect.tolerance && std::abs(size.y - expect.height) <= expect.tolerance) {
         return std::nullopt;
@@ -77,6 +72,8 @@ std::string ExpectSize::ToScript() const {
     return ScriptLine(keyword).TargetWord(target).Number(width).Number(height).Number(tolerance).Text();
 }
 
-void ExpectSize::Play(StepContext& step) const { step.Expect(Found(*this, step.GetSession())); }
+void ExpectSize::Play(StepContext& step) const {
+    step.ExpectOn(target, [this](const Engine::GameObject& object) { return Found(*this, object); });
+}
 
 }  // namespace Sim::Commands

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "sim/SceneQuery.h"
-#include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
 #include "sim/commands/StepContext.h"
@@ -16,12 +15,9 @@ namespace Sim::Commands {
 namespace {
 
 // What was found instead; nothing when the expectation holds.
-std::optional<std::string> Found(const ExpectText& expect, const Session& session) {
-    const SceneQuery query(session.GetScene());
-    const Engine::GameObject* object = query.Find(expect.target);
-    if (!object) return query.Missing(expect.target);
-    const std::string* text = SceneQuery::TextOf(*object);
-    if (!text) return fmt::format("{} has no active text on it or beneath it", object->Path());
+std::optional<std::string> Found(const ExpectText& expect, const Engine::GameObject& object) {
+    const std::string* text = SceneQuery::TextOf(object);
+    if (!text) return fmt::format("{} has no active text on it or beneath it", object.Path());
     if (*text == expect.text) return std::nullopt;
     return fmt::format("reads \"{}\"", *text);
 }
@@ -35,6 +31,8 @@ ExpectText ExpectText::Parse(const CommandLine& line) {
 
 std::string ExpectText::ToScript() const { return ScriptLine(keyword).TargetWord(target).Quoted(text).Text(); }
 
-void ExpectText::Play(StepContext& step) const { step.Expect(Found(*this, step.GetSession())); }
+void ExpectText::Play(StepContext& step) const {
+    step.ExpectOn(target, [this](const Engine::GameObject& object) { return Found(*this, object); });
+}
 
 }  // namespace Sim::Commands

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "sim/SceneQuery.h"
-#include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
 #include "sim/commands/StepContext.h"
@@ -16,13 +15,10 @@ namespace Sim::Commands {
 namespace {
 
 // What was found instead; nothing when the expectation holds.
-std::optional<std::string> Found(const ExpectVisible& expect, const Session& session) {
-    const SceneQuery query(session.GetScene());
-    const Engine::GameObject* object = query.Find(expect.target);
-    if (!object) return query.Missing(expect.target);
-    if (SceneQuery::IsVisible(*object)) return std::nullopt;
-    if (SceneQuery::GraphicsOff(*object)) return fmt::format("{} draws nothing: its graphics are off", object->Path());
-    return fmt::format("{} is faded out (alpha 0)", object->Path());
+std::optional<std::string> Found(const Engine::GameObject& object) {
+    if (SceneQuery::IsVisible(object)) return std::nullopt;
+    if (SceneQuery::GraphicsOff(object)) return fmt::format("{} draws nothing: its graphics are off", object.Path());
+    return fmt::format("{} is faded out (alpha 0)", object.Path());
 }
 
 }  // namespace
@@ -34,6 +30,6 @@ ExpectVisible ExpectVisible::Parse(const CommandLine& line) {
 
 std::string ExpectVisible::ToScript() const { return ScriptLine(keyword).TargetWord(target).Text(); }
 
-void ExpectVisible::Play(StepContext& step) const { step.Expect(Found(*this, step.GetSession())); }
+void ExpectVisible::Play(StepContext& step) const { step.ExpectOn(target, Found); }
 
 }  // namespace Sim::Commands

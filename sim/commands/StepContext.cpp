@@ -10,6 +10,12 @@
 
 namespace Sim {
 
+void StepContext::ExpectOn(const Target& target, const ObjectCheck& check) {
+    const SceneQuery query(GetSession().GetScene());
+    const Engine::GameObject* object = query.Find(target);
+    Expect(object ? check(*object) : query.Missing(target));
+}
+
 // A finger can only touch what shows: a target off the screen or scrolled out of a masked view
 // would otherwise pass its touch to whatever lies there.
 void StepContext::TapObject(const SceneQuery& query, Engine::GameObject& object, const std::string& target) {

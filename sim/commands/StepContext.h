@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace Sim {
 class GesturePlayer;
 class SceneQuery;
 class Session;
+struct Target;
 
 // What a command works with while its line plays: the session, and the run the line belongs to.
 // The runner provides it, one line at a time.
@@ -41,6 +43,10 @@ public:
     // A file the line wrote: traced and announced.
     virtual void Wrote(const std::filesystem::path& file) = 0;
 
+    // An expectation about the object the target names: `check` tells what it found wrong there,
+    // nothing when the expectation holds. A target that names no object fails the line.
+    using ObjectCheck = std::function<std::optional<std::string>(const Engine::GameObject& object)>;
+    void ExpectOn(const Target& target, const ObjectCheck& check);
     // Taps the centre of a UI object's rectangle; fails the line for an object that has none.
     void TapObject(const SceneQuery& query, Engine::GameObject& object, const std::string& target);
     // True when the point lies on the screen; otherwise fails the line, since a touch off the
