@@ -36,8 +36,9 @@ std::optional<Sim::Commands::Camera> CameraWalk::Step(const Sim::CameraPlacement
     const Engine::Pose level = Sim::CameraPlacement{from.position, yaw, 0, 0}.ToPose();
     const glm::vec3 to = from.position + (level.Forward() * forward + level.Right() * sideways) * WalkSpeed * seconds +
                          glm::vec3(0, rise * RiseSpeed * seconds, 0);
-    return Sim::Commands::Camera{Rounded(to.x, 3),  Rounded(to.y, 3),     Rounded(to.z, 3),
-                                 Rounded(yaw, 2),   Rounded(pitch, 2),    static_cast<double>(from.roll)};
+    const Sim::Commands::CameraPose pose{Rounded(to.x, 3), Rounded(to.y, 3), Rounded(to.z, 3), Rounded(yaw, 2),
+                                         Rounded(pitch, 2)};
+    return Sim::Commands::Camera{pose, static_cast<double>(from.roll)};
 }
 
 }  // namespace Window

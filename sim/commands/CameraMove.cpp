@@ -1,7 +1,6 @@
 #include "sim/commands/CameraMove.h"
 
 #include "sim/Session.h"
-#include "sim/commands/Camera.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
 #include "sim/commands/StepContext.h"
@@ -12,20 +11,19 @@ namespace Sim::Commands {
 
 CameraMove CameraMove::Parse(const CommandLine& line) {
     line.RequireCount(6, 6, "X Y Z YAW PITCH S");
-    const Camera pose = Camera::ParsePose(line);
-    return CameraMove{pose.x, pose.y, pose.z, pose.yaw, pose.pitch, line.Seconds(5)};
+    return CameraMove{CameraPose::Parse(line), line.Seconds(5)};
 }
 
 std::string CameraMove::ToScript() const {
-    return ScriptLine(keyword).Number(x).Number(y).Number(z).Number(yaw).Number(pitch).Number(seconds).Text();
+    ScriptLine script(keyword);
+    return pose.AppendTo(script).Number(seconds).Text();
 }
 
 void CameraMove::Play(StepContext& step) const {
     Session& session = step.GetSession();
     SimARTracking& tracking = session.Phone().Tracking();
     const CameraPlacement from = tracking.Camera();
-    const CameraPlacement to{{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)},
-                             static_cast<float>(yaw), static_cast<float>(pitch), from.roll};
+    const CameraPlacement to = pose.Placement(from.roll);
     const std::int64_t frames = std::max<std::int64_t>(1, session.FramesFor(seconds));
     for (std::int64_t frame = 1; frame <= frames; ++frame) {
         const float share = static_cast<float>(frame) / static_cast<float>(frames);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/commands/CameraPose.h"
 #include "sim/commands/CommandTraits.h"
 
 #include <string>
@@ -16,11 +17,7 @@ namespace Commands {
 struct CameraMove {
     static constexpr std::string_view keyword = "camera-move";
     static constexpr CommandTraits traits{.spansTime = true};
-    double x = 0;
-    double y = 0;
-    double z = 0;
-    double yaw = 0;
-    double pitch = 0;
+    CameraPose pose;
     double seconds = 0;
 
     static CameraMove Parse(const CommandLine& line);
