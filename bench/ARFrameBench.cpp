@@ -11,21 +11,13 @@
 #include "bench/ClearCopyBaseline.h"
 
 #include "ar/ARPlacement.h"
-#include "ar/RegisterARTypes.h"
 #include "ar/SwapController.h"
 #include "ar/TVHolderController.h"
-#include "capture/RegisterCaptureTypes.h"
-#include "catalogue/RegisterCatalogueTypes.h"
 
 #include "engine/ar/ARTrackingDevice.h"
-#include "engine/ar/RegisterARTrackingTypes.h"
-#include "engine/content/ObjectTemplate.h"
-#include "engine/content/RegisterContentTypes.h"
 #include "engine/content/Resources.h"
-#include "engine/content/TemplateLoader.h"
 #include "engine/core/FindFirstActive.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Math3D.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -42,12 +34,12 @@
 #include "sim/Session.h"
 #include "sim/SimulatedPhone.h"
 #include "sim/room/RoomReader.h"
+#include "tests/support/ARRig.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -56,24 +48,9 @@ constexpr int ScreenWidth = 1080;
 constexpr int ScreenHeight = 2340;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
-void RegisterTypes() {
-    Engine::RegisterContentTypes();
-    Engine::RegisterUITypes();
-    Engine::RegisterRenderTypes();
-    Engine::RegisterARTrackingTypes();
-    RegisterCatalogueTypes();
-    RegisterARTypes();
-    RegisterCaptureTypes();  // the AR scene holds the picture capture
-    Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
-}
-
 // The catalogue's Nova line and the app's AR rig, as the scene main holds them.
 void AddRig() {
-    Engine::Instantiate(Engine::TemplateLoader::Parse(R"({"name": "DeviceManager", "components": [
-        {"type": "DeviceManager", "deviceCollections": [{"asset": "Catalogue/Nova"}]}]})",
-                                                      "DeviceManager.json")
-                            ->Root());
-    Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("AR/ARScene")->Root());
+    ARTest::AddARRig({"Nova"});
     Engine::FindFirstActive<SwapController>()->SetupWith("Vantora Nova", 65, 75, AnchorDirection::Vertical);
     Engine::FindFirstActive<ARPlacement>()->SetupForPlanePlacement();
 }
@@ -126,20 +103,11 @@ public:
     std::vector<Engine::ARPlane> planes;
 };
 
-class TrackingFrames : public Engine::FrameSystem {
-public:
-    explicit TrackingFrames(Engine::ARTrackingDevice& tracking) : tracking_(tracking) {}
-    void ReadInput() override { tracking_.OnFrameUpdated.Invoke(); }
-
-private:
-    Engine::ARTrackingDevice& tracking_;
-};
-
 // The app's logic: a scene with the rig and nothing drawn.
 class LogicWorld {
 public:
     LogicWorld() {
-        RegisterTypes();
+        ARTest::RegisterARRigTypes();
         devices_.Add<Engine::ScreenDevice>(screen_);
         devices_.Add<Engine::TouchDevice>(finger_);
         devices_.Add<Engine::ARTrackingDevice>(tracking_);
@@ -155,7 +123,7 @@ private:
     HeldFinger finger_;
     TwentyPlanes tracking_;
     Engine::DeviceInstallation devices_;
-    TrackingFrames frames_{tracking_};
+    ARTest::TrackingFrames frames_{tracking_};
 
 public:
     Engine::Scene scene{"ar-bench"};
@@ -216,7 +184,7 @@ void AddControls(Engine::Scene& scene) {
 class DrawnWorld {
 public:
     DrawnWorld() {
-        RegisterTypes();
+        ARTest::RegisterARRigTypes();
         phone_.Tracking().SetRoom(Sim::RoomReader::Load("living-room"));
         phone_.Tracking().PlaceCamera({{0, 1.4f, -1.5f}, 0, 25, 0});
         session_.Load("ar");

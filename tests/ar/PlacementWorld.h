@@ -7,65 +7,36 @@
 #include "ar/ARPlacement.h"
 #include "ar/PlaceManually.h"
 #include "ar/PlaceOnPlane.h"
-#include "ar/RegisterARTypes.h"
 #include "ar/SwapController.h"
 #include "ar/TVHolderController.h"
-#include "capture/RegisterCaptureTypes.h"
-#include "catalogue/RegisterCatalogueTypes.h"
 
-#include "engine/ar/ARTrackingDevice.h"
-#include "engine/ar/RegisterARTrackingTypes.h"
-#include "engine/content/ObjectTemplate.h"
 #include "engine/content/Resources.h"
-#include "engine/content/TemplateLoader.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Math3D.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceInstallation.h"
-#include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RegisterUITypes.h"
 #include "tests/ar_tracking/ARTestBed.h"
+#include "tests/support/ARRig.h"
 #include "tests/ui/UiFixture.h"
 
-#include <filesystem>
+#include <string>
 
 namespace ARTest {
 
 using Engine::Testing::MakePlane;
 
-// The tracking device raises its frame event in the frame's input step, as the phone's does.
-class TrackingFrames : public Engine::FrameSystem {
-public:
-    explicit TrackingFrames(Engine::ARTrackingDevice& tracking) : tracking_(tracking) {}
-    void ReadInput() override { tracking_.OnFrameUpdated.Invoke(); }
-
-private:
-    Engine::ARTrackingDevice& tracking_;
-};
-
 class PlacementWorld {
 public:
     PlacementWorld() {
-        RegisterCatalogueTypes();
-        RegisterARTypes();
-        RegisterCaptureTypes();  // the AR scene holds the picture capture
-        Engine::RegisterRenderTypes();
-        Engine::RegisterUITypes();
-        Engine::RegisterARTrackingTypes();
-        Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+        RegisterARRigTypes();
         devices_.Add<Engine::ScreenDevice>(screen);
         devices_.Add<Engine::TouchDevice>(fingers);
         devices_.Add<Engine::ARTrackingDevice>(tracking);
         loop.AddSystem(frames_);
         loop.AddSystem(events);
-        Engine::Instantiate(Engine::TemplateLoader::Parse(R"({"name": "DeviceManager", "components": [
-            {"type": "DeviceManager", "deviceCollections": [{"asset": "Catalogue/Nova"}, {"asset": "Catalogue/Cinema"}]}]})",
-                                                          "DeviceManager.json")
-                                ->Root());
-        rig_ = &Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("AR/ARScene")->Root());
+        rig_ = &AddARRig({"Nova", "Cinema"});
         LookFrom({0, 1.4f, 0}, 0, 0);
     }
     ~PlacementWorld() { Engine::Resources::UnloadAll(); }

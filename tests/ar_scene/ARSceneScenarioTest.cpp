@@ -1,21 +1,12 @@
 #include "tests/sim/SimFixture.h"
 
 #include "ar/ARPlacement.h"
-#include "ar/RegisterARTypes.h"
 #include "ar/SwapController.h"
 #include "ar/TVHolderController.h"
-#include "capture/RegisterCaptureTypes.h"
-#include "catalogue/RegisterCatalogueTypes.h"
 
-#include "engine/ar/RegisterARTrackingTypes.h"
-#include "engine/content/ObjectTemplate.h"
-#include "engine/content/RegisterContentTypes.h"
 #include "engine/content/Resources.h"
-#include "engine/content/TemplateLoader.h"
 #include "engine/core/FindFirstActive.h"
-#include "engine/core/Instantiate.h"
-#include "engine/render/RegisterRenderTypes.h"
-#include "engine/ui/RegisterUITypes.h"
+#include "tests/support/ARRig.h"
 
 #include <filesystem>
 #include <fstream>
@@ -34,14 +25,7 @@ namespace fs = std::filesystem;
 class ARSceneScenarioTest : public SimFixture, public testing::WithParamInterface<std::string> {
 protected:
     ARSceneScenarioTest() {
-        Engine::RegisterContentTypes();
-        Engine::RegisterUITypes();
-        Engine::RegisterRenderTypes();
-        Engine::RegisterARTrackingTypes();
-        RegisterCatalogueTypes();
-        RegisterARTypes();
-        RegisterCaptureTypes();  // the AR scene holds the picture capture
-        Engine::Resources::SetContentRoot(fs::path(VANTORA_SOURCE_DIR) / "content");
+        ARTest::RegisterARRigTypes();
         AddScene("ar", [](Engine::Scene& scene) { Build(scene); });
     }
     ~ARSceneScenarioTest() override { Engine::Resources::UnloadAll(); }
@@ -52,11 +36,7 @@ protected:
     };
 
     static void Build(Engine::Scene& scene) {
-        Engine::Instantiate(Engine::TemplateLoader::Parse(R"({"name": "DeviceManager", "components": [
-            {"type": "DeviceManager", "deviceCollections": [{"asset": "Catalogue/Nova"}, {"asset": "Catalogue/Cinema"}]}]})",
-                                                          "DeviceManager.json")
-                                ->Root());
-        Engine::GameObject& ar = Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("AR/ARScene")->Root());
+        Engine::GameObject& ar = ARTest::AddARRig({"Nova", "Cinema"});
         // The picture capture follows the application's orientation service, which this rig has not.
         ar.Find("Capture")->SetActive(false);
         auto* placement = Engine::FindFirstActive<ARPlacement>();
