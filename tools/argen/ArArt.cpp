@@ -16,6 +16,7 @@
 namespace ArGen {
 namespace {
 
+using ContentGen::Hollow;
 using ContentGen::Paint;
 using ContentGen::Ring;
 using ContentGen::RoundedRect;
@@ -60,15 +61,6 @@ Engine::Picture Rounded(int width, int height, float radius, Color color) {
     Sketch sketch(width, height);
     sketch.FillPolygon(RoundedRect({0, 0}, {float(width), float(height)}, radius), Solid(color));
     return sketch.ToPicture();
-}
-
-// The area between two loops, as one polygon for the even-odd fill: each loop is closed at its
-// first corner, so that the two edges joining them cancel out.
-std::vector<glm::vec2> Hollow(std::vector<glm::vec2> outer, std::vector<glm::vec2> inner) {
-    outer.push_back(outer.front());
-    inner.push_back(inner.front());
-    outer.insert(outer.end(), inner.rbegin(), inner.rend());
-    return outer;
 }
 
 // A rounded rectangle's border `thickness` wide.

@@ -21,18 +21,24 @@ std::vector<glm::vec2> RoundedRect(glm::vec2 min, glm::vec2 max, float radius) {
     return corners;
 }
 
+std::vector<glm::vec2> Hollow(std::vector<glm::vec2> outer, std::vector<glm::vec2> inner) {
+    outer.push_back(outer.front());
+    inner.push_back(inner.front());
+    outer.insert(outer.end(), inner.rbegin(), inner.rend());
+    return outer;
+}
+
 std::vector<glm::vec2> Ring(glm::vec2 centre, glm::vec2 radii, float thickness) {
-    constexpr int Steps = 72;
-    std::vector<glm::vec2> corners;
-    for (int i = 0; i <= Steps; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * float(i) / Steps;
-        corners.push_back(centre + radii * glm::vec2(std::cos(angle), std::sin(angle)));
-    }
-    for (int i = Steps; i >= 0; --i) {
-        const float angle = 2 * std::numbers::pi_v<float> * float(i) / Steps;
-        corners.push_back(centre + (radii - glm::vec2(thickness)) * glm::vec2(std::cos(angle), std::sin(angle)));
-    }
-    return corners;
+    const auto ellipse = [centre](glm::vec2 axes) {
+        constexpr int Steps = 72;
+        std::vector<glm::vec2> corners;
+        for (int i = 0; i < Steps; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * float(i) / Steps;
+            corners.push_back(centre + axes * glm::vec2(std::cos(angle), std::sin(angle)));
+        }
+        return corners;
+    };
+    return Hollow(ellipse(radii), ellipse(radii - glm::vec2(thickness)));
 }
 
 }  // namespace ContentGen
