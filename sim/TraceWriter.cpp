@@ -18,11 +18,6 @@ Json ToJson(const TraceValue& value) {
 
 }  // namespace
 
-void TraceWriter::SetFrame(std::int64_t frame, double time) {
-    frame_ = frame;
-    time_ = time;
-}
-
 void TraceWriter::Page(std::string_view pageClass, PageEvent event) {
     Write("page", {{"page", pageClass}, {"event", MVC::App::Navigation::ToString(event)}});
 }

@@ -38,12 +38,10 @@ public:
     // Records written whole.
     std::int64_t Written() const { return written_; }
 
-    // The runner calls this as each frame begins; records carry this frame and game time until
-    // the next call (frame 0, time 0 before the first).
-    void SetFrame(std::int64_t frame, double time);
-    // Where records read their frame and game time at the moment they are written, in place of
-    // SetFrame; a session hands the engine's clock here so that whatever runs early in a frame
-    // (queued work, input) is stamped with that frame.
+    // Where records read their frame and game time at the moment they are written; a session hands
+    // the engine's clock here so that whatever runs early in a frame (queued work, input) is
+    // stamped with that frame. Without a clock, records carry the last stamp it gave (frame 0,
+    // time 0 before any).
     using Clock = std::function<std::pair<std::int64_t, double>()>;
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 

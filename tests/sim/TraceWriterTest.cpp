@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Sim {
@@ -45,7 +46,7 @@ void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 class TraceKindTest : public TraceWriterTest, public testing::WithParamInterface<KindCase> {};
 
 TEST_P(TraceKindTest, WritesKindAndItsFields) {
-    trace_.SetFrame(12, 0.2);
+    trace_.SetClock([] { return std::pair<std::int64_t, double>(12, 0.2); });
     GetParam().write(trace_);
     const std::vector<json> records = Written();
     ASSERT_EQ(records.size(), 1u);
@@ -109,17 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"kind", "expect"}, {"line", 9}, {"ok", false}, {"message", "top page is OnboardPage"}}}),
     [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
 
-TEST_F(TraceWriterTest, StampsRecordsWithTheFrameSetLast) {
+TEST_F(TraceWriterTest, StampsEachRecordWithTheClockAsItIsWrittenAndKeepsTheLastStampWithoutOne) {
     trace_.Quit();
-    trace_.SetFrame(1, 1.0 / 60);
+    std::pair<std::int64_t, double> now{1, 1.0 / 60};
+    trace_.SetClock([&now] { return now; });
     trace_.Link("a");
     trace_.Link("b");
-    trace_.SetFrame(2, 2.0 / 60);
+    now = {2, 2.0 / 60};
     trace_.Link("c");
+    trace_.SetClock(nullptr);
+    trace_.Link("d");
 
     const std::vector<json> records = Written();
-    ASSERT_EQ(records.size(), 4u);
-    const std::pair<int, double> stamps[] = {{0, 0.0}, {1, 1.0 / 60}, {1, 1.0 / 60}, {2, 2.0 / 60}};
+    ASSERT_EQ(records.size(), 5u);
+    const std::pair<int, double> stamps[] = {{0, 0.0}, {1, 1.0 / 60}, {1, 1.0 / 60}, {2, 2.0 / 60}, {2, 2.0 / 60}};
     for (std::size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(records[i]["frame"], stamps[i].first) << "record " << i;
         EXPECT_EQ(records[i]["time"].get<double>(), stamps[i].second) << "record " << i;

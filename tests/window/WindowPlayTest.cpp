@@ -9,6 +9,7 @@
 #include "sim/SceneQuery.h"
 #include "sim/Session.h"
 #include "sim/SimulatedPhone.h"
+#include "sim/TraceWriter.h"
 #include "tests/content/TempFolder.h"
 #include "tools/vantora/RegisterAppTypes.h"
 #include "window/SessionRecorder.h"
@@ -16,11 +17,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace Window::Testing {
 namespace {
@@ -69,7 +73,7 @@ protected:
     // Plays the scene until the desktop closes the window or the app ends; the exit code.
     int PlayLive(const std::string& scene = "examples") {
         Sim::SimulatedPhone phone(Phone(liveData_, liveOut_));
-        Sim::Session session(phone, Sim::Session::ContentScenes());
+        Sim::Session session(phone, Sim::Session::ContentScenes(), &trace_);
         Sim::ScenarioRunner runner(session, {.defaultScene = "examples", .outDir = liveOut_.Path()}, report_);
         SessionRecorder recorder(recording_, {"a test"});
         WindowPlay play(session, runner, desktop_, &recorder, "end.png");
@@ -98,7 +102,20 @@ protected:
             std::count_if(times.begin(), times.end(), [&](double t) { return t > from && t <= to; }));
     }
 
+    // The live session's trace records of one kind, in the order written.
+    std::vector<nlohmann::json> TraceRecords(std::string_view kind) const {
+        std::vector<nlohmann::json> records;
+        std::istringstream lines(traceText_.str());
+        for (std::string line; std::getline(lines, line);) {
+            nlohmann::json record = nlohmann::json::parse(line);
+            if (record["kind"] == kind) records.push_back(std::move(record));
+        }
+        return records;
+    }
+
     ScriptedDesktop desktop_;
+    std::ostringstream traceText_;
+    Sim::TraceWriter trace_{traceText_};
     std::ostringstream recording_;
     std::ostringstream report_;
     TempFolder liveData_, replayData_, liveOut_, replayOut_;
@@ -202,6 +219,22 @@ TEST_F(WindowPlayTest, TheAppEndingEndsThePlay) {
     ASSERT_EQ(PlayLive(), 0) << report_.str();
     EXPECT_LT(desktop_.Seconds(), AfterSplash + 1);
     EXPECT_EQ(Replay(), Sim::RunStatus::Passed) << report_.str() << recording_.str();
+}
+
+// The pages still open when the window closes are released as the session ends, in its last frame.
+TEST_F(WindowPlayTest, PagesReleasedAtTheCloseCarryTheLastFrame) {
+    desktop_.At(AfterSplash, Click("NextButton"));
+    desktop_.At(AfterSplash + 1, Close());
+    ASSERT_EQ(PlayLive(), 0) << report_.str();
+    std::int64_t frame = 0;
+    std::vector<std::string> releasedLast;
+    for (const nlohmann::json& record : TraceRecords("page")) {
+        EXPECT_GE(record["frame"].get<std::int64_t>(), frame) << record.dump();
+        frame = record["frame"].get<std::int64_t>();
+        if (record["event"] == "released" && frame == framesLive_) releasedLast.push_back(record["page"]);
+    }
+    EXPECT_EQ(frame, framesLive_);
+    EXPECT_EQ(releasedLast.size(), 2u) << "the nested page and the one it was reached from";
 }
 
 TEST_F(WindowPlayTest, TurningThePhoneReshapesTheWindow) {
