@@ -16,7 +16,6 @@ public:
     // goes by its full name ("Examples::Pages::CountedPageController").
     static MVC::App::Navigation::PageType ResolveStartingPage(std::string_view name);
 
-    const std::string& TestStartingPage() const { return testStartingPage; }
     // For a run that opens another page than the scene says; before the scene starts.
     void SetTestStartingPage(std::string name) { testStartingPage = std::move(name); }
 
