@@ -3,7 +3,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/PictureRevision.h"
-#include "engine/core/Time.h"
 #include "engine/render/PixelBlend.h"
 
 #include <fmt/format.h>
@@ -46,7 +45,6 @@ void RenderTexture::SetSize(int width, int height) {
     }
     PictureRevision::Assign(width_, width);
     PictureRevision::Assign(height_, height);
-    drawnFrame_.reset();
 }
 
 FrameBuffer& RenderTexture::Buffer() {
@@ -63,7 +61,7 @@ FrameBuffer& RenderTexture::Buffer() {
 }
 
 Picture RenderTexture::ReadPixels(TextureFormat format) {
-    if (drawnFrame_ != Time::FrameCount() && !Drawers().empty()) Drawers().back()->DrawCamerasInto(*this);
+    if (!Drawers().empty()) Drawers().back()->DrawCamerasInto(*this);
     const Picture& pixels = Buffer().Pixels();
     Picture image(pixels.Width(), pixels.Height());
     for (int y = 0; y < pixels.Height(); ++y) {
@@ -77,8 +75,6 @@ Picture RenderTexture::ReadPixels(TextureFormat format) {
     }
     return image;
 }
-
-void RenderTexture::MarkDrawn() { drawnFrame_ = Time::FrameCount(); }
 
 const std::shared_ptr<RenderTexture>& RenderTexture::Active() { return ActiveTexture(); }
 

@@ -4,7 +4,6 @@
 #include "engine/content/Picture.h"
 #include "engine/render/FrameBuffer.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +17,7 @@ enum class TextureFormat {
     RGBA32,  // straight (not premultiplied) alpha, as sprites are
 };
 
-// Fills render textures when they are read in a frame that has not drawn them; the renderer is one.
+// Fills render textures when they are read; the renderer is one.
 class RenderTextureDrawer {
 public:
     virtual ~RenderTextureDrawer() = default;
@@ -27,9 +26,9 @@ public:
 };
 
 // A picture that cameras draw into instead of the screen (the capture camera's target), authored
-// as a data asset: {"type": "RenderTexture", "fields": {"width": 540, "height": 1170}}. Cameras
-// draw into it whenever a frame is drawn; a read in a frame that drew nothing draws them first, so
-// a read always sees what its cameras see now. Main thread only.
+// as a data asset: {"type": "RenderTexture", "fields": {"width": 540, "height": 1170}}. Its
+// cameras draw into it when it is read, not in every frame drawn, so a texture nobody reads costs
+// nothing and a read always sees what its cameras see now. Main thread only.
 class RenderTexture : public DataAsset {
 public:
     static constexpr int MaxSide = 8192;
@@ -46,12 +45,8 @@ public:
     // outside 1..MaxSide are an ArgumentError naming the asset.
     FrameBuffer& Buffer();
 
-    // The picture as an image of the texture's size, top row first. Draws the texture's cameras
-    // first unless they drew in this frame.
+    // The picture as an image of the texture's size, top row first, drawn by its cameras now.
     Picture ReadPixels(TextureFormat format = TextureFormat::RGB24);
-
-    // The renderer calls this when the texture's cameras have drawn into it in this frame.
-    void MarkDrawn();
 
     // The texture reads go to while code switches targets (capture code sets, reads and restores
     // it); nullptr when none is set.
@@ -70,7 +65,6 @@ private:
     int width_ = 256;
     int height_ = 256;
     std::optional<FrameBuffer> buffer_;
-    std::optional<std::int64_t> drawnFrame_;
 };
 
 }  // namespace Engine

@@ -9,20 +9,23 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <algorithm>
 #include <string_view>
 
 namespace Engine {
 
 std::optional<std::uint64_t> SceneLook::Of(const ScenePass::Contents& contents, const CameraFeed& feed, int width,
                                            int height) {
+    // Cameras into textures are left out: they never draw on the screen.
+    const auto onScreen = [](const Camera* camera) { return !camera->TargetTexture(); };
     const std::optional<std::uint64_t> feedRevision = feed.Revision();
-    if (!feedRevision || contents.cameras.empty()) return std::nullopt;
+    if (!feedRevision || std::none_of(contents.cameras.begin(), contents.cameras.end(), onScreen)) return std::nullopt;
     Fingerprint look;
     look.Add(*feedRevision);
     look.Add(width);
     look.Add(height);
     for (const Camera* camera : contents.cameras) {
-        if (camera->TargetTexture()) return std::nullopt;
+        if (!onScreen(camera)) continue;
         look.Add(camera->GetTransform().LocalToWorld());
         look.Add(camera->FieldOfView());
         look.Add(camera->NearClipPlane());

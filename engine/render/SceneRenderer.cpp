@@ -37,14 +37,9 @@ void SceneRenderer::DrawFrame(const Scene& scene, FrameBuffer& screen) {
 void SceneRenderer::DrawFeedAndCameras(const ScenePass::Contents& contents, FrameBuffer& screen) {
     feed_->Draw(screen);
     bool screenHoldsFeed = true;
+    // Cameras into textures draw when their texture is read: only a capture looks at them.
     for (const Camera* camera : contents.cameras) {
-        if (RenderTexture* texture = camera->TargetTexture().get()) {
-            bool textureHoldsFeed = false;
-            DrawCamera(*camera, contents, texture->Buffer(), textureHoldsFeed);
-            texture->MarkDrawn();
-        } else {
-            DrawCamera(*camera, contents, screen, screenHoldsFeed);
-        }
+        if (!camera->TargetTexture()) DrawCamera(*camera, contents, screen, screenHoldsFeed);
     }
 }
 
@@ -56,7 +51,6 @@ void SceneRenderer::DrawCamerasInto(RenderTexture& texture) {
     for (const Camera* camera : contents.cameras) {
         if (camera->TargetTexture().get() == &texture) DrawCamera(*camera, contents, texture.Buffer(), holdsFeed);
     }
-    texture.MarkDrawn();
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, const ScenePass::Contents& contents, FrameBuffer& target,

@@ -17,10 +17,10 @@ namespace Engine {
 class Scene;
 
 // Draws frames of a scene in three passes: 1) the camera feed over the whole screen; 2) the 3D
-// scene through every enabled camera in ascending depth, cameras with a target texture into it and
-// the others into the screen; 3) the screen-space canvases on top. A frame whose feed and 3D scene
-// look as the last one's (SceneLook) reuses the picture of the first two passes. While it lives it
-// also fills render textures that are read in frames that drew nothing. Main thread only.
+// scene through every enabled camera without a target texture, in ascending depth; 3) the
+// screen-space canvases on top. A frame whose feed and 3D scene look as the last one's (SceneLook)
+// reuses the picture of the first two passes. While it lives it also fills render textures when
+// they are read, through their own cameras. Main thread only.
 class SceneRenderer : public RenderTextureDrawer {
 public:
     SceneRenderer();

@@ -112,19 +112,31 @@ TEST_F(KeptFrameTest, TheCanvasesAreDrawnOverAKeptFrame) {
     EXPECT_EQ(counting.draws, 1);
 }
 
-TEST_F(KeptFrameTest, AFeedThatCannotTellOrACameraIntoATextureDrawsEveryFrame) {
+TEST_F(KeptFrameTest, AFeedThatCannotTellDrawsEveryFrame) {
     counting.revision = std::nullopt;
     render.Snapshot();
     render.Snapshot();
     EXPECT_EQ(counting.draws, 2);
+}
 
-    counting.revision = 1;
+// A camera into a texture (the capture camera) draws only when its texture is read, so the screen
+// is still kept while the texture's camera moves, and every read sees the scene as it is then.
+TEST_F(KeptFrameTest, ACameraIntoATextureDrawsWhenItsTextureIsReadAndLeavesTheScreenKept) {
     auto texture = std::make_shared<RenderTexture>(8, 8);
-    scene.CreateObject("Mirror").AddComponent<Camera>().SetTargetTexture(texture);
-    const int draws = counting.draws;
+    Camera& mirror = scene.CreateObject("Mirror").AddComponent<Camera>();
+    mirror.SetTargetTexture(texture);
     render.Snapshot();
+    mirror.GetTransform().SetPosition({0.3f, 0, 0});
     render.Snapshot();
-    EXPECT_GE(counting.draws, draws + 2);
+    EXPECT_EQ(counting.draws, 1) << "the screen's feed, once";
+
+    const Picture before = texture->ReadPixels();
+    EXPECT_EQ(counting.draws, 2) << "the texture's own feed";
+    counting.color = Color(0.9f, 0.1f, 0.1f);
+    const Picture after = texture->ReadPixels();
+    EXPECT_EQ(counting.draws, 3);
+    EXPECT_NE(after, before) << "a second read draws again";
+    EXPECT_EQ(after.GetPixel(0, 0), Rgba8::FromColor(counting.color)) << "the feed behind the texture's camera";
 }
 
 }  // namespace
