@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/render/PixelBlend.h"
+#include "engine/render/PixelLanes.h"
 #include "engine/render/ScreenSpace.h"
 
 #include <fmt/format.h>
@@ -9,37 +10,67 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace Engine {
 namespace {
 
-// Premultiplied colour, channels 0..1.
-struct Shade {
-    float r, g, b, a;
+namespace Lanes = PixelLanes;
+
+// Premultiplied colour of four pixels, channels 0..1.
+struct Shades {
+    Lanes::Floats r, g, b, a;
 };
 
-// v = 0 is the image's bottom row, which memory keeps last. The four texels are blended as
-// premultiplied colour: each counts by its weight times its own alpha, scaled to 0..1 once.
-Shade SampleBilinear(const Picture& image, glm::vec2 uv) {
-    const float x = std::clamp(uv.x, 0.0f, 1.0f) * image.Width() - 0.5f;
-    const float y = (1.0f - std::clamp(uv.y, 0.0f, 1.0f)) * image.Height() - 0.5f;
-    const float fx = x - std::floor(x), fy = y - std::floor(y);
-    const int left = static_cast<int>(std::floor(x)), up = static_cast<int>(std::floor(y));
-    const int x0 = std::clamp(left, 0, image.Width() - 1), x1 = std::clamp(left + 1, 0, image.Width() - 1);
-    const int y0 = std::clamp(up, 0, image.Height() - 1), y1 = std::clamp(up + 1, 0, image.Height() - 1);
-    const std::uint8_t* t00 = image.Row(y0) + x0 * 4;
-    const std::uint8_t* t10 = image.Row(y0) + x1 * 4;
-    const std::uint8_t* t01 = image.Row(y1) + x0 * 4;
-    const std::uint8_t* t11 = image.Row(y1) + x1 * 4;
-    const float w00 = (1 - fx) * (1 - fy) * t00[3], w10 = fx * (1 - fy) * t10[3];
-    const float w01 = (1 - fx) * fy * t01[3], w11 = fx * fy * t11[3];
-    constexpr float byteSquared = 1.0f / (255.0f * 255.0f), byte = 1.0f / 255.0f;
-    auto channel = [&](int c) { return (w00 * t00[c] + w10 * t10[c] + w01 * t01[c] + w11 * t11[c]) * byteSquared; };
-    return {channel(0), channel(1), channel(2), (w00 + w10 + w01 + w11) * byte};
+// Channel `shift / 8` of four pixel words, 0..255.
+Lanes::Floats Channel(Lanes::Words words, int shift) {
+    return Lanes::ToFloats(reinterpret_cast<Lanes::Ints>((words >> shift) & 0xFFu));
 }
 
+// A texture sampled bilinear at four points, coordinates clamped to its edges. v = 0 is the
+// image's bottom row, which memory keeps last. The four texels are blended as premultiplied
+// colour: each counts by its weight times its own alpha, scaled to 0..1 once.
+class BilinearTexture {
+public:
+    explicit BilinearTexture(const Picture& image)
+        : texels_(image.RowWords(0)), width_(image.Width()), height_(image.Height()) {}
+
+    Shades Sample(Lanes::Floats u, Lanes::Floats v) const {
+        const Lanes::Floats x = Lanes::Clamp(u, 0.0f, 1.0f) * static_cast<float>(width_) - 0.5f;
+        const Lanes::Floats y = (1.0f - Lanes::Clamp(v, 0.0f, 1.0f)) * static_cast<float>(height_) - 0.5f;
+        const Lanes::Floats floorX = Lanes::Floor(x), floorY = Lanes::Floor(y);
+        const Lanes::Floats fx = x - floorX, fy = y - floorY;
+        const Lanes::Ints left = Lanes::ToInts(floorX), up = Lanes::ToInts(floorY);
+        const Lanes::Ints x0 = Lanes::Clamp(left, 0, width_ - 1), x1 = Lanes::Clamp(left + 1, 0, width_ - 1);
+        const Lanes::Ints y0 = Lanes::Clamp(up, 0, height_ - 1) * width_;
+        const Lanes::Ints y1 = Lanes::Clamp(up + 1, 0, height_ - 1) * width_;
+        const Lanes::Words t00 = Gather(y0 + x0), t10 = Gather(y0 + x1), t01 = Gather(y1 + x0), t11 = Gather(y1 + x1);
+        const Lanes::Floats w00 = (1.0f - fx) * (1.0f - fy) * Channel(t00, 24), w10 = fx * (1.0f - fy) * Channel(t10, 24);
+        const Lanes::Floats w01 = (1.0f - fx) * fy * Channel(t01, 24), w11 = fx * fy * Channel(t11, 24);
+        constexpr float byteSquared = 1.0f / (255.0f * 255.0f), byte = 1.0f / 255.0f;
+        auto channel = [&](int shift) {
+            return (w00 * Channel(t00, shift) + w10 * Channel(t10, shift) + w01 * Channel(t01, shift) +
+                    w11 * Channel(t11, shift)) *
+                   byteSquared;
+        };
+        return {channel(0), channel(8), channel(16), (w00 + w10 + w01 + w11) * byte};
+    }
+
+private:
+    Lanes::Words Gather(Lanes::Ints index) const {
+        return Lanes::Words{texels_[index[0]], texels_[index[1]], texels_[index[2]], texels_[index[3]]};
+    }
+
+    const std::uint32_t* texels_;
+    int width_;
+    int height_;
+};
+
 std::uint32_t ToByte(float value) { return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Lanes::Words ToBytes(Lanes::Floats value) {
+    return reinterpret_cast<Lanes::Words>(Lanes::ToInts(Lanes::Clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f));
+}
 
 // Index of the first pixel whose centre is at or past `edge`, within 0..limit.
 int FirstCentre(float edge, int limit) {
@@ -60,6 +91,9 @@ struct Edge {
     // The row's share of At(), for one memory y.
     float RowTerm(float y) const { return (to.x - from.x) * (y - from.y); }
     float At(float rowTerm, float x) const { return sign * (rowTerm - (to.y - from.y) * (x - from.x)); }
+    Lanes::Floats At(float rowTerm, Lanes::Floats x) const {
+        return sign * (rowTerm - (to.y - from.y) * (x - from.x));
+    }
     bool Inside(float value) const { return value > 0 || (value == 0 && topLeft); }
 
     // Narrows [low, high] to the x where At() is positive on the row, give or take rounding;
@@ -82,6 +116,145 @@ Edge MakeEdge(glm::vec2 p, glm::vec2 q) {
     const bool forward = p.x < q.x || (p.x == q.x && p.y < q.y);
     return {forward ? p : q, forward ? q : p, forward ? 1.0f : -1.0f, dy < 0 || (dy == 0 && dx > 0)};
 }
+
+// Four pixels' colour: premultiplied words, and the lanes that show at all (alpha above 0).
+struct LaneColour {
+    Lanes::Words words;
+    Lanes::Ints shows;
+};
+
+// One colour over the whole triangle.
+class FlatShade {
+public:
+    explicit FlatShade(const float (&premultiplied)[4]) {
+        const std::uint32_t alpha = ToByte(premultiplied[3]);
+        word_ = PixelBlend::Pack(std::min(ToByte(premultiplied[0]), alpha), std::min(ToByte(premultiplied[1]), alpha),
+                                 std::min(ToByte(premultiplied[2]), alpha), alpha);
+    }
+
+    bool Visible() const { return PixelBlend::AlphaOf(word_) != 0; }
+    LaneColour operator()(const Lanes::Floats (&)[3]) const { return {Lanes::Splat(word_), Lanes::Splat(-1)}; }
+
+private:
+    std::uint32_t word_;
+};
+
+// The colour times a texture, its coordinates interpolated in perspective.
+class TexturedShade {
+public:
+    TexturedShade(const Picture& image, const std::array<const RasterVertex*, 3>& v, const float (&premultiplied)[4])
+        : texture_(image), v_(v), premultiplied_{premultiplied[0], premultiplied[1], premultiplied[2], premultiplied[3]} {}
+
+    // `l`: the lanes' barycentric weights of the three vertices.
+    LaneColour operator()(const Lanes::Floats (&l)[3]) const {
+        const Lanes::Floats w0 = l[0] * v_[0]->inverseW, w1 = l[1] * v_[1]->inverseW, w2 = l[2] * v_[2]->inverseW;
+        const Lanes::Floats toUnit = 1.0f / (w0 + w1 + w2);
+        const Lanes::Floats u = (v_[0]->uv.x * w0 + v_[1]->uv.x * w1 + v_[2]->uv.x * w2) * toUnit;
+        const Lanes::Floats v = (v_[0]->uv.y * w0 + v_[1]->uv.y * w1 + v_[2]->uv.y * w2) * toUnit;
+        const Shades t = texture_.Sample(u, v);
+        const Lanes::Words alpha = ToBytes(t.a * premultiplied_[3]);
+        const Lanes::Words words = Lanes::Min(ToBytes(t.r * premultiplied_[0]), alpha) |
+                                   Lanes::Min(ToBytes(t.g * premultiplied_[1]), alpha) << 8 |
+                                   Lanes::Min(ToBytes(t.b * premultiplied_[2]), alpha) << 16 | alpha << 24;
+        return {words, reinterpret_cast<Lanes::Ints>(alpha != 0u)};
+    }
+
+private:
+    BilinearTexture texture_;
+    std::array<const RasterVertex*, 3> v_;
+    float premultiplied_[4];
+};
+
+// The rows of one triangle, each cut to the pixel centres inside it and drawn four pixels at a
+// time with the depth test.
+class TriangleRows {
+public:
+    TriangleRows(const Edge (&edges)[3], const std::array<const RasterVertex*, 3>& v, float inverseArea,
+                 FrameBuffer& target, PixelSpan span, bool depthWrite)
+        : edges_(edges), v_(v), inverseArea_(inverseArea), target_(target), span_(span), depthWrite_(depthWrite) {}
+
+    template <class Shade>
+    void Draw(const Shade& shade) const {
+        for (int row = span_.row0; row < span_.row1; ++row) {
+            const float y = row + 0.5f;
+            const float rowTerms[3] = {edges_[0].RowTerm(y), edges_[1].RowTerm(y), edges_[2].RowTerm(y)};
+            int x0 = 0, x1 = 0;
+            if (!Inside(rowTerms, x0, x1)) continue;
+            std::uint8_t* pixels = target_.Pixels().Row(row);
+            float* depth = target_.DepthValues().data() + static_cast<std::size_t>(row) * target_.Width();
+            for (int x = x0; x < x1; x += Lanes::Count) {
+                if (x + Lanes::Count <= target_.Width()) {
+                    DrawLanes(rowTerms, x, x1, pixels + x * 4, depth + x, shade);
+                    continue;
+                }
+                // The row's last few pixels, through a copy so as not to reach past the buffer.
+                const int count = target_.Width() - x;
+                std::uint8_t pixelCopy[Lanes::Count * 4];
+                float depthCopy[Lanes::Count] = {};
+                std::memcpy(pixelCopy, pixels + x * 4, count * 4);
+                std::memcpy(depthCopy, depth + x, count * sizeof(float));
+                DrawLanes(rowTerms, x, x1, pixelCopy, depthCopy, shade);
+                std::memcpy(pixels + x * 4, pixelCopy, count * 4);
+                std::memcpy(depth + x, depthCopy, count * sizeof(float));
+            }
+        }
+    }
+
+private:
+    bool InsideAt(const float (&rowTerms)[3], int x) const {
+        // Evaluated afresh at each centre, not stepped: stepping would round differently for the
+        // two triangles of an edge.
+        const float centre = x + 0.5f;
+        return edges_[0].Inside(edges_[0].At(rowTerms[0], centre)) &&
+               edges_[1].Inside(edges_[1].At(rowTerms[1], centre)) &&
+               edges_[2].Inside(edges_[2].At(rowTerms[2], centre));
+    }
+
+    // The centres [x0, x1) of the row inside the triangle; false when there are none. Where the
+    // edges cross the row gives the span to a pixel or so; the exact test at its ends decides.
+    // Each edge's value only grows or only shrinks along a row, even as rounded, so the centres
+    // inside all three form one unbroken run and the test is needed at its ends alone.
+    bool Inside(const float (&rowTerms)[3], int& x0, int& x1) const {
+        float low = static_cast<float>(span_.x0), high = static_cast<float>(span_.x1);
+        if (!(edges_[0].Clamp(rowTerms[0], low, high) && edges_[1].Clamp(rowTerms[1], low, high) &&
+              edges_[2].Clamp(rowTerms[2], low, high))) {
+            return false;
+        }
+        x0 = std::max(span_.x0, static_cast<int>(std::floor(low)) - 1);
+        x1 = std::min(span_.x1, static_cast<int>(std::ceil(high)) + 1);
+        while (x0 < x1 && !InsideAt(rowTerms, x0)) ++x0;
+        while (x1 > x0 && !InsideAt(rowTerms, x1 - 1)) --x1;
+        return x0 < x1;
+    }
+
+    // Pixels x..x+3 of a row whose inside ends at `end`: depth test "nearer wins", then
+    // source-over and, when asked, the depth written.
+    template <class Shade>
+    void DrawLanes(const float (&rowTerms)[3], int x, int end, std::uint8_t* pixel, float* depth,
+                   const Shade& shade) const {
+        const Lanes::Ints columns = Lanes::Columns(x);
+        const Lanes::Floats centre = Lanes::ToFloats(columns) + 0.5f;
+        const Lanes::Floats l[3] = {edges_[0].At(rowTerms[0], centre) * inverseArea_,
+                                    edges_[1].At(rowTerms[1], centre) * inverseArea_,
+                                    edges_[2].At(rowTerms[2], centre) * inverseArea_};
+        const Lanes::Floats z = l[0] * v_[0]->depth + l[1] * v_[1]->depth + l[2] * v_[2]->depth;
+        const Lanes::Floats before = Lanes::LoadFloats(depth);
+        Lanes::Ints drawn = (columns < end) & (z >= 0.0f) & (z < before);
+        if (!Lanes::Any(drawn)) return;
+        const LaneColour colour = shade(l);
+        drawn &= colour.shows;
+        const Lanes::Words beneath = Lanes::LoadWords(pixel);
+        Lanes::Store(pixel, Lanes::Select(drawn, Lanes::Over(beneath, colour.words), beneath));
+        if (depthWrite_) Lanes::Store(depth, Lanes::Select(drawn, z, before));
+    }
+
+    const Edge (&edges_)[3];
+    std::array<const RasterVertex*, 3> v_;
+    float inverseArea_;
+    FrameBuffer& target_;
+    PixelSpan span_;
+    bool depthWrite_;
+};
 
 constexpr std::size_t MaxClippedVertices = 7;
 
@@ -137,52 +310,16 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
     // bottom edges run there, and the top-left rule leaves those out anyway.
     if (span.Empty()) return;
 
-    const Shade base{std::clamp(shading.color.r * shading.light, 0.0f, 1.0f),
-                     std::clamp(shading.color.g * shading.light, 0.0f, 1.0f),
-                     std::clamp(shading.color.b * shading.light, 0.0f, 1.0f), std::clamp(shading.color.a, 0.0f, 1.0f)};
-    const Picture* texture = shading.texture && !shading.texture->Empty() ? shading.texture : nullptr;
-    Picture& pixels = target_.Pixels();
-    float* depth = target_.DepthValues().data();
-    const int width = target_.Width();
-
-    for (int row = span.row0; row < span.row1; ++row) {
-        const float y = row + 0.5f;
-        const float rowTerms[3] = {edges[0].RowTerm(y), edges[1].RowTerm(y), edges[2].RowTerm(y)};
-        // Only the centres between where the edges cross the row, with a pixel to spare on each
-        // side against rounding; the exact test below still decides each one.
-        float low = static_cast<float>(span.x0), high = static_cast<float>(span.x1);
-        if (!(edges[0].Clamp(rowTerms[0], low, high) && edges[1].Clamp(rowTerms[1], low, high) &&
-              edges[2].Clamp(rowTerms[2], low, high))) {
-            continue;
-        }
-        const int x0 = std::max(span.x0, static_cast<int>(std::floor(low)) - 1);
-        const int x1 = std::min(span.x1, static_cast<int>(std::ceil(high)) + 1);
-        std::uint8_t* pixel = pixels.Row(row) + x0 * 4;
-        float* depthCell = depth + static_cast<std::size_t>(row) * width + x0;
-        for (int x = x0; x < x1; ++x, pixel += 4, ++depthCell) {
-            // Evaluated afresh at each centre, not stepped: stepping would round differently for
-            // the two triangles of an edge.
-            const float centre = x + 0.5f;
-            const float e0 = edges[0].At(rowTerms[0], centre), e1 = edges[1].At(rowTerms[1], centre),
-                        e2 = edges[2].At(rowTerms[2], centre);
-            if (!(edges[0].Inside(e0) && edges[1].Inside(e1) && edges[2].Inside(e2))) continue;
-            const float l0 = e0 * inverseArea, l1 = e1 * inverseArea, l2 = e2 * inverseArea;
-            const float z = l0 * v[0]->depth + l1 * v[1]->depth + l2 * v[2]->depth;
-            if (!(z >= 0.0f && z < *depthCell)) continue;
-
-            Shade s{base.r * base.a, base.g * base.a, base.b * base.a, base.a};
-            if (texture) {
-                const float w0 = l0 * v[0]->inverseW, w1 = l1 * v[1]->inverseW, w2 = l2 * v[2]->inverseW;
-                const glm::vec2 uv = (v[0]->uv * w0 + v[1]->uv * w1 + v[2]->uv * w2) * (1.0f / (w0 + w1 + w2));
-                const Shade t = SampleBilinear(*texture, uv);
-                s = {t.r * s.r, t.g * s.g, t.b * s.b, t.a * s.a};
-            }
-            const std::uint32_t alpha = ToByte(s.a);
-            if (alpha == 0) continue;
-            PixelBlend::Put(pixel, PixelBlend::Pack(std::min(ToByte(s.r), alpha), std::min(ToByte(s.g), alpha),
-                                                    std::min(ToByte(s.b), alpha), alpha));
-            if (shading.depthWrite) *depthCell = z;
-        }
+    const float base[4] = {std::clamp(shading.color.r * shading.light, 0.0f, 1.0f),
+                           std::clamp(shading.color.g * shading.light, 0.0f, 1.0f),
+                           std::clamp(shading.color.b * shading.light, 0.0f, 1.0f),
+                           std::clamp(shading.color.a, 0.0f, 1.0f)};
+    const float premultiplied[4] = {base[0] * base[3], base[1] * base[3], base[2] * base[3], base[3]};
+    const TriangleRows rows(edges, v, inverseArea, target_, span, shading.depthWrite);
+    if (shading.texture && !shading.texture->Empty()) {
+        rows.Draw(TexturedShade(*shading.texture, v, premultiplied));
+    } else if (const FlatShade flat(premultiplied); flat.Visible()) {
+        rows.Draw(flat);
     }
 }
 
