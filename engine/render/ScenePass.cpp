@@ -157,8 +157,11 @@ void ScenePass::DrawLabel(View& view, const WorldText& label) {
     const float worldEm = label.Size() * glm::length(glm::vec3(model[1]));
     if (!(std::abs(determinant) > 1e-12f) || !(worldEm > 0.0f) || !std::isfinite(worldEm)) return;
 
-    // Pixels per metre at the label's distance: projection[1][1] is 1 / tan(fov / 2).
-    const float distance = std::max((view.view * model[3]).z, 1e-3f);
+    // Pixels per metre at the label's distance: projection[1][1] is 1 / tan(fov / 2). A label at
+    // no finite distance has no size to be drawn at.
+    const float ahead = (view.view * model[3]).z;
+    if (!std::isfinite(ahead)) return;
+    const float distance = std::max(ahead, 1e-3f);
     const float onScreen = worldEm * view.projection[1][1] * static_cast<float>(view.targetHeight) * 0.5f / distance;
     const int steps = static_cast<int>(std::ceil(std::min(onScreen, float{MaxLabelPixels}) / LabelPixelStep));
     const int pixelSize = std::clamp(steps * LabelPixelStep, MinLabelPixels, MaxLabelPixels);

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace Engine::Testing {
 namespace {
@@ -308,6 +310,23 @@ TEST_F(WorldTextTest, ALabelSeenFromBehindOrHiddenByAShapeIsNotDrawn) {
         if (c.boxInFront) MakeShape(MeshKind::Box, {0, 0, 2}, Color(0, 0, 1), {3, 3, 0.2f});
         bool nearCentre = false;
         EXPECT_EQ(YellowPixels(40, nearCentre), 0) << c.name;
+    }
+}
+
+// A label at no finite place (a transform gone to NaN or infinity) has no distance to size its
+// text by: it is left out, and the rest of the frame is drawn as usual.
+TEST_F(WorldTextTest, ALabelAtNoFinitePlaceIsLeftOutAndTheFrameStillDraws) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::pair<const char*, glm::vec3> places[] = {
+        {"NaN", {0, nan, 3}}, {"infinitely far", {0, 0, inf}}, {"infinitely aside", {inf, 0, 3}}};
+    for (const auto& [name, place] : places) {
+        ClearScene();
+        MakeCamera();
+        MakeShape(MeshKind::Box, {0, 0, 5}, Color(0, 0, 1), {1, 1, 1});
+        MakeLabel(place);
+        bool nearCentre = false;
+        EXPECT_EQ(YellowPixels(40, nearCentre), 0) << name;
+        EXPECT_GT(Pixel(20, 40).b, 100) << name << ": the box is still drawn";
     }
 }
 
