@@ -14,7 +14,9 @@ namespace {
 
 constexpr float Gap = 0.08f;  // metres from the set to the first row's plate
 constexpr float RowGap = 0.03f;
-constexpr float Lift = 0.004f;  // off the surface, in front of the set's shadow
+// Off the surface, in front of the set's shadow and of the size hint's outline (5 mm out), whose
+// bottom bar would otherwise cross a row it reaches; the plate lies 2 mm behind its text.
+constexpr float Lift = 0.008f;
 // Rows are as tall as two lines of text and their plate's margin, in ems.
 constexpr float RowEms = 3.0f;
 // The plate's size in ems: a character's advance, a line's height, the margin around the text.

@@ -98,6 +98,17 @@ TEST_F(GuidanceTest, TheLabelsSitBelowAHungSetAndInFrontOfAStandingOne) {
     EXPECT_NEAR(label.Forward().y, -1, 1e-5f) << "lying face up";
 }
 
+// The 75-inch hint's outline reaches below the 65-inch set, where the first row sits: the label
+// and its plate must read over its bottom bar, not behind it.
+TEST_F(GuidanceTest, TheLabelsReadInFrontOfTheSizeHintsOutline) {
+    HangOnWall(3, 5);
+    ASSERT_TRUE(Find("TVHolder/TVVisuals/Anchor/UpsellImage").ActiveInHierarchy());
+    const float bar = Find("TVHolder/TVVisuals/Anchor/UpsellImage/Bottom").GetTransform().Position().z;
+    const Engine::GameObject& label = Label("ViewingDistance").GetGameObject();
+    EXPECT_LT(label.GetTransform().Position().z, bar);
+    EXPECT_LT(label.Find("Plate")->GetTransform().Position().z, bar);
+}
+
 TEST_F(GuidanceTest, WarnsWhenTheSetIsWiderThanItsWall) {
     HangOnWall(3, 1.2f);
     EXPECT_TRUE(Shown("WallFit"));

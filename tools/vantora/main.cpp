@@ -296,6 +296,11 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
 }
 
 // What the phone and its scene start as, the same for a script and a window.
+void AddStrictFlag(CLI::App& command, PlayOptions& options) {
+    command.add_flag("--strict", options.strict,
+                     "Fail (exit 1) when an error line is logged that no 'expect log error' of the script names");
+}
+
 void AddPhoneOptions(CLI::App& command, PlayOptions& options, std::optional<std::string>& entry,
                      std::optional<std::string>& startPage) {
     command.add_option("--entry", entry, "The entry class to start in place of the scene's entry object");
@@ -352,8 +357,7 @@ int main(int argc, char** argv) {
                      "The most game time in seconds the script's lines may span together; a longer script is "
                      "refused before it plays")
         ->capture_default_str();
-    runCommand->add_flag("--strict", run.strict,
-                         "Fail (exit 1) when an error line is logged that no 'expect log error' of the script names");
+    AddStrictFlag(*runCommand, run);
     AddPlayOptions(*runCommand, run);
 
     PlayOptions demo;
@@ -362,6 +366,7 @@ int main(int argc, char** argv) {
     SetDefaultContentDir(demo);
     CLI::App* demoCommand = app.add_subcommand(
         "demo", "Play the built-in visit, print what the phone shows step by step and write a picture of each step.");
+    AddStrictFlag(*demoCommand, demo);
     AddPlayOptions(*demoCommand, demo);
 
     PlayOptions soak;
