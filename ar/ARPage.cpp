@@ -9,6 +9,7 @@
 #include "ar/SwapController.h"
 #include "ar/TVHolderController.h"
 
+#include "capture/SharePanel.h"
 #include "catalogue/DeviceCollection.h"
 #include "catalogue/DeviceManager.h"
 #include "catalogue/ListingPage.h"
@@ -132,6 +133,11 @@ void ARPage::OnViewCreated() {
     HideManualModal();
     SetManualMode(inManualPlacement);
     ShowHelpMessageOnLaunch();
+}
+
+void ARPage::OnPause() {
+    OrientablePage::OnPause();
+    if (SharePanel* offer = GetSharePanel()) offer->Dismiss();
 }
 
 void ARPage::HandleMenuClick() {
@@ -312,3 +318,4 @@ DeviceManager* ARPage::GetDeviceManager() { return Engine::FindFirstActive(devic
 ARPlacement* ARPage::GetARPlacement() { return Engine::FindFirstActive(arPlacement); }
 TVHolderController* ARPage::GetHolderController() { return Engine::FindFirstActive(holderController); }
 SwapController* ARPage::GetSwapController() { return Engine::FindFirstActive(swapController); }
+SharePanel* ARPage::GetSharePanel() { return Engine::FindFirstActive(sharePanel); }

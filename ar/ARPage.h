@@ -14,6 +14,7 @@
 class ARPlacement;
 class DeviceCollection;
 class DeviceManager;
+class SharePanel;
 class SwapController;
 class TVHolderController;
 
@@ -41,6 +42,9 @@ public:
 protected:
     // Wires each new view: on first showing, on coming back to the top and after every turn.
     void OnViewCreated() override;
+    // Leaving the page (back, the menu, where to buy) puts a capture's offer away: it lies on the
+    // scene's own canvas, above every page, so that it outlives the views' swap on a turn.
+    void OnPause() override;
 
 private:
     static constexpr double ManualModalDelay = 3;
@@ -94,12 +98,14 @@ private:
     ARPlacement* GetARPlacement();
     TVHolderController* GetHolderController();
     SwapController* GetSwapController();
+    SharePanel* GetSharePanel();
 
     std::shared_ptr<DeviceCollection> deviceCollection;
     Engine::Ref<DeviceManager> deviceManager;
     Engine::Ref<SwapController> swapController;
     Engine::Ref<TVHolderController> holderController;
     Engine::Ref<ARPlacement> arPlacement;
+    Engine::Ref<SharePanel> sharePanel;
     bool helpMenuVisible = false;
     int currentSize = DefaultSize;
     bool inWallMode = true;
