@@ -2,6 +2,13 @@
 
 #include "SimFixture.h"
 
+#include "engine/device/NativeBridge.h"
+#include "engine/device/Platform.h"
+#include "sim/SimNativeBridge.h"
+
+#include <fstream>
+#include <string>
+
 namespace Sim::Testing {
 namespace {
 
@@ -56,6 +63,39 @@ TEST_F(SimFixture, TheNarratorTellsTheErrorLinesEachStepLogged) {
               "  2. tap Break\n"
               "     error: the view is broken\n"
               "  3. frames 1\n");
+}
+
+// A person would see the share sheet, the gallery or the map app open; the narration says so.
+TEST_F(SimFixture, TheNarratorTellsWhatWasHandedToOtherApps) {
+    const std::string picture = (data_.Path() / "picture.png").string();
+    std::ofstream(picture) << "not looked at";
+    AddScene("share", [picture](Engine::Scene& scene) {
+        Engine::GameObject& canvas = MakeCanvas(scene);
+        MakeButton(canvas, "Share", {0, 0, 200, 100}, "Share", [picture] {
+            auto& bridge = Engine::Platform::Get<Engine::NativeBridge>();
+            const Engine::NativeObject share =
+                bridge.Construct(std::string(SimNativeBridge::ShareClass), {bridge.CurrentActivity()});
+            bridge.Call(share, "share", {std::string(), nullptr, picture, std::string(), 1});
+            bridge.Call(share, "addToPublicMediaAndView", {picture});
+        });
+        MakeButton(canvas, "Map", {300, 0, 200, 100}, "Map",
+                   [] { Engine::Application::OpenURL("https://maps.example.com/maps/dir//1,2/@1,2/"); });
+    });
+    Session& session = MakeSession();
+    ScenarioRunner runner(session, {.defaultScene = "share", .outDir = {}}, report_);
+    std::ostringstream out;
+    StepNarrator narrator(session, out);
+    runner.OnStep.Add(&narrator, &StepNarrator::Describe);
+
+    ASSERT_EQ(runner.Run(ScenarioParser::Parse("start\ntap Share\ntap Map\n")), RunStatus::Passed) << report_.str();
+    EXPECT_EQ(out.str(),
+              "  1. start\n"
+              "     on screen: Share | Map\n"
+              "  2. tap Share\n"
+              "     the share sheet opens with: " + picture + "\n"
+              "     the gallery adds: " + picture + "\n"
+              "  3. tap Map\n"
+              "     a link opens: https://maps.example.com/maps/dir//1,2/@1,2/\n");
 }
 
 }  // namespace
