@@ -12,24 +12,28 @@
 namespace Sim::Testing {
 namespace {
 
-TEST_F(SimFixture, TheNarratorTellsEachStepWhatTookTheTapAndWhatTheScreenShows) {
+class StepNarratorTest : public SimFixture {
+protected:
+    // What the narrator tells of `script` played from the scene `scene`; the script must pass.
+    std::string Narrate(const std::string& scene, const std::string& script) {
+        Session& session = MakeSession();
+        ScenarioRunner runner(session, {.defaultScene = scene, .outDir = {}}, report_);
+        std::ostringstream out;
+        StepNarrator narrator(session, out);
+        runner.OnStep.Add(&narrator, &StepNarrator::Describe);
+        runner.OnTap.Add(&narrator, &StepNarrator::Tapped);
+        EXPECT_EQ(runner.Run(ScenarioParser::Parse(script)), RunStatus::Passed) << report_.str();
+        return out.str();
+    }
+};
+
+TEST_F(StepNarratorTest, TellsEachStepWhatTookTheTapAndWhatTheScreenShows) {
     AddScene("menu", [](Engine::Scene& scene) {
         Engine::GameObject& canvas = MakeCanvas(scene);
         Engine::GameObject& next = MakeButton(canvas, "NextButton", {0, 0, 200, 100}, "Next");
         MakeButton(canvas, "DoneButton", {300, 0, 200, 100}, "Done", [&next] { next.SetActive(false); });
     });
-    Session& session = MakeSession();
-    ScenarioRunner runner(session, {.defaultScene = "menu", .outDir = {}}, report_);
-    std::ostringstream out;
-    StepNarrator narrator(session, out);
-    runner.OnStep.Add(&narrator, &StepNarrator::Describe);
-    runner.OnTap.Add(&narrator, &StepNarrator::Tapped);
-
-    ASSERT_EQ(
-        runner.Run(ScenarioParser::Parse("rotate landscape-right\nstart\ntap-at 900 900\ntap DoneButton\nframes 1\n")),
-        RunStatus::Passed)
-        << report_.str();
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(Narrate("menu", "rotate landscape-right\nstart\ntap-at 900 900\ntap DoneButton\nframes 1\n"),
               "  1. rotate landscape-right\n"
               "     the screen is 2340x1080, landscape-right\n"
               "  2. start\n"
@@ -43,30 +47,24 @@ TEST_F(SimFixture, TheNarratorTellsEachStepWhatTookTheTapAndWhatTheScreenShows) 
 }
 
 // The demo silences the console log; the narration is where a broken view shows.
-TEST_F(SimFixture, TheNarratorTellsTheErrorLinesEachStepLogged) {
+TEST_F(StepNarratorTest, TellsTheErrorLinesEachStepLogged) {
     AddScene("broken", [](Engine::Scene& scene) {
         MakeButton(MakeCanvas(scene), "Break", {0, 0, 200, 100}, "Break", [] {
             Engine::Log::Error("the view is broken");
             Engine::Log::Warning("the view is slow");
         });
     });
-    Session& session = MakeSession();
-    ScenarioRunner runner(session, {.defaultScene = "broken", .outDir = {}}, report_);
-    std::ostringstream out;
-    StepNarrator narrator(session, out);
-    runner.OnStep.Add(&narrator, &StepNarrator::Describe);
-
-    ASSERT_EQ(runner.Run(ScenarioParser::Parse("start\ntap Break\nframes 1\n")), RunStatus::Passed) << report_.str();
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(Narrate("broken", "start\ntap Break\nframes 1\n"),
               "  1. start\n"
               "     on screen: Break\n"
               "  2. tap Break\n"
+              "     the touch went to: Break\n"
               "     error: the view is broken\n"
               "  3. frames 1\n");
 }
 
 // A person would see the share sheet, the gallery or the map app open; the narration says so.
-TEST_F(SimFixture, TheNarratorTellsWhatWasHandedToOtherApps) {
+TEST_F(StepNarratorTest, TellsWhatWasHandedToOtherApps) {
     const std::string picture = (data_.Path() / "picture.png").string();
     std::ofstream(picture) << "not looked at";
     AddScene("share", [picture](Engine::Scene& scene) {
@@ -81,20 +79,15 @@ TEST_F(SimFixture, TheNarratorTellsWhatWasHandedToOtherApps) {
         MakeButton(canvas, "Map", {300, 0, 200, 100}, "Map",
                    [] { Engine::Application::OpenURL("https://maps.example.com/maps/dir//1,2/@1,2/"); });
     });
-    Session& session = MakeSession();
-    ScenarioRunner runner(session, {.defaultScene = "share", .outDir = {}}, report_);
-    std::ostringstream out;
-    StepNarrator narrator(session, out);
-    runner.OnStep.Add(&narrator, &StepNarrator::Describe);
-
-    ASSERT_EQ(runner.Run(ScenarioParser::Parse("start\ntap Share\ntap Map\n")), RunStatus::Passed) << report_.str();
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(Narrate("share", "start\ntap Share\ntap Map\n"),
               "  1. start\n"
               "     on screen: Share | Map\n"
               "  2. tap Share\n"
+              "     the touch went to: Share\n"
               "     the share sheet opens with: " + picture + "\n"
               "     the gallery adds: " + picture + "\n"
               "  3. tap Map\n"
+              "     the touch went to: Map\n"
               "     a link opens: https://maps.example.com/maps/dir//1,2/@1,2/\n");
 }
 
