@@ -1,13 +1,16 @@
 // tvgen: the catalogue's generated content, from the one table of model lines and sizes in
 // TelevisionLine.cpp: each line's DeviceCollection and listing picture, each size's Device and
 // true-scale television template, and what the screens show.
-#include "tools/contentgen/ContentCheck.h"
+#include "tools/contentgen/GeneratorCommand.h"
 #include "tools/tvgen/AssetPaths.h"
 #include "tools/tvgen/ContentWriter.h"
 #include "tools/tvgen/Preview.h"
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -19,31 +22,20 @@ constexpr const char* Usage =
     "       tvgen --check CONTENT_DIR             list what differs from what tvgen writes (exit 1 if anything)\n"
     "       tvgen --preview CONTENT_DIR OUT_DIR   draw every template standing and hung, one PNG each\n";
 
-int Check(const fs::path& content) {
-    return ContentGen::ContentCheck::Run(content, TvGen::AssetPaths::Folders, "tvgen",
-                                         [](const fs::path& folder) { TvGen::ContentWriter(folder).WriteAll(); });
+std::string WriteAll(const fs::path&, const fs::path& out) {
+    const int files = TvGen::ContentWriter(out).WriteAll();
+    return "wrote " + std::to_string(files) + " files under " + out.string();
+}
+
+std::optional<int> Preview(std::span<char* const> arguments) {
+    if (arguments.size() != 3 || std::string_view(arguments[0]) != "--preview") return std::nullopt;
+    const int pictures = TvGen::Preview::RenderAll(arguments[1], arguments[2]);
+    std::cout << "tvgen: drew " << pictures << " templates into " << arguments[2] << '\n';
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view mode = argc > 1 ? argv[1] : "";
-    try {
-        if (argc == 2 && !mode.starts_with("-")) {
-            const int files = TvGen::ContentWriter(argv[1]).WriteAll();
-            std::cout << "tvgen: wrote " << files << " files under " << argv[1] << '\n';
-            return 0;
-        }
-        if (argc == 3 && mode == "--check") return Check(argv[2]);
-        if (argc == 4 && mode == "--preview") {
-            const int pictures = TvGen::Preview::RenderAll(argv[2], argv[3]);
-            std::cout << "tvgen: drew " << pictures << " templates into " << argv[3] << '\n';
-            return 0;
-        }
-    } catch (const std::exception& error) {
-        std::cerr << "tvgen: " << error.what() << '\n';
-        return 1;
-    }
-    std::cerr << Usage;
-    return 2;
+    return ContentGen::GeneratorCommand("tvgen", TvGen::AssetPaths::Folders, Usage, WriteAll, Preview).Run(argc, argv);
 }
