@@ -35,6 +35,7 @@
 #include "sim/SimulatedPhone.h"
 #include "sim/room/RoomReader.h"
 #include "tests/support/ARRig.h"
+#include "tests/support/UiBox.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -157,13 +158,7 @@ void AddControls(Engine::Scene& scene) {
     Engine::GameObject& canvas = scene.CreateObject("Canvas", Engine::GameObject::Kind::UI);
     canvas.AddComponent<Engine::UI::Canvas>();
     const auto panel = [&](const std::string& label, Engine::Rect rect) {
-        Engine::GameObject& box = canvas.CreateChild(label, Engine::GameObject::Kind::UI);
-        Engine::RectTransform& transform = *box.GetRectTransform();
-        transform.SetAnchorMin({0, 0});
-        transform.SetAnchorMax({0, 0});
-        transform.SetPivot({0, 0});
-        transform.SetAnchoredPosition(rect.Min());
-        transform.SetSizeDelta(rect.Size());
+        Engine::GameObject& box = Engine::Testing::MakeUiBox(canvas, label, rect);
         box.AddComponent<Engine::UI::Image>().SetColor({0.102f, 0.161f, 0.247f, 0.6f});
         Engine::GameObject& text = box.CreateChild("Label", Engine::GameObject::Kind::UI);
         text.GetRectTransform()->SetAnchorMin({0, 0});
