@@ -2,13 +2,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/render/AlignedTextStyle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRasterizer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/ScreenProjector.h"
-#include "engine/render/TextLayout.h"
 #include "engine/render/WorldText.h"
 
 #include <glm/geometric.hpp>
@@ -17,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Engine {
 namespace {
@@ -42,32 +39,6 @@ void GatherFrom(const GameObject& object, ScenePass::Contents& contents) {
 constexpr int LabelPixelStep = 4;
 constexpr int MinLabelPixels = 8;
 constexpr int MaxLabelPixels = 256;
-
-// A white picture of the laid-out text whose alpha is the glyphs' coverage, one transparent texel
-// around it so that filtering fades its edges; `min` and `max` receive its corners in layout pixels.
-Picture LabelImage(const TextLayout& layout, glm::ivec2& min, glm::ivec2& max) {
-    min = glm::ivec2(std::numeric_limits<int>::max());
-    max = glm::ivec2(std::numeric_limits<int>::min());
-    for (const PlacedGlyph& placed : layout.Glyphs()) {
-        const int left = placed.x + placed.glyph->left, top = placed.baseline + placed.glyph->top;
-        min = glm::min(min, glm::ivec2(left, top - placed.glyph->height));
-        max = glm::max(max, glm::ivec2(left + placed.glyph->width, top));
-    }
-    if (layout.Glyphs().empty()) return {};
-    min -= 1;
-    max += 1;
-    Picture image(max.x - min.x, max.y - min.y, Rgba8{255, 255, 255, 0});
-    for (const PlacedGlyph& placed : layout.Glyphs()) {
-        const Glyph& glyph = *placed.glyph;
-        const int column0 = placed.x + glyph.left - min.x, row0 = max.y - (placed.baseline + glyph.top);
-        for (int row = 0; row < glyph.height; ++row) {
-            std::uint8_t* pixel = image.Row(row0 + row) + column0 * 4;
-            const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
-            for (int x = 0; x < glyph.width; ++x) pixel[x * 4 + 3] = std::max(pixel[x * 4 + 3], coverage[x]);
-        }
-    }
-    return image;
-}
 
 // A rectangle of a shape's local space, through its transform.
 void DrawQuad(MeshRasterizer& rasterizer, const ScreenProjector& projector, const glm::mat4& model, bool mirrored,
@@ -166,18 +137,15 @@ void ScenePass::DrawLabel(View& view, const WorldText& label) {
     const int steps = static_cast<int>(std::ceil(std::min(onScreen, float{MaxLabelPixels}) / LabelPixelStep));
     const int pixelSize = std::clamp(steps * LabelPixelStep, MinLabelPixels, MaxLabelPixels);
 
-    const TextLayout layout(fonts_.Get(), label.GetText(), AlignedTextStyle(label.Alignment(), pixelSize, false),
-                            Rect{});
-    glm::ivec2 min, max;
-    const Picture image = LabelImage(layout, min, max);
-    if (image.Empty()) return;
+    const LabelPicture& picture = labelPictures_.Get(label.GetText(), pixelSize, label.Alignment());
+    if (picture.image.Empty()) return;
 
     const float metresPerPixel = label.Size() / static_cast<float>(pixelSize);
-    const glm::vec2 low = glm::vec2(min) * metresPerPixel, high = glm::vec2(max) * metresPerPixel;
+    const glm::vec2 low = glm::vec2(picture.min) * metresPerPixel, high = glm::vec2(picture.max) * metresPerPixel;
     const std::array<glm::vec3, 4> corners{glm::vec3(low.x, low.y, 0), glm::vec3(low.x, high.y, 0),
                                            glm::vec3(high.x, high.y, 0), glm::vec3(high.x, low.y, 0)};
     const std::array<glm::vec2, 4> uv{glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)};
-    const MeshShading shading{.color = label.Color(), .texture = &image, .cull = CullMode::Back, .depthWrite = false};
+    const MeshShading shading{.color = label.Color(), .texture = &picture.image, .cull = CullMode::Back, .depthWrite = false};
     DrawQuad(view.rasterizer, view.projector, model, determinant < 0, corners, uv,
              shading);
 }

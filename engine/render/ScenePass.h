@@ -2,6 +2,7 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/LabelPictures.h"
 
 #include <glm/vec3.hpp>
 
@@ -36,7 +37,7 @@ public:
     // How bright a face with this outward unit normal is, Ambient..1.
     static float Lambert(const glm::vec3& normal);
 
-    explicit ScenePass(FontLibrary& fonts) : fonts_(fonts) {}
+    explicit ScenePass(FontLibrary& fonts) : labelPictures_(fonts) {}
 
     // Draws `contents` as `camera` sees them into `target`, which needs depth.
     void Draw(const Camera& camera, const Contents& contents, FrameBuffer& target);
@@ -46,7 +47,7 @@ private:
     void DrawMesh(View& view, const MeshRenderer& mesh, bool depthWrite);
     void DrawLabel(View& view, const WorldText& label);
 
-    FontLibrary& fonts_;
+    LabelPictures labelPictures_;
 };
 
 }  // namespace Engine
