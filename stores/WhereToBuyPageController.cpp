@@ -94,7 +94,7 @@ ILocationService* WhereToBuyPageController::GetLocationService() {
 void WhereToBuyPageController::OnViewCreated() {
     OrientablePage::OnViewCreated();
     // The prompt of an earlier view went with it.
-    promptActions.clear();
+    promptActions.reset();
     LoadDeviceData();
     View->CloseButton->OnClick.Add(this, &WhereToBuyPageController::Close);
     if (View->HamburgerButton) View->HamburgerButton->OnClick.Add(this, &WhereToBuyPageController::NavigateToListing);
@@ -189,22 +189,27 @@ Engine::Routine WhereToBuyPageController::PopulateSearchResults() {
 
 void WhereToBuyPageController::LoadNavigationModal(const std::string& link) {
     Analytics::Click("MapPromptOpen");
+    // One prompt at a time: a store tapped while another's prompt is open or still fading in takes
+    // the prompt over, so that Proceed opens that store's directions alone.
+    DropPromptActions();
     const auto proceed = View->ProceedButton->OnClick.Add([link] { Engine::Application::OpenURL(link); });
     const auto close = View->NavigationModalClose->OnClick.Add([this, proceed] { CloseNavigationModal(proceed); });
-    promptActions.push_back({proceed, close});
+    promptActions = PromptActions{proceed, close};
     View->StartRoutine(CanvasGroupHelper::FadeIn(View->NavigationModal.Get()));
 }
 
 void WhereToBuyPageController::CloseNavigationModal(Engine::Event<>::Token listener) {
     Analytics::Click("MapPromptClose");
     View->ProceedButton->OnClick.Remove(listener);
-    const auto paired = std::find_if(promptActions.begin(), promptActions.end(),
-                                     [&](const PromptActions& actions) { return actions.proceed == listener; });
-    if (paired != promptActions.end()) {
-        View->NavigationModalClose->OnClick.Remove(paired->close);
-        promptActions.erase(paired);
-    }
+    if (promptActions && promptActions->proceed == listener) DropPromptActions();
     View->StartRoutine(CanvasGroupHelper::FadeOut(View->NavigationModal.Get()));
+}
+
+void WhereToBuyPageController::DropPromptActions() {
+    if (!promptActions) return;
+    View->ProceedButton->OnClick.Remove(promptActions->proceed);
+    View->NavigationModalClose->OnClick.Remove(promptActions->close);
+    promptActions.reset();
 }
 
 void WhereToBuyPageController::Close() {

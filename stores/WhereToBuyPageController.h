@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ private:
         Engine::Event<>::Token close;
     };
 
+    // Takes the open prompt's actions off its buttons.
+    void DropPromptActions();
+
     static std::shared_ptr<DeviceCollection> ChooseLine(const std::vector<std::shared_ptr<DeviceCollection>>& lines,
                                                         const MVC::App::Navigation::Bundle* args);
     static std::shared_ptr<Device> ChooseDevice(const DeviceCollection* line, const MVC::App::Navigation::Bundle* args);
@@ -89,5 +93,5 @@ private:
     Engine::Ref<DeviceManager> deviceManager;
     Engine::Ref<PermissionsComponent> permissionsComponent;
     Engine::RoutineHandle searchRoutine;
-    std::vector<PromptActions> promptActions;
+    std::optional<PromptActions> promptActions;  // the open prompt's
 };

@@ -198,6 +198,24 @@ TEST_F(WhereToBuyPageTest, OnlyTheOpenPromptsStoreIsLinkedAndAClosedPromptLeaves
                                               "MapPromptOpen", "MapPromptClose"));
 }
 
+// A quick finger reaches another row while the prompt still fades in; Proceed used to open every
+// store tapped since the prompt last closed.
+TEST_F(WhereToBuyPageTest, AStoreTappedWhileThePromptFadesInTakesThePromptOver) {
+    Open(Arguments("Vantora Lumen", 85));
+    Search();
+    Tap("LocationButton", 0);
+    session_->RunFor(0.1);
+    Tap("LocationButton", 2);
+    session_->RunFor(0.5);
+    Tap("ProceedButton");
+    EXPECT_THAT(phone_.App().OpenedLinks(),
+                testing::ElementsAre("https://www.google.com/maps/dir//43.6479,-79.4/@43.6479,-79.4/"));
+    Tap("NavigationModalClose");
+    session_->RunFor(0.5);
+    EXPECT_EQ(All("ProceedButton").at(0)->GetComponent<Engine::UI::Button>()->OnClick.Count(), 0u);
+    EXPECT_EQ(All("NavigationModalClose").at(0)->GetComponent<Engine::UI::Button>()->OnClick.Count(), 0u);
+}
+
 TEST_F(WhereToBuyPageTest, ATurnBuildsTheViewAgainWithTheSizeKeptAndNoStores) {
     Open(Arguments("Vantora Cinema", 98));
     Search();
