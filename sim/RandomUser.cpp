@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -31,15 +32,23 @@ constexpr std::array<std::pair<Act, int>, 10> Weights{{{Act::TapControl, 48},
                                                        {Act::Wait, 4}}};
 
 constexpr std::array<std::string_view, 4> Permissions{"storage", "location", "camera", "mic"};
-constexpr std::array<std::string_view, 4> PermissionStates{"granted", "denied", "ask-grant", "ask-deny"};
+// Mostly yes, as most people answer, so that what a permission guards is reached too.
+constexpr std::array<std::string_view, 8> PermissionStates{"granted", "granted",  "granted", "ask-grant",
+                                                           "ask-grant", "ask-grant", "denied", "ask-deny"};
 constexpr std::array<Engine::ScreenOrientation, 4> Orientations{
     Engine::ScreenOrientation::Portrait, Engine::ScreenOrientation::PortraitUpsideDown,
     Engine::ScreenOrientation::LandscapeLeft, Engine::ScreenOrientation::LandscapeRight};
 
-// The controls a finger can reach now, in scene order.
-std::vector<glm::vec2> ControlsInView(const Session& session) {
-    std::vector<glm::vec2> points;
-    if (!session.IsLoaded()) return points;
+struct Reachable {
+    glm::vec2 point;
+    const std::string* name;
+};
+
+// The controls a finger can reach now, in scene order: those a touch at their centre goes to, so
+// not those an overlay, a modal or a shade covers.
+std::vector<Reachable> ControlsInView(const Session& session) {
+    std::vector<Reachable> controls;
+    if (!session.IsLoaded()) return controls;
     const Engine::Scene& scene = session.GetScene();
     const SceneQuery query(scene);
     const float width = static_cast<float>(session.Phone().Screen().Width());
@@ -48,13 +57,14 @@ std::vector<glm::vec2> ControlsInView(const Session& session) {
         if (!root->ActiveInHierarchy()) continue;
         for (Engine::UI::Selectable* control : root->GetComponentsInChildren<Engine::UI::Selectable>()) {
             if (!control->IsInteractable() || !SceneQuery::IsVisible(control->GetGameObject())) continue;
-            const auto point = query.TapPoint(control->GetGameObject());
-            if (point && point->x >= 0 && point->y >= 0 && point->x < width && point->y < height) {
-                points.push_back(*point);
-            }
+            Engine::GameObject& object = control->GetGameObject();
+            const auto point = query.TapPoint(object);
+            if (!point || point->x < 0 || point->y < 0 || point->x >= width || point->y >= height) continue;
+            if (SceneQuery::Receiver(session.Events().Raycast(*point)) != &object) continue;
+            controls.push_back({*point, &object.Name()});
         }
     }
-    return points;
+    return controls;
 }
 
 }  // namespace
@@ -98,9 +108,32 @@ std::string RandomUser::NextLine(const Session& session) {
 }
 
 std::string RandomUser::TapControl(const Session& session) {
-    const std::vector<glm::vec2> controls = ControlsInView(session);
+    const std::vector<Reachable> controls = ControlsInView(session);
     if (controls.empty()) return TapAnywhere(session);
-    const glm::vec2 point = controls[Below(controls.size())];
+    // Curious: first a kind of control, by name, the less tapped so far the likelier, then one of
+    // that kind. So what shows only for a while (a store's rows, the share offer, the directions
+    // prompt) gets its turn beside the buttons that are always there, and eight rows of one kind
+    // weigh as much as one button.
+    std::vector<std::string_view> names;
+    for (const Reachable& control : controls) {
+        if (std::find(names.begin(), names.end(), *control.name) == names.end()) names.push_back(*control.name);
+    }
+    std::vector<std::uint64_t> weights;
+    std::uint64_t total = 0;
+    for (const std::string_view name : names) {
+        const auto tapped = tapsByName_.find(name);
+        weights.push_back(CuriosityScale / (1 + (tapped == tapsByName_.end() ? 0 : tapped->second)));
+        total += weights.back();
+    }
+    std::uint64_t roll = Below(total);
+    std::size_t chosen = 0;
+    while (roll >= weights[chosen]) roll -= weights[chosen++];
+    std::vector<glm::vec2> ofKind;
+    for (const Reachable& control : controls) {
+        if (*control.name == names[chosen]) ofKind.push_back(control.point);
+    }
+    ++tapsByName_[std::string(names[chosen])];
+    const glm::vec2 point = ofKind[Below(ofKind.size())];
     return fmt::format("tap-at {:.0f} {:.0f}", point.x, point.y);
 }
 
@@ -129,7 +162,7 @@ std::string RandomUser::Permission() {
 }
 
 std::string RandomUser::Location() {
-    switch (Below(4)) {
+    switch (Below(8)) {
         case 0: return "location off";
         case 1: return "location fail";
         default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 
@@ -9,9 +10,10 @@ namespace Sim {
 class Session;
 
 // A seeded random user of the app: each call picks what they do next, from what the screen shows
-// now, as one scenario line. Mostly taps on the controls in view; also taps anywhere, drags,
-// twists, the back key, turns of the phone, moves of the AR camera, and changes of what the phone
-// answers (runtime permissions, location). The same seed and the same screens give the same lines.
+// now, as one scenario line. Mostly taps on the controls a finger can reach, the kinds tapped less
+// so far likelier; also taps anywhere, drags, twists, the back key, turns of the phone, moves of
+// the AR camera, waits, and changes of what the phone answers (runtime permissions, location),
+// which mostly let the app go on. The same seed and the same screens give the same lines.
 class RandomUser {
 public:
     explicit RandomUser(std::uint64_t seed) : random_(seed) {}
@@ -33,7 +35,11 @@ private:
     // Uniform in [low, high).
     double Between(double low, double high);
 
+    // A kind of control's weight among those in view is this over one more than its taps so far.
+    static constexpr std::uint64_t CuriosityScale = 1 << 20;
+
     std::mt19937_64 random_;
+    std::map<std::string, std::int64_t, std::less<>> tapsByName_;  // by the control object's name
 };
 
 }  // namespace Sim

@@ -68,6 +68,7 @@ public:
     // An InvalidOperationError before Load.
     Engine::Scene& GetScene() const;
     Engine::UI::EventSystem& Events() { return events_; }
+    const Engine::UI::EventSystem& Events() const { return events_; }
     Engine::RenderSystem& Renderer() { return render_; }
     // Every log line since the session was made, loading included.
     const Engine::LogRecorder& Logs() const { return logs_; }

@@ -1,8 +1,10 @@
 #include "sim/SoakWalk.h"
 
 #include "engine/core/EngineFaults.h"
+#include "engine/core/GameObject.h"
 #include "framework/navigation/PageEvents.h"
 #include "sim/ProcessMemory.h"
+#include "sim/SceneQuery.h"
 #include "sim/ScenarioError.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
@@ -10,10 +12,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Sim {
 
+namespace {
+
+std::string WalkName(const SoakOptions& options) {
+    return fmt::format("vantora soak --seed {} --steps {}", options.seed, options.steps);
+}
+
+}  // namespace
+
 SoakWalk::SoakWalk(SimulatedPhone& phone, SceneSource scenes, TraceWriter* trace, SoakOptions options)
-    : phone_(phone), scenes_(std::move(scenes)), trace_(trace), options_(std::move(options)), user_(options_.seed) {}
+    : phone_(phone), scenes_(std::move(scenes)), trace_(trace), options_(std::move(options)), user_(options_.seed) {
+    if (!options_.replayFile.empty()) replay_.emplace(options_.replayFile);
+}
 
 SoakWalk::~SoakWalk() {
     runner_.reset();
@@ -22,15 +36,19 @@ SoakWalk::~SoakWalk() {
 
 SoakReport SoakWalk::Run() {
     SoakReport report;
+    for (const SoakLandmark& landmark : options_.landmarks) report.landmarks.emplace_back(landmark.label, 0);
     const auto faultToken = Engine::EngineFaults::Reported().Add([this](const std::string& text) { faults_.push_back(text); });
     const auto pageToken = MVC::App::Navigation::PageEvents::Observed().Add(
         [&report](std::string_view page, MVC::App::Navigation::PageEvent event) {
             if (event == MVC::App::Navigation::PageEvent::Start) report.pages.emplace(page);
         });
+    const auto linkToken = phone_.App().OnOpenURL.Add([&report](const std::string&) { ++report.linksOpened; });
+    const auto nativeToken = phone_.Native().OnCall.Add([&report](const NativeCall& call) { ++report.nativeCalls[call.method]; });
     std::int64_t residentAtFifth = 0;
     for (std::int64_t step = 1; step <= options_.steps && !report.failure; ++step) {
         if (!session_ || session_->Ended()) StartVisit(report);
         if (!report.failure) report.failure = Play(user_.NextLine(*session_), step);
+        if (!report.failure) CountLandmarks(report);
         report.steps = step;
         if (step == 1) report.peakKbAtStart = ProcessMemory::PeakKb();
         if (step == std::max<std::int64_t>(1, options_.steps / 5)) residentAtFifth = ProcessMemory::ResidentKb();
@@ -42,8 +60,17 @@ SoakReport SoakWalk::Run() {
                                      growth);
     }
     report.visitLines = visitLines_;
+    phone_.Native().OnCall.Remove(nativeToken);
+    phone_.App().OnOpenURL.Remove(linkToken);
     MVC::App::Navigation::PageEvents::Observed().Remove(pageToken);
     Engine::EngineFaults::Reported().Remove(faultToken);
+    if (replay_) {
+        if (report.failure) {
+            replay_->Replace(ReplayScript(options_, report));
+        } else {
+            replay_->Remove();
+        }
+    }
     return report;
 }
 
@@ -53,44 +80,75 @@ void SoakWalk::StartVisit(SoakReport& report) {
     phone_.App().Relaunch();
     session_ = std::make_unique<Session>(phone_, scenes_, trace_);
     runner_ = std::make_unique<ScenarioRunner>(*session_, RunnerOptions{.defaultScene = options_.scene}, runnerReport_);
+    runner_->OnTap.Add([this](const std::string&, const Engine::GameObject* receiver) {
+        tapped_ = receiver ? receiver->Name() : "";
+    });
     ++report.visits;
     visitLines_.clear();
+    if (replay_) {
+        replay_->BeginVisit(fmt::format(
+            "# {}: visit {} from step {}; the process ended inside the last line below (a sanitizer's\n"
+            "# report or a crash). Earlier visits may have left settings in --data-dir.\n",
+            WalkName(options_), report.visits, report.steps + 1));
+    }
     // The SDK's answer is set before the scene starts; the visit begins with both.
     for (const std::string& line : {user_.AnalyticsLine(), "start " + options_.scene}) {
-        if (auto failure = Play(line, report.steps)) {
-            report.failure = std::move(failure);
+        if (auto failure = Play(line, 0)) {
+            report.failure = fmt::format("step {}: {}", report.steps + 1, *failure);
             return;
         }
     }
 }
 
 std::optional<std::string> SoakWalk::Play(const std::string& line, std::int64_t step) {
-    visitLines_.push_back(line);
+    // Written down before it plays: a process that dies in the step leaves it as the last line.
+    visitLines_.push_back(step > 0 ? fmt::format("{:<32}# step {}", line, step) : line);
+    if (replay_) replay_->Add(visitLines_.back());
     std::vector<ScenarioCommand> commands;
     try {
         commands = ScenarioParser::Parse(line);
     } catch (const ScenarioError& error) {
-        return fmt::format("step {}: the walk wrote a line that does not parse: {}", step, error.what());
+        return fmt::format("the walk wrote a line that does not parse: {}", error.what());
     }
     for (ScenarioCommand& command : commands) command.line = static_cast<int>(visitLines_.size());
+    command_ = commands.empty() ? "" : std::string(commands.front().Name());
+    tapped_.clear();
     runnerReport_.str("");
     const RunStatus status = runner_->Run(commands);
     // A line the app ended in the middle of (the back button of the first page) ends the visit.
     if (status == RunStatus::Failed && session_->Ended() && faults_.empty()) return std::nullopt;
+    const std::string where = step > 0 ? fmt::format("step {}: ", step) : "";
     if (status != RunStatus::Passed) {
-        std::string report = runnerReport_.str();
-        while (!report.empty() && report.back() == '\n') report.pop_back();
-        return fmt::format("step {}: {}", step, report);
+        std::string what = runnerReport_.str();
+        while (!what.empty() && what.back() == '\n') what.pop_back();
+        return where + what;
     }
-    if (!faults_.empty()) return fmt::format("step {}: {}: {}", step, line, faults_.front());
+    if (!faults_.empty()) return fmt::format("{}{}: {}", where, line, faults_.front());
     return std::nullopt;
+}
+
+void SoakWalk::CountLandmarks(SoakReport& report) const {
+    if (!session_->IsLoaded()) return;
+    const SceneQuery query(session_->GetScene());
+    for (std::size_t i = 0; i < options_.landmarks.size(); ++i) {
+        const SoakLandmark& landmark = options_.landmarks[i];
+        if (!landmark.after.empty() && landmark.after != command_) continue;
+        if (!landmark.tapped.empty() && landmark.tapped != tapped_) continue;
+        const bool shown = std::all_of(landmark.shows.begin(), landmark.shows.end(), [&](const std::string& name) {
+            for (int index = 1; const Engine::GameObject* object = query.Find({name, index}); ++index) {
+                if (SceneQuery::IsVisible(*object)) return true;
+            }
+            return false;
+        });
+        if (shown) ++report.landmarks[i].second;
+    }
 }
 
 std::string SoakWalk::ReplayScript(const SoakOptions& options, const SoakReport& report) {
     std::string script = fmt::format(
-        "# vantora soak --seed {} --steps {}: failed at step {} of visit {}:\n#   {}\n"
+        "# {}: failed at step {} of visit {}:\n#   {}\n"
         "# The visit's lines from its start; earlier visits may have left settings in --data-dir.\n",
-        options.seed, options.steps, report.steps, report.visits, report.failure.value_or("no fault"));
+        WalkName(options), report.steps, report.visits, report.failure.value_or("no fault"));
     for (const std::string& line : report.visitLines) script += line + '\n';
     return script;
 }

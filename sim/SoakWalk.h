@@ -2,13 +2,18 @@
 
 #include "sim/RandomUser.h"
 #include "sim/Session.h"
+#include "sim/SoakLandmark.h"
+#include "sim/SoakReplay.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Sim {
@@ -24,6 +29,11 @@ struct SoakOptions {
     // Resident memory may grow by this much from a fifth of the walk to its end before the walk
     // counts it as memory that keeps growing.
     std::int64_t growthLimitKb = 512 * 1024;
+    // The places the report counts, in the order it lists them.
+    std::vector<SoakLandmark> landmarks = {};
+    // Where the current visit's replay is kept as the walk goes; none when empty. It stays only
+    // when the walk found a fault or the process ended inside a step.
+    std::filesystem::path replayFile = {};
 };
 
 // What a walk came to.
@@ -31,6 +41,10 @@ struct SoakReport {
     std::int64_t steps = 0;   // played, the failing one included
     std::int64_t visits = 0;  // times the app was started (it ends when the back key leaves it)
     std::set<std::string> pages;  // the page classes that started
+    // Each landmark's label with the steps after which it held, in the options' order.
+    std::vector<std::pair<std::string, std::int64_t>> landmarks;
+    std::int64_t linksOpened = 0;
+    std::map<std::string, std::int64_t> nativeCalls;  // by method
     std::int64_t peakKbAtStart = 0;  // the process's peak resident memory after the first step
     std::int64_t peakKbAtEnd = 0;
     std::optional<std::string> failure;
@@ -54,19 +68,24 @@ public:
 
 private:
     void StartVisit(SoakReport& report);
-    // Plays one line; what went wrong, if anything.
+    // Plays one line; what went wrong, if anything. `step` is 0 for the lines that start a visit.
     std::optional<std::string> Play(const std::string& line, std::int64_t step);
+    void CountLandmarks(SoakReport& report) const;
 
     SimulatedPhone& phone_;
     SceneSource scenes_;
     TraceWriter* trace_;
     SoakOptions options_;
     RandomUser user_;
+    std::optional<SoakReplay> replay_;
     std::unique_ptr<Session> session_;
     std::unique_ptr<ScenarioRunner> runner_;
     std::ostringstream runnerReport_;
     std::vector<std::string> faults_;
     std::vector<std::string> visitLines_;
+    // What the last line was and what its touch went to, for the landmarks.
+    std::string command_;
+    std::string tapped_;
 };
 
 }  // namespace Sim

@@ -4,8 +4,13 @@
 #include "sim/SoakWalk.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace Sim::Testing {
@@ -22,6 +27,31 @@ protected:
     }
 };
 
+// Ends the process at once, as a sanitizer's report does: nothing unwinds, nothing is flushed.
+class DiesAtFrame : public Engine::Component {
+public:
+    std::int64_t frame = 0;
+
+protected:
+    void Update() override {
+        if (Engine::Time::FrameCount() == frame) std::abort();
+    }
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 class SoakWalkTest : public SimFixture {
 protected:
     SoakWalkTest() {
@@ -33,8 +63,24 @@ protected:
     }
 
     SoakReport Walk(std::int64_t steps, std::uint64_t seed, std::string scene = "walk") {
-        SoakWalk walk(phone_, Scenes(), &trace_, {.steps = steps, .seed = seed, .scene = std::move(scene)});
+        return Walk({.steps = steps, .seed = seed, .scene = std::move(scene)});
+    }
+    SoakReport Walk(SoakOptions options) {
+        SoakWalk walk(phone_, Scenes(), &trace_, std::move(options));
         return walk.Run();
+    }
+    // The tap-at lines a user writes on the scene, in 400 tries.
+    std::vector<std::string> Taps(const std::string& scene, std::uint64_t seed) {
+        Session& session = MakeSession();
+        session.Load(scene);
+        session.RunFrame();
+        RandomUser user(seed);
+        std::vector<std::string> taps;
+        for (int i = 0; i < 400; ++i) {
+            std::string line = user.NextLine(session);
+            if (line.starts_with("tap-at ")) taps.push_back(std::move(line));
+        }
+        return taps;
     }
 
     SceneSource Scenes() {
@@ -91,6 +137,90 @@ TEST_F(SoakWalkTest, AnExceptionFromTheAppStopsTheWalkWithAReplayOfTheVisit) {
     ASSERT_GE(report.visitLines.size(), 3u);
     EXPECT_EQ(report.visitLines[0].rfind("analytics ", 0), 0u);
     EXPECT_EQ(report.visitLines[1], "start fragile");
+}
+
+TEST_F(SoakWalkTest, ControlsUnderAnOverlayAreNotAimedAt) {
+    AddScene("covered", [](Engine::Scene& scene) {
+        Engine::GameObject& canvas = MakeCanvas(scene);
+        MakeButton(canvas, "Under", {100, 100, 300, 200}, "Under");
+        MakeBox(canvas, "Shade", {0, 0, 1080, 1200});
+        MakeButton(canvas, "Over", {600, 1500, 300, 200}, "Over");
+    });
+    const std::vector<std::string> taps = Taps("covered", 3);
+    EXPECT_THAT(taps, testing::Contains("tap-at 750 1600")) << "the Over button's centre";
+    EXPECT_THAT(taps, testing::Not(testing::Contains("tap-at 250 200"))) << "the Under button lies beneath the shade";
+}
+
+TEST_F(SoakWalkTest, AControlTappedLessSoFarIsLikelier) {
+    // Ten rows of one name and one search button: a user picking among the eleven alike would tap
+    // the search button about one time in eleven.
+    AddScene("rows", [](Engine::Scene& scene) {
+        Engine::GameObject& canvas = MakeCanvas(scene);
+        for (int row = 0; row < 10; ++row) MakeButton(canvas, "Row", {0, 200.0f * row, 500, 150}, "Row");
+        MakeButton(canvas, "Search", {600, 100, 300, 150}, "Search");
+    });
+    const std::vector<std::string> taps = Taps("rows", 4);
+    const auto search = std::count(taps.begin(), taps.end(), "tap-at 750 175");
+    EXPECT_GT(search * 3, static_cast<std::ptrdiff_t>(taps.size())) << search << " of " << taps.size();
+}
+
+TEST_F(SoakWalkTest, TheReportCountsTheStepsAtEachLandmarkInOrder) {
+    const SoakReport report = Walk({.steps = 300,
+                                    .seed = 5,
+                                    .scene = "walk",
+                                    .landmarks = {{.label = "next tapped", .after = "tap-at", .tapped = "Next"},
+                                                  {.label = "both shown", .shows = {"Next", "Close"}},
+                                                  {.label = "never", .shows = {"Next", "Elsewhere"}}}});
+    ASSERT_FALSE(report.failure) << *report.failure;
+    ASSERT_EQ(report.landmarks.size(), 3u);
+    EXPECT_EQ(report.landmarks[0].first, "next tapped");
+    EXPECT_GT(report.landmarks[0].second, 0);
+    EXPECT_LT(report.landmarks[0].second, report.landmarks[1].second);
+    EXPECT_EQ(report.landmarks[1].second, report.steps) << "both buttons always show";
+    EXPECT_EQ(report.landmarks[2], (std::pair<std::string, std::int64_t>("never", 0)));
+}
+
+TEST_F(SoakWalkTest, TheReplayFileStaysOnlyForAFault) {
+    const TempFolder folder;
+    const std::filesystem::path replay = folder.Path() / "soak-seed-5.scn";
+    std::ofstream(replay) << "# an earlier walk's\n";
+    EXPECT_FALSE(Walk({.steps = 50, .seed = 5, .scene = "walk", .replayFile = replay}).failure);
+    EXPECT_FALSE(std::filesystem::exists(replay));
+
+    AddScene("fragile", [](Engine::Scene& scene) {
+        MakeButton(MakeCanvas(scene), "Next", {100, 100, 300, 200}, "Next");
+        scene.CreateObject("Set").AddComponent<FailsAtFrame>().frame = 40;
+    });
+    const SoakOptions options{.steps = 1000, .seed = 9, .scene = "fragile", .replayFile = replay};
+    const SoakReport report = Walk(options);
+    ASSERT_TRUE(report.failure);
+    EXPECT_EQ(ReadFile(replay), SoakWalk::ReplayScript(options, report));
+}
+
+TEST_F(SoakWalkTest, AProcessThatDiesInAStepLeavesTheVisitUpToThatStep) {
+    AddScene("doomed", [](Engine::Scene& scene) {
+        MakeButton(MakeCanvas(scene), "Next", {100, 100, 300, 200}, "Next");
+        scene.CreateObject("Set").AddComponent<DiesAtFrame>().frame = 40;
+    });
+    const TempFolder folder;
+    const std::filesystem::path replay = folder.Path() / "soak-seed-9.scn";
+    EXPECT_DEATH(Walk({.steps = 1000, .seed = 9, .scene = "doomed", .replayFile = replay}), "");
+
+    // The same walk in this process, stopped by an exception at that frame instead, says which
+    // step that was.
+    AddScene("doomed", [](Engine::Scene& scene) {
+        MakeButton(MakeCanvas(scene), "Next", {100, 100, 300, 200}, "Next");
+        scene.CreateObject("Set").AddComponent<FailsAtFrame>().frame = 40;
+    });
+    const SoakReport report = Walk(1000, 9, "doomed");
+    ASSERT_TRUE(report.failure);
+    const std::vector<std::string> lines = Lines(ReadFile(replay));
+    ASSERT_EQ(lines.size(), report.visitLines.size() + 2) << ReadFile(replay);
+    EXPECT_EQ(lines[0],
+              "# vantora soak --seed 9 --steps 1000: visit 1 from step 1; the process ended inside the last line below "
+              "(a sanitizer's");
+    EXPECT_EQ(std::vector(lines.begin() + 2, lines.end()), report.visitLines);
+    EXPECT_THAT(lines.back(), testing::EndsWith(fmt::format("# step {}", report.steps)));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "sim/SoakWalk.h"
 #include "sim/StepNarrator.h"
 #include "sim/TraceWriter.h"
+#include "tools/vantora/AppLandmarks.h"
 #include "tools/vantora/EntryOverride.h"
 #include "tools/vantora/RegisterAppTypes.h"
 #include "window/PhoneWindow.h"
@@ -167,36 +168,41 @@ std::unique_ptr<Sim::TraceWriter> OpenTrace(const PlayOptions& options, std::ofs
     return std::make_unique<Sim::TraceWriter>(file, options.traceFile->string());
 }
 
-// The random walk; prints its figures, and on a fault writes the failing visit as a scenario under
-// --out. Returns the exit code.
-int Soak(const PlayOptions& options, const Sim::SoakOptions& soak) {
+// The random walk; prints its figures. The failing visit's replay is kept under --out as the walk
+// goes, so that it stays there too when the process dies inside a step. Returns the exit code.
+int Soak(const PlayOptions& options, Sim::SoakOptions soak) {
     RequireFolder(options.contentDir, options.contentSource);
     const Sim::PhoneSettings phoneSettings = PhoneFor(options);
     CreateDataDir(options);
+    std::error_code error;
+    fs::create_directories(options.outDir, error);
+    if (error) throw UsageError(fmt::format("--out: cannot create {}: {}", options.outDir.string(), error.message()));
     std::ofstream traceFile;
     std::unique_ptr<Sim::TraceWriter> trace = OpenTrace(options, traceFile);
 
     Engine::Resources::SetContentRoot(options.contentDir);
     Engine::Log::SetConsoleEnabled(false);
+    soak.landmarks = AppLandmarks();
+    soak.replayFile = options.outDir / fmt::format("soak-seed-{}.scn", soak.seed);
     Sim::SimulatedPhone phone(phoneSettings);
     Sim::SoakWalk walk(phone, ScenesFor(options), trace.get(), soak);
     const Sim::SoakReport report = walk.Run();
     std::string pages;
     for (const std::string& page : report.pages) pages += (pages.empty() ? "" : ", ") + page;
+    std::string places;
+    for (const auto& [label, steps] : report.landmarks) places += fmt::format("{}{} {}", places.empty() ? "" : ", ", label, steps);
+    std::string natives;
+    for (const auto& [method, calls] : report.nativeCalls) natives += fmt::format(", {} {}", method, calls);
     std::cout << fmt::format("vantora soak: seed {}, {} steps of {}, {} visits\n", soak.seed, report.steps, soak.steps,
                              report.visits)
               << fmt::format("pages reached ({}): {}\n", report.pages.size(), pages)
+              << fmt::format("steps at each place: {}\n", places)
+              << fmt::format("links opened: {}; native calls:{}\n", report.linksOpened, natives.empty() ? " none" : natives.substr(1))
               << fmt::format("peak memory: {} MiB after the first step, {} MiB at the end\n",
                              report.peakKbAtStart / 1024, report.peakKbAtEnd / 1024);
     if (!report.failure) return 0;
     std::cout << "fault: " << *report.failure << '\n';
-    const fs::path replay = options.outDir / fmt::format("soak-seed-{}.scn", soak.seed);
-    std::error_code error;
-    fs::create_directories(options.outDir, error);
-    std::ofstream out(replay, std::ios::binary | std::ios::trunc);
-    out << Sim::SoakWalk::ReplayScript(soak, report);
-    if (!out) throw UsageError(fmt::format("--out: cannot write {}: {}", replay.string(), std::strerror(errno)));
-    std::cout << "replay: vantora run " << replay.string() << '\n';
+    std::cout << "replay: vantora run " << soak.replayFile.string() << '\n';
     return static_cast<int>(Sim::RunStatus::Failed);
 }
 
