@@ -95,9 +95,16 @@ Engine::Routine FadeTransition::FadeOut(Engine::Ref<Core::View> view, std::share
         co_yield Engine::Wait::NextFrame{};
         co_return;
     }
+    // Another transition's fade-in may still raise the alpha as fast as this lowers it (a page left
+    // while it arrives); the fade-out then ends when its time is up, or the view would never go.
+    const double end = Engine::Time::SinceStart() + static_cast<double>(effects->alphaBefore * fadeOutTime);
     while (true) {
         auto& group = GetOrAddComponent<CanvasGroup>(*view);
         if (group.Alpha() <= 0) break;
+        if (Engine::Time::SinceStart() > end) {
+            group.SetAlpha(0);
+            break;
+        }
         group.SetAlpha(group.Alpha() - Engine::Time::DeltaTime() / fadeOutTime);
         co_yield Engine::Wait::NextFrame{};
     }

@@ -139,6 +139,22 @@ TEST_F(TransitionTest, AFadeOutLeavesTheTextureImagesOff) {
     EXPECT_NEAR(took, 0.3, 2 * loop->FrameTime());
 }
 
+// A page left while it still fades in: the arriving fade raises the alpha by as much as the
+// leaving one lowers it, and the outro, with the page and its view, used to last for ever.
+TEST_F(TransitionTest, AFadeOutEndsInItsTimeWhileAnotherFadeStillFadesTheViewIn) {
+    auto& view = MakeView();
+    auto arriving = std::make_shared<FadeTransition>(0.5f);
+    auto leaving = std::make_shared<FadeTransition>(0.5f);
+    arriving->Intro(view);
+    loop->RunFor(0.1);
+    bool left = false;
+    leaving->Outro(view, [&] { left = true; });
+    const double took = RunUntil([&] { return left; });
+    EXPECT_TRUE(left);
+    EXPECT_EQ(Alpha(view), 0.0f);
+    EXPECT_NEAR(took, 0.5 * 0.2, 3 * loop->FrameTime()) << "the alpha the intro had reached, faded at its pace";
+}
+
 TEST_F(TransitionTest, AFadeGivesAViewWithoutACanvasGroupOne) {
     WriteResource("Probe/NoGroup", R"({"name": "Bare", "ui": true, "components": [{"type": "ProbeView"}]})");
     auto prefab = Engine::Resources::Load<Engine::ObjectTemplate>("Probe/NoGroup");
