@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Sim {
@@ -83,6 +84,7 @@ std::string RandomUser::AnalyticsLine() {
 }
 
 std::string RandomUser::NextLine(const Session& session) {
+    if (std::exchange(watching_, false)) return fmt::format("wait {:.2f}", Between(0.3, 2));
     int roll = static_cast<int>(Below(100));
     Act act = Act::Wait;
     for (const auto& [kind, weight] : Weights) {
@@ -133,6 +135,8 @@ std::string RandomUser::TapControl(const Session& session) {
         if (*control.name == names[chosen]) ofKind.push_back(control.point);
     }
     ++tapsByName_[std::string(names[chosen])];
+    // Now and then they watch what the tap does: a prompt fading in, a search taking its second.
+    watching_ = Below(3) == 0;
     const glm::vec2 point = ofKind[Below(ofKind.size())];
     return fmt::format("tap-at {:.0f} {:.0f}", point.x, point.y);
 }
