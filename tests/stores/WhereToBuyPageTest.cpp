@@ -98,6 +98,11 @@ protected:
         }
         return events;
     }
+    // Neither of the prompt's buttons carries an action of a prompt opened before.
+    void ExpectNoPromptActions() const {
+        EXPECT_EQ(All("ProceedButton").at(0)->GetComponent<Engine::UI::Button>()->OnClick.Count(), 0u);
+        EXPECT_EQ(All("NavigationModalClose").at(0)->GetComponent<Engine::UI::Button>()->OnClick.Count(), 0u);
+    }
     // Searches with the permission granted, and waits for the list.
     void Search() {
         phone_.Permissions().Grant("android.permission.ACCESS_COARSE_LOCATION");
@@ -181,8 +186,7 @@ TEST_F(WhereToBuyPageTest, OnlyTheOpenPromptsStoreIsLinkedAndAClosedPromptLeaves
         Tap("NavigationModalClose");
         session_->RunFor(0.5);
     }
-    EXPECT_EQ(All("ProceedButton").at(0)->GetComponent<Engine::UI::Button>()->OnClick.Count(), 0u);
-    EXPECT_EQ(All("NavigationModalClose").at(0)->GetComponent<Engine::UI::Button>()->OnClick.Count(), 0u);
+    ExpectNoPromptActions();
     Tap("LocationButton", 2);
     session_->RunFor(0.5);
     Tap("ProceedButton");
@@ -212,8 +216,7 @@ TEST_F(WhereToBuyPageTest, AStoreTappedWhileThePromptFadesInTakesThePromptOver) 
                 testing::ElementsAre("https://www.google.com/maps/dir//43.6479,-79.4/@43.6479,-79.4/"));
     Tap("NavigationModalClose");
     session_->RunFor(0.5);
-    EXPECT_EQ(All("ProceedButton").at(0)->GetComponent<Engine::UI::Button>()->OnClick.Count(), 0u);
-    EXPECT_EQ(All("NavigationModalClose").at(0)->GetComponent<Engine::UI::Button>()->OnClick.Count(), 0u);
+    ExpectNoPromptActions();
 }
 
 TEST_F(WhereToBuyPageTest, ATurnBuildsTheViewAgainWithTheSizeKeptAndNoStores) {
