@@ -26,6 +26,8 @@ using Sim::RunStatus;
 
 constexpr const char* NoLine = "WhereToBuy initialized without argument Bundle. Getting Default";
 constexpr const char* NoSize = "WhereToBuy initialized without size key or valid size. Getting Default";
+// The third store listed for the Lumen at 85 inches from the phone's default position.
+constexpr const char* ThirdStoresDirections = "https://www.google.com/maps/dir//43.6479,-79.4/@43.6479,-79.4/";
 
 // The app on the simulated phone, started on the listing (the development entry), with the page
 // opened on top of it by code, as the AR page's details button opens it.
@@ -97,6 +99,14 @@ protected:
             events.push_back(text);
         }
         return events;
+    }
+    // Proceeds in the open prompt, then closes it; the links opened so far.
+    std::vector<std::string> ProceedAndClose() {
+        Tap("ProceedButton");
+        std::vector<std::string> opened = phone_.App().OpenedLinks();
+        Tap("NavigationModalClose");
+        session_->RunFor(0.5);
+        return opened;
     }
     // Neither of the prompt's buttons carries an action of a prompt opened before.
     void ExpectNoPromptActions() const {
@@ -189,11 +199,7 @@ TEST_F(WhereToBuyPageTest, OnlyTheOpenPromptsStoreIsLinkedAndAClosedPromptLeaves
     ExpectNoPromptActions();
     Tap("LocationButton", 2);
     session_->RunFor(0.5);
-    Tap("ProceedButton");
-    EXPECT_THAT(phone_.App().OpenedLinks(),
-                testing::ElementsAre("https://www.google.com/maps/dir//43.6479,-79.4/@43.6479,-79.4/"));
-    Tap("NavigationModalClose");
-    session_->RunFor(0.5);
+    EXPECT_THAT(ProceedAndClose(), testing::ElementsAre(ThirdStoresDirections));
     std::vector<std::string> prompts;
     for (const std::string& event : Events()) {
         if (event.starts_with("MapPrompt")) prompts.push_back(event);
@@ -211,11 +217,7 @@ TEST_F(WhereToBuyPageTest, AStoreTappedWhileThePromptFadesInTakesThePromptOver) 
     session_->RunFor(0.1);
     Tap("LocationButton", 2);
     session_->RunFor(0.5);
-    Tap("ProceedButton");
-    EXPECT_THAT(phone_.App().OpenedLinks(),
-                testing::ElementsAre("https://www.google.com/maps/dir//43.6479,-79.4/@43.6479,-79.4/"));
-    Tap("NavigationModalClose");
-    session_->RunFor(0.5);
+    EXPECT_THAT(ProceedAndClose(), testing::ElementsAre(ThirdStoresDirections));
     ExpectNoPromptActions();
 }
 
