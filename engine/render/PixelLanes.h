@@ -65,8 +65,11 @@ inline Words LoadWords(const std::uint8_t* from) {
 }
 inline void Store(std::uint8_t* to, Words lanes) { std::memcpy(to, &lanes, sizeof lanes); }
 
+inline bool Any(Ints mask) { return (mask[0] | mask[1] | mask[2] | mask[3]) != 0; }
+
 // PixelBlend::Over in each lane: premultiplied sources over the pixels beneath.
 inline Words Over(Words beneath, Words source) {
+    if (!Any(reinterpret_cast<Ints>((source >> 24) != 255u))) return source;  // opaque: covers what is beneath
     const Words factor = 255u - (source >> 24);
     const std::uint32_t lanes = 0x00FF00FF, half = 0x00800080;
     Words rb = (beneath & lanes) * factor + half;
@@ -76,6 +79,5 @@ inline Words Over(Words beneath, Words source) {
     return source + (rb | (ga << 8));
 }
 
-inline bool Any(Ints mask) { return (mask[0] | mask[1] | mask[2] | mask[3]) != 0; }
 
 }  // namespace Engine::PixelLanes
