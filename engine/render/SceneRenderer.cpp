@@ -23,13 +23,21 @@ void SceneRenderer::DrawFrame(const Scene& scene, FrameBuffer& screen) {
 
     const ScenePass::Contents contents = ScenePass::Gather(scene);
     const std::optional<std::uint64_t> look = SceneLook::Of(contents, *feed_, screen.Width(), screen.Height());
-    if (look && look == keptLook_ && kept_.Width() == screen.Width() && kept_.Height() == screen.Height()) {
+    const bool reused =
+        look && look == keptLook_ && kept_.Width() == screen.Width() && kept_.Height() == screen.Height();
+    if (reused) {
         screen.Pixels() = kept_;
     } else {
         DrawFeedAndCameras(contents, screen);
-        keptLook_ = look;
-        if (look) kept_ = screen.Pixels();
+        // While the picture changes in frame after frame (a set being turned), a copy of each would
+        // go unused: it is kept after a frame that drew nothing new, or once it shows again.
+        if (!previousDrawn_ || look == previousLook_) {
+            keptLook_ = look;
+            if (look) kept_ = screen.Pixels();
+        }
     }
+    previousDrawn_ = !reused;
+    previousLook_ = look;
 
     canvasPass_.Draw(scene, PainterFor(screen));
 }

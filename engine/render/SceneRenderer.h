@@ -56,6 +56,9 @@ private:
     // The screen after the feed and the cameras, as of the last frame that drew them, and its look.
     Picture kept_;
     std::optional<std::uint64_t> keptLook_;
+    // The last frame's look, and whether it was drawn rather than copied from kept_.
+    std::optional<std::uint64_t> previousLook_;
+    bool previousDrawn_ = false;
 };
 
 }  // namespace Engine

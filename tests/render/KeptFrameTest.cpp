@@ -103,6 +103,22 @@ TEST_F(KeptFrameTest, AnythingThatChangesThePictureDrawsItAgain) {
     }
 }
 
+// While the picture changes in every frame no copy of it is kept; once it stays, one more frame is
+// drawn and kept, and the frames after it are copies.
+TEST_F(KeptFrameTest, APictureChangingInEveryFrameIsKeptOnceItStays) {
+    render.Snapshot();
+    for (int frame = 1; frame <= 3; ++frame) {
+        quad->GetTransform().Rotate({0, 0, 1}, 10);
+        EXPECT_EQ(render.Snapshot().Pixels(), Fresh()) << "turning, frame " << frame;
+        EXPECT_EQ(counting.draws, 1 + frame);
+    }
+    EXPECT_EQ(render.Snapshot().Pixels(), Fresh());
+    EXPECT_EQ(counting.draws, 5) << "the first still frame is drawn again, to be kept";
+    EXPECT_EQ(render.Snapshot().Pixels(), Fresh());
+    render.Snapshot();
+    EXPECT_EQ(counting.draws, 5) << "then copied";
+}
+
 // Canvases are drawn in every frame on top of what was kept.
 TEST_F(KeptFrameTest, TheCanvasesAreDrawnOverAKeptFrame) {
     render.Snapshot();
