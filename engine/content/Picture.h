@@ -36,6 +36,7 @@ public:
     const std::uint8_t* Row(int y) const { return Bytes().data() + RowOffset(y); }
 
     // Row y as one 32-bit word per pixel, bytes in the order above.
+    std::uint32_t* RowWords(int y) { return pixels_.data() + RowOffset(y) / 4; }
     const std::uint32_t* RowWords(int y) const { return pixels_.data() + RowOffset(y) / 4; }
 
     std::span<std::uint8_t> Bytes();

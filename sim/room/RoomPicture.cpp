@@ -19,27 +19,47 @@ constexpr float FarDistance = 60.0f;
 // Sizes kept before the oldest is dropped: the screen, turned or not, and a capture texture.
 constexpr std::size_t MaxShots = 3;
 
+constexpr std::uint32_t Lanes = 0x00FF00FF;
+
+// One output pixel from the row blends of its nearer and farther source column: 3 near + far.
+std::uint32_t BlendColumns(std::uint32_t nearRedBlue, std::uint32_t farRedBlue, std::uint32_t nearGreen,
+                           std::uint32_t farGreen) {
+    const std::uint32_t redBlue = ((3 * nearRedBlue + farRedBlue + 0x00080008) >> 4) & Lanes;
+    const std::uint32_t green = (3 * nearGreen + farGreen + 8) >> 4;
+    return redBlue | (green << 8) | 0xFF000000u;
+}
+
 // Doubles `half` into `full` (whose size is at most twice half's) by blending each output pixel's
-// four nearest source pixels 9:3:3:1, which is bilinear filtering at exactly twice the size.
-void ScaleUpTwice(const Engine::Picture& half, Engine::Picture& full) {
-    const int lastX = half.Width() - 1, lastY = half.Height() - 1;
+// four nearest source pixels 9:3:3:1, which is bilinear filtering at exactly twice the size. The
+// sum 9a + 3b + 3c + d is taken as 3 (3a + c) + (3b + d), with the two rows blended once per source
+// column into `columns`: red and blue (16 bits each) in its first half, green in its second, each
+// with the edge column repeated at both ends.
+void ScaleUpTwice(const Engine::Picture& half, Engine::Picture& full, std::vector<std::uint32_t>& columns) {
+    const int width = half.Width(), lastY = half.Height() - 1;
+    const auto padded = static_cast<std::size_t>(width) + 2;
+    columns.resize(padded * 2);
+    std::uint32_t* redBlue = columns.data();
+    std::uint32_t* green = columns.data() + padded;
     for (int y = 0; y < full.Height(); ++y) {
         // Output row y lies a quarter of a source row from row y / 2, toward its odd neighbour.
         const int near = y / 2, far = std::clamp(y % 2 == 0 ? near - 1 : near + 1, 0, lastY);
-        const std::uint8_t* rowNear = half.Row(near);
-        const std::uint8_t* rowFar = half.Row(far);
-        std::uint8_t* out = full.Row(y);
-        for (int x = 0; x < full.Width(); ++x, out += 4) {
-            const int nearX = x / 2, farX = std::clamp(x % 2 == 0 ? nearX - 1 : nearX + 1, 0, lastX);
-            const std::uint8_t* a = rowNear + nearX * 4;
-            const std::uint8_t* b = rowNear + farX * 4;
-            const std::uint8_t* c = rowFar + nearX * 4;
-            const std::uint8_t* d = rowFar + farX * 4;
-            for (int channel = 0; channel < 3; ++channel) {
-                out[channel] =
-                    static_cast<std::uint8_t>((9 * a[channel] + 3 * b[channel] + 3 * c[channel] + d[channel] + 8) >> 4);
-            }
-            out[3] = 255;
+        const std::uint32_t* rowNear = half.RowWords(near);
+        const std::uint32_t* rowFar = half.RowWords(far);
+        for (int x = 0; x < width; ++x) {
+            redBlue[x + 1] = 3 * (rowNear[x] & Lanes) + (rowFar[x] & Lanes);
+            green[x + 1] = 3 * ((rowNear[x] >> 8) & 0xFF) + ((rowFar[x] >> 8) & 0xFF);
+        }
+        redBlue[0] = redBlue[1], green[0] = green[1];
+        redBlue[width + 1] = redBlue[width], green[width + 1] = green[width];
+        // Output columns 2k and 2k + 1 lie a quarter of a source column either side of column k.
+        std::uint32_t* out = full.RowWords(y);
+        const int pairs = full.Width() / 2;
+        for (int k = 0; k < pairs; ++k) {
+            out[2 * k] = BlendColumns(redBlue[k + 1], redBlue[k], green[k + 1], green[k]);
+            out[2 * k + 1] = BlendColumns(redBlue[k + 1], redBlue[k + 2], green[k + 1], green[k + 2]);
+        }
+        if (full.Width() % 2 != 0) {
+            out[2 * pairs] = BlendColumns(redBlue[pairs + 1], redBlue[pairs], green[pairs + 1], green[pairs]);
         }
     }
 }
@@ -57,7 +77,8 @@ void RoomPicture::Draw(const Engine::Pose& camera, float fieldOfView, Engine::Fr
         shots_.push_back({camera, fieldOfView,
                           Engine::FrameBuffer((target.Width() + 1) / 2, (target.Height() + 1) / 2,
                                               Engine::FrameBuffer::Depth::Float),
-                          Engine::FrameBuffer(target.Width(), target.Height())});
+                          Engine::FrameBuffer(target.Width(), target.Height()),
+                          {}});
         shot = shots_.end() - 1;
         Render(*shot);
     } else if (shot->camera != camera || shot->fieldOfView != fieldOfView) {
@@ -87,7 +108,7 @@ void RoomPicture::Render(Shot& shot) const {
         const Engine::MeshShading shading{.texture = &face.picture, .cull = Engine::CullMode::Back};
         rasterizer.DrawQuad(projector, clip, false, shading);
     }
-    ScaleUpTwice(picture.Pixels(), shot.picture.Pixels());
+    ScaleUpTwice(picture.Pixels(), shot.picture.Pixels(), shot.columns);
 }
 
 }  // namespace Sim

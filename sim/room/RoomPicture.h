@@ -5,6 +5,7 @@
 #include "engine/render/FrameBuffer.h"
 #include "sim/room/RoomBaker.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,7 @@ private:
         float fieldOfView;
         Engine::FrameBuffer halfSize;  // what the camera takes
         Engine::FrameBuffer picture;   // as the screen shows it
+        std::vector<std::uint32_t> columns;  // the scale-up's room for one row
     };
 
     void Render(Shot& shot) const;
