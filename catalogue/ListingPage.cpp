@@ -95,6 +95,13 @@ void ListingPage::LoadDevicesList() {
     }
     const glm::vec2 size = View->ListView->SizeDelta();
     View->ListView->SetSizeDelta({size.x, static_cast<float>(RowHeight * rows)});
+    if (View->RangeHeading) View->RangeHeading->SetText(RangeHeadingText());
+}
+
+std::string ListingPage::RangeHeadingText() const {
+    if (!filterSize && !filterResolution) return "All televisions";
+    const std::string lines = filterResolution ? fmt::format("{} televisions", *filterResolution) : "Televisions";
+    return filterSize ? fmt::format("{} at {}", lines, Filter::FormatSize(*filterSize)) : lines;
 }
 
 void ListingPage::ClearList() {

@@ -33,7 +33,7 @@ public:
     const std::optional<int>& FilterSize() const { return filterSize; }
     const std::optional<std::string>& FilterResolution() const { return filterResolution; }
 
-    // Rebuilds the list from the catalogue and the filter in force.
+    // Rebuilds the list from the catalogue and the filter in force, and says above it what it holds.
     void LoadDevicesList();
     void ClearList();
     void AddItem(const DeviceCollection& deviceCollection);
@@ -57,6 +57,8 @@ private:
     DeviceManager* GetDeviceManager();
     // The lines, or none without a catalogue.
     std::vector<std::shared_ptr<DeviceCollection>> Lines();
+    // "All televisions", or the televisions the filter in force lets through ("8K televisions at 85\"").
+    std::string RangeHeadingText() const;
     // The listed row's template instantiated as the list's last row, or null with an error line.
     Engine::GameObject* AddRow(const std::shared_ptr<Engine::ObjectTemplate>& prefab, const char* field);
 

@@ -7,6 +7,7 @@ void ListingView::DescribeFields(Engine::FieldVisitor& visitor) {
     visitor.Field("Header", Header);
     visitor.Field("ListView", ListView);
     visitor.Field("Details", Details);
+    visitor.Field("RangeHeading", RangeHeading);
     visitor.Field("Prefab", Prefab);
     visitor.Field("NoResultsPrefab", NoResultsPrefab);
     visitor.Field("Filter", Filter);
