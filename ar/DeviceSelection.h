@@ -15,7 +15,8 @@ class DeviceSizeButton;
 // The AR view's size selector: one button per size of a model line, made from an authored
 // template as children of its object. Vertical, it is a drop-down: closed, only the current size
 // shows, with an arrow; open, the other sizes show above it, largest first. Horizontal, every
-// size shows in a row with the current one highlighted. Each orientation's view has its own.
+// size shows (in a column at the landscape view's left edge) with the current one highlighted.
+// Each orientation's view has its own.
 class DeviceSelection : public Engine::Component {
 public:
     // Model name as given to LoadOptions, and the size picked.
