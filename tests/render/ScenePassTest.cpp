@@ -313,20 +313,20 @@ TEST_F(WorldTextTest, ALabelSeenFromBehindOrHiddenByAShapeIsNotDrawn) {
     }
 }
 
-// A label at no finite place (a transform gone to NaN or infinity) has no distance to size its
-// text by: it is left out, and the rest of the frame is drawn as usual.
-TEST_F(WorldTextTest, ALabelAtNoFinitePlaceIsLeftOutAndTheFrameStillDraws) {
+// A camera gone to no finite place (its transform NaN or infinite) sees labels at no finite
+// distance, which have no size to be drawn at: it leaves them out, and a camera drawn after it
+// still shows the label.
+TEST_F(WorldTextTest, ACameraAtNoFinitePlaceLeavesLabelsOutAndTheNextCameraDrawsThem) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-    const std::pair<const char*, glm::vec3> places[] = {
-        {"NaN", {0, nan, 3}}, {"infinitely far", {0, 0, inf}}, {"infinitely aside", {inf, 0, 3}}};
+    const std::pair<const char*, glm::vec3> places[] = {{"NaN", {0, nan, 0}}, {"infinitely far", {0, 0, -inf}}};
     for (const auto& [name, place] : places) {
         ClearScene();
-        MakeCamera();
-        MakeShape(MeshKind::Box, {0, 0, 5}, Color(0, 0, 1), {1, 1, 1});
-        MakeLabel(place);
+        MakeCamera(place, {0, 0, 0}, "Lost").SetDepth(-1);
+        MakeCamera().SetClearFlags(CameraClearFlags::DepthOnly);
+        MakeLabel({0, 0, 3});
         bool nearCentre = false;
-        EXPECT_EQ(YellowPixels(40, nearCentre), 0) << name;
-        EXPECT_GT(Pixel(20, 40).b, 100) << name << ": the box is still drawn";
+        EXPECT_GT(YellowPixels(12, nearCentre), 10) << name;
+        EXPECT_TRUE(nearCentre) << name;
     }
 }
 
