@@ -8,6 +8,7 @@
 #include "shell/OnboardView1.h"
 #include "shell/PlatormSpecificActive.h"
 #include "shell/SafeAreaFitter.h"
+#include "shell/SafeAreaFrame.h"
 #include "shell/VantoraApp.h"
 #include "shell/VantoraDevApp.h"
 #include "shell/VerticalSafeAreaFitter.h"
@@ -25,6 +26,7 @@ void RegisterShellTypes() {
     ComponentTypes::Register<OnboardView1>();
     ComponentTypes::Register<ColorSwapToggle>();
     ComponentTypes::Register<SafeAreaFitter>();
+    ComponentTypes::Register<SafeAreaFrame>();
     ComponentTypes::Register<VerticalSafeAreaFitter>();
     ComponentTypes::Register<PlatormSpecificActive>();
     ComponentTypes::Register<DisableOnAwake>();

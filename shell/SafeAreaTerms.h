@@ -19,6 +19,8 @@ struct SafeAreaTerms {
 
     static SafeAreaTerms Of(const Engine::Component& fitter);
 
+    bool operator==(const SafeAreaTerms&) const = default;
+
     bool WholeScreenIsSafe() const { return safe.width == screenWidth && safe.height == screenHeight; }
     // Anchors cannot be measured against a canvas without a size: false, after a warning naming
     // the fitter's object, which is then left as it is.

@@ -26,7 +26,8 @@ bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
 }
 
 // What the AR view covers and what it leaves free, after a set is hung, the picture taken and the
-// offer shown, in each orientation: the distance label in front of the set lies under no control.
+// offer shown, in each orientation: the distance label in front of the set lies under no control,
+// and the offer keeps to the top control band, beside the buttons there.
 class ARViewCoverTest : public ShellTests::ShellFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -110,6 +111,14 @@ TEST_P(ARViewCoverTest, TheViewingDistanceLiesUnderNoControl) {
     const Engine::Rect screen{0, 0, static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
     ASSERT_EQ(label.Intersect(screen), label) << "the label lies partly off the screen";
     for (const Control& control : Buttons()) EXPECT_FALSE(Overlap(label, control.rect)) << control.path;
+}
+
+TEST_P(ARViewCoverTest, TheOfferKeepsToTheTopBandBesideItsButtons) {
+    const Engine::Rect offer = Named("CaptureOffer")->Find("SafeArea/Panel")->GetComponent<Engine::UI::Image>()->ScreenRect();
+    const Engine::Rect menu = Named("MenuButton")->GetComponent<Engine::UI::Image>()->ScreenRect();
+    EXPECT_GE(offer.YMin(), menu.YMin() - 24) << "the offer reaches below the top band";
+    EXPECT_LE(offer.YMax(), menu.YMax() + 24) << "the offer reaches above the top band";
+    for (const Control& control : Buttons()) EXPECT_FALSE(Overlap(offer, control.rect)) << control.path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, ARViewCoverTest, ::testing::Values("portrait", "landscape-left", "landscape-right"));
