@@ -192,6 +192,9 @@ public:
     ~DrawnWorld() { Engine::Resources::UnloadAll(); }
 
     bool Placed() const { return Engine::FindFirstActive<TVHolderController>()->IsVisible(); }
+    // The room's picture and the labels' glyphs are made in the first frame drawn: steady frames
+    // are what the goal is about.
+    void WarmUp(Engine::FrameBuffer& target) { Draw(target); }
     void Draw(Engine::FrameBuffer& target) { session_.Renderer().Renderer().DrawFrame(session_.GetScene(), target); }
 
 private:
@@ -207,6 +210,7 @@ void BM_ARFrameDrawnStill(benchmark::State& state) {
     DrawnWorld world;
     if (!world.Placed()) return state.SkipWithError("the set was not placed");
     Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
+    world.WarmUp(frame);
     Engine::Bench::TimeAgainstClearCopy(
         state, frame, [&](Engine::FrameBuffer& target) { world.Draw(target); }, "still AR frame (room, set, hint, UI)",
         4);
@@ -214,15 +218,21 @@ void BM_ARFrameDrawnStill(benchmark::State& state) {
 BENCHMARK(BM_ARFrameDrawnStill)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Two fingers turning the set: the room's picture stays, the 3D scene is drawn afresh every frame.
+// The set swings 10 degrees either way and back, its screen toward the camera throughout, so every
+// frame costs about the same however many the benchmark runs (a set turning on and on would show
+// its back, which is cheaper to draw, in some of them).
 void BM_ARFrameDrawnTurning(benchmark::State& state) {
     DrawnWorld world;
     if (!world.Placed()) return state.SkipWithError("the set was not placed");
     Engine::Transform& holder = Engine::FindFirstActive<TVHolderController>()->GetTransform();
     Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
+    world.WarmUp(frame);
+    constexpr int StepsPerSwing = 40;
+    int step = StepsPerSwing / 2;  // from the middle of the swing
     Engine::Bench::TimeAgainstClearCopy(
         state, frame,
         [&](Engine::FrameBuffer& target) {
-            holder.Rotate(Engine::Math3D::Up, 0.5f);
+            holder.Rotate(Engine::Math3D::Up, (step++ / StepsPerSwing) % 2 == 0 ? 0.5f : -0.5f);
             world.Draw(target);
         },
         "AR frame with the set turning", 4);
