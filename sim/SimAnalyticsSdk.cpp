@@ -61,6 +61,15 @@ void SimAnalyticsSdk::CheckAndFixDependencies(CheckContinuation continuation) {
     workers_.push_back({std::move(thread), due});
 }
 
+void SimAnalyticsSdk::Relaunch() {
+    for (Worker& worker : workers_) worker.thread.join();
+    workers_.clear();
+    // The answers in the main-thread queue hold the old token weakly.
+    self_ = std::make_shared<SimAnalyticsSdk*>(this);
+    checksAsked_ = 0;
+    lastDelivered_.reset();
+}
+
 void SimAnalyticsSdk::AwaitAnswersDueBy(double gameTime) {
     std::erase_if(workers_, [&](Worker& worker) {
         if (worker.due > gameTime + Tolerance) return false;

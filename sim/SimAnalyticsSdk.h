@@ -36,6 +36,8 @@ public:
 
     // What the checks asked from now on answer; by default Available, 0.5 s after they are asked.
     void SetAnswer(const AnalyticsAnswer& answer) { answer_ = answer; }
+    // The app's process started again: the answers to the checks it asked before reach nothing.
+    void Relaunch();
 
     void CheckAndFixDependencies(CheckContinuation continuation) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;

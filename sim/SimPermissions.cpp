@@ -23,6 +23,11 @@ void SimPermissions::Deny(const std::string& permission) {
     permissions_[permission] = {.granted = false, .usualAnswer = Answer::Deny, .nextAnswer = std::nullopt};
 }
 
+void SimPermissions::Reset() {
+    permissions_.clear();
+    dialogs_.clear();
+}
+
 void SimPermissions::AnswerNextRequest(const std::string& permission, Answer answer) {
     Held& held = permissions_[permission];
     held.granted = false;

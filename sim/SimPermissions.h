@@ -26,6 +26,8 @@ public:
     void Deny(const std::string& permission);
     // Not held, and the user answers the next request for it so (later ones as before).
     void AnswerNextRequest(const std::string& permission, Answer answer);
+    // As at first: nothing held, every request granted, no dialog open.
+    void Reset();
 
     bool HasUserAuthorizedPermission(const std::string& permission) const override;
     void RequestUserPermission(const std::string& permission) override;

@@ -32,6 +32,18 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScr
     }
 }
 
+void SimulatedPhone::Relaunch() {
+    app_.Relaunch();
+    analytics_.Relaunch();
+    screen_.SetOrientation(firstOrientation_);
+    permissions_.Reset();
+    location_.SetAnswer({});
+    tracking_.PlaceCamera({});
+    tracking_.ResetSession();
+    tracking_.SetSessionRunning(false);
+    tracking_.SetPlaneDetection(false);
+}
+
 SimulatedPhone::~SimulatedPhone() {
     if (settings_) Engine::Settings::Install(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "sim/SoakWalk.h"
 
+#include "engine/content/SettingsStore.h"
 #include "engine/core/EngineFaults.h"
 #include "engine/core/GameObject.h"
 #include "framework/navigation/PageEvents.h"
@@ -22,10 +23,31 @@ std::string WalkName(const SoakOptions& options) {
     return fmt::format("vantora soak --seed {} --steps {}", options.seed, options.steps);
 }
 
+// The stored settings a visit starts from, as a replay's head names them.
+std::string SettingsText(SimulatedPhone& phone) {
+    std::string text;
+    if (const Engine::SettingsStore* store = phone.StoredSettings()) {
+        for (const auto& [key, value] : store->AllValues()) text += fmt::format("{}\"{}\": {}", text.empty() ? "" : ", ", key, value);
+    }
+    return "{" + text + "}";
+}
+
+// What a replay needs besides its lines.
+std::string ReplayNotes(const std::string& settings) {
+    return fmt::format(
+        "# The visit started from the stored settings {}: play it with a --data-dir whose settings.json\n"
+        "# holds them, and with vantora run --strict, which fails on the app's error lines as the walk does.\n",
+        settings);
+}
+
 }  // namespace
 
 SoakWalk::SoakWalk(SimulatedPhone& phone, SceneSource scenes, TraceWriter* trace, SoakOptions options)
-    : phone_(phone), scenes_(std::move(scenes)), trace_(trace), options_(std::move(options)), user_(options_.seed) {
+    : phone_(phone),
+      scenes_(std::move(scenes)),
+      trace_(trace),
+      options_(std::move(options)),
+      user_(options_.seed) {
     if (!options_.replayFile.empty()) replay_.emplace(options_.replayFile);
 }
 
@@ -60,6 +82,7 @@ SoakReport SoakWalk::Run() {
                                      growth);
     }
     report.visitLines = visitLines_;
+    report.visitSettings = visitSettings_;
     phone_.Native().OnCall.Remove(nativeToken);
     phone_.App().OnOpenURL.Remove(linkToken);
     MVC::App::Navigation::PageEvents::Observed().Remove(pageToken);
@@ -77,7 +100,9 @@ SoakReport SoakWalk::Run() {
 void SoakWalk::StartVisit(SoakReport& report) {
     runner_.reset();
     session_.reset();  // one session on the phone at a time
-    phone_.App().Relaunch();
+    // Each visit picks the phone up as it was made, so that its replay, played on a fresh phone,
+    // takes the same way; what the app stored in --data-dir stays, and the replay's head names it.
+    phone_.Relaunch();
     session_ = std::make_unique<Session>(phone_, scenes_, trace_);
     runner_ = std::make_unique<ScenarioRunner>(*session_, RunnerOptions{.defaultScene = options_.scene}, runnerReport_);
     runner_->OnTap.Add([this](const std::string&, const Engine::GameObject* receiver) {
@@ -85,11 +110,12 @@ void SoakWalk::StartVisit(SoakReport& report) {
     });
     ++report.visits;
     visitLines_.clear();
+    visitSettings_ = SettingsText(phone_);
     if (replay_) {
         replay_->BeginVisit(fmt::format(
             "# {}: visit {} from step {}; the process ended inside the last line below (a sanitizer's\n"
-            "# report or a crash). Earlier visits may have left settings in --data-dir.\n",
-            WalkName(options_), report.visits, report.steps + 1));
+            "# report or a crash).\n{}",
+            WalkName(options_), report.visits, report.steps + 1, ReplayNotes(visitSettings_)));
     }
     // The SDK's answer is set before the scene starts; the visit begins with both.
     for (const std::string& line : {user_.AnalyticsLine(), "start " + options_.scene}) {
@@ -102,7 +128,7 @@ void SoakWalk::StartVisit(SoakReport& report) {
 
 std::optional<std::string> SoakWalk::Play(const std::string& line, std::int64_t step) {
     // Written down before it plays: a process that dies in the step leaves it as the last line.
-    visitLines_.push_back(step > 0 ? fmt::format("{:<32}# step {}", line, step) : line);
+    visitLines_.push_back(step > 0 ? fmt::format("{:<30}  # step {}", line, step) : line);
     if (replay_) replay_->Add(visitLines_.back());
     std::vector<ScenarioCommand> commands;
     try {
@@ -146,9 +172,9 @@ void SoakWalk::CountLandmarks(SoakReport& report) const {
 
 std::string SoakWalk::ReplayScript(const SoakOptions& options, const SoakReport& report) {
     std::string script = fmt::format(
-        "# {}: failed at step {} of visit {}:\n#   {}\n"
-        "# The visit's lines from its start; earlier visits may have left settings in --data-dir.\n",
-        WalkName(options), report.steps, report.visits, report.failure.value_or("no fault"));
+        "# {}: failed at step {} of visit {}:\n#   {}\n{}",
+        WalkName(options), report.steps, report.visits, report.failure.value_or("no fault"),
+        ReplayNotes(report.visitSettings));
     for (const std::string& line : report.visitLines) script += line + '\n';
     return script;
 }

@@ -48,12 +48,15 @@ struct SoakReport {
     std::int64_t peakKbAtStart = 0;  // the process's peak resident memory after the first step
     std::int64_t peakKbAtEnd = 0;
     std::optional<std::string> failure;
-    // The lines of the visit that failed, from its start: a scenario that replays it.
+    // The lines of the visit that failed, from its start: a scenario that replays it, from the
+    // stored settings the visit started with (as JSON).
     std::vector<std::string> visitLines;
+    std::string visitSettings;
 };
 
 // A random walk through the app: a seeded RandomUser plays N steps from the scene, one scenario
-// line each, and the app is started again whenever it ends. The walk stops at the first fault: an
+// line each, and the app is started again whenever it ends, on the phone as it was made, with
+// what the app stored kept (SimulatedPhone::Relaunch). The walk stops at the first fault: an
 // exception that escapes the engine, an exception the engine caught from the app's code (logged
 // as an error line), a line the runner could not play, or resident memory that keeps growing.
 class SoakWalk {
@@ -83,6 +86,7 @@ private:
     std::ostringstream runnerReport_;
     std::vector<std::string> faults_;
     std::vector<std::string> visitLines_;
+    std::string visitSettings_;
     // What the last line was and what its touch went to, for the landmarks.
     std::string command_;
     std::string tapped_;

@@ -140,6 +140,26 @@ TEST_F(SessionTest, StoredSettingsLiveInTheDataFolderAndEveryWriteIsTraced) {
     EXPECT_EQ(session.Phone().StoredSettings()->GetInt("FirstLanch"), 1);
 }
 
+TEST_F(SessionTest, ARelaunchPutsThePhoneBackAsItWasMadeAndKeepsWhatTheAppStored) {
+    ASSERT_EQ(Play("rotate landscape-left\npermission location granted\nlocation off\ncamera 1 1.2 0 30 10\n"
+                   "start leaver\nframes 2\n"),
+              RunStatus::Passed)
+        << report_.str();
+    phone_.Tracking().SetSessionRunning(true);
+    Engine::Settings::SetInt("FirstLanch", 1);
+    Engine::Application::Quit();
+    session_.reset();
+
+    phone_.Relaunch();
+    EXPECT_EQ(phone_.Screen().Orientation(), Engine::ScreenOrientation::Portrait);
+    EXPECT_FALSE(phone_.Permissions().HasUserAuthorizedPermission("android.permission.ACCESS_COARSE_LOCATION"));
+    EXPECT_EQ(phone_.Location().Answer().mode, LocationAnswer::Mode::On);
+    EXPECT_EQ(phone_.Tracking().Camera(), CameraPlacement{});
+    EXPECT_FALSE(phone_.Tracking().SessionRunning());
+    EXPECT_FALSE(phone_.App().QuitRequested());
+    EXPECT_EQ(phone_.StoredSettings()->GetInt("FirstLanch"), 1);
+}
+
 TEST_F(SessionTest, RefusesFramesWithoutASceneAndASecondScene) {
     Session& session = MakeSession();
     EXPECT_THROW(session.RunFrame(), Engine::InvalidOperationError);

@@ -99,6 +99,17 @@ TEST_F(SimAnalyticsSdkTest, NothingArrivesBeforeItsMoment) {
     EXPECT_EQ(deliveries_[0].frame, 120);
 }
 
+// Game time starts again with the new run, so an earlier run's answer would land in it.
+TEST_F(SimAnalyticsSdkTest, AfterARelaunchOnlyTheNewRunsCheckIsAnswered) {
+    Run({DependencyStatus::Available, 1}, 10);
+    phone_.Analytics().Relaunch();
+    Run({DependencyStatus::UpdateRequired, 2}, 150);
+    ASSERT_EQ(deliveries_.size(), 1u);
+    EXPECT_EQ(deliveries_[0].frame, 120);
+    EXPECT_EQ(deliveries_[0].check.status, DependencyStatus::UpdateRequired);
+    EXPECT_EQ(phone_.Analytics().ChecksAsked(), 1);
+}
+
 TEST_F(SimAnalyticsSdkTest, TheScriptedStatusOrErrorIsWhatArrives) {
     Run({DependencyStatus::Permission, 0.1}, 10);
     ASSERT_EQ(deliveries_.size(), 1u);

@@ -116,10 +116,11 @@ TEST_F(SoakWalkTest, AnAppThatEndsIsStartedAgainAndTheWalkGoesOn) {
     EXPECT_GT(report.peakKbAtEnd, 0);
 }
 
+// Late enough for lines of every kind, long ones with their step marks among them.
 TEST_F(SoakWalkTest, AnExceptionFromTheAppStopsTheWalkWithAReplayOfTheVisit) {
     AddScene("fragile", [](Engine::Scene& scene) {
         MakeButton(MakeCanvas(scene), "Next", {100, 100, 300, 200}, "Next");
-        scene.CreateObject("Set").AddComponent<FailsAtFrame>().frame = 40;
+        scene.CreateObject("Set").AddComponent<FailsAtFrame>().frame = 3000;
     });
     const SoakOptions options{.steps = 1000, .seed = 9, .scene = "fragile"};
     SoakWalk walk(phone_, Scenes(), &trace_, options);
@@ -137,6 +138,11 @@ TEST_F(SoakWalkTest, AnExceptionFromTheAppStopsTheWalkWithAReplayOfTheVisit) {
     ASSERT_GE(report.visitLines.size(), 3u);
     EXPECT_EQ(report.visitLines[0].rfind("analytics ", 0), 0u);
     EXPECT_EQ(report.visitLines[1], "start fragile");
+    EXPECT_THAT(report.visitLines.back(), testing::EndsWith(fmt::format("# step {}", report.steps)));
+
+    // The replay, played on its own, meets the same fault: an error line, which --strict fails.
+    EXPECT_EQ(Play(replay, {.defaultScene = "fragile", .strict = true}), RunStatus::Failed) << report_.str();
+    EXPECT_THAT(report_.str(), testing::HasSubstr("the set fell off the wall"));
 }
 
 TEST_F(SoakWalkTest, ControlsUnderAnOverlayAreNotAimedAt) {
@@ -215,11 +221,11 @@ TEST_F(SoakWalkTest, AProcessThatDiesInAStepLeavesTheVisitUpToThatStep) {
     const SoakReport report = Walk(1000, 9, "doomed");
     ASSERT_TRUE(report.failure);
     const std::vector<std::string> lines = Lines(ReadFile(replay));
-    ASSERT_EQ(lines.size(), report.visitLines.size() + 2) << ReadFile(replay);
+    ASSERT_EQ(lines.size(), report.visitLines.size() + 4) << ReadFile(replay);
     EXPECT_EQ(lines[0],
               "# vantora soak --seed 9 --steps 1000: visit 1 from step 1; the process ended inside the last line below "
               "(a sanitizer's");
-    EXPECT_EQ(std::vector(lines.begin() + 2, lines.end()), report.visitLines);
+    EXPECT_EQ(std::vector(lines.begin() + 4, lines.end()), report.visitLines);
     EXPECT_THAT(lines.back(), testing::EndsWith(fmt::format("# step {}", report.steps)));
 }
 

@@ -202,7 +202,7 @@ int Soak(const PlayOptions& options, Sim::SoakOptions soak) {
                              report.peakKbAtStart / 1024, report.peakKbAtEnd / 1024);
     if (!report.failure) return 0;
     std::cout << "fault: " << *report.failure << '\n';
-    std::cout << "replay: vantora run " << soak.replayFile.string() << '\n';
+    std::cout << "replay: vantora run --strict " << soak.replayFile.string() << '\n';
     return static_cast<int>(Sim::RunStatus::Failed);
 }
 
