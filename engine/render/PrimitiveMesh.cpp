@@ -19,18 +19,23 @@ MeshFace Face(const glm::vec3& centre, const glm::vec3& normal, const glm::vec3&
 
 }  // namespace
 
-std::vector<MeshFace> PrimitiveMesh::Faces(MeshKind kind, const glm::vec3& size) {
+MeshFaces PrimitiveMesh::Faces(MeshKind kind, const glm::vec3& size) {
     const glm::vec3 half = size * 0.5f;
     const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    MeshFaces faces;
     switch (kind) {
-        case MeshKind::Quad: return {Face(glm::vec3(0), -z, y, half.x, half.y)};
-        case MeshKind::Plane: return {Face(glm::vec3(0), y, z, half.x, half.z)};
+        case MeshKind::Quad: faces.Add(Face(glm::vec3(0), -z, y, half.x, half.y)); break;
+        case MeshKind::Plane: faces.Add(Face(glm::vec3(0), y, z, half.x, half.z)); break;
         case MeshKind::Box:
-            return {Face(-z * half.z, -z, y, half.x, half.y), Face(z * half.z, z, y, half.x, half.y),
-                    Face(-x * half.x, -x, y, half.z, half.y), Face(x * half.x, x, y, half.z, half.y),
-                    Face(y * half.y, y, z, half.x, half.z),   Face(-y * half.y, -y, -z, half.x, half.z)};
+            faces.Add(Face(-z * half.z, -z, y, half.x, half.y));
+            faces.Add(Face(z * half.z, z, y, half.x, half.y));
+            faces.Add(Face(-x * half.x, -x, y, half.z, half.y));
+            faces.Add(Face(x * half.x, x, y, half.z, half.y));
+            faces.Add(Face(y * half.y, y, z, half.x, half.z));
+            faces.Add(Face(-y * half.y, -y, -z, half.x, half.z));
+            break;
     }
-    return {};
+    return faces;
 }
 
 }  // namespace Engine

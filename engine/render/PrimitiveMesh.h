@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
-#include <vector>
+#include <cstddef>
 
 namespace Engine {
 
@@ -20,10 +20,25 @@ struct MeshFace {
     glm::vec3 normal;  // outward, unit length
 };
 
+// A shape's faces, held in place: drawing a mesh in every frame allocates nothing.
+class MeshFaces {
+public:
+    static constexpr std::size_t Capacity = 6;
+
+    void Add(const MeshFace& face) { faces_[count_++] = face; }
+    const MeshFace* begin() const { return faces_.data(); }
+    const MeshFace* end() const { return faces_.data() + count_; }
+    std::size_t size() const { return count_; }
+
+private:
+    std::array<MeshFace, Capacity> faces_{};
+    std::size_t count_ = 0;
+};
+
 // The faces of the built-in shapes.
 class PrimitiveMesh {
 public:
-    static std::vector<MeshFace> Faces(MeshKind kind, const glm::vec3& size);
+    static MeshFaces Faces(MeshKind kind, const glm::vec3& size);
 };
 
 }  // namespace Engine

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace Sim {
 namespace {
@@ -77,16 +76,14 @@ private:
 
 std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-BakedFace BakeFace(const Face& face, const RoomLighting& lighting) {
-    const glm::vec2 size(glm::length(face.corners[3] - face.corners[0]),
-                         glm::length(face.corners[1] - face.corners[0]));
+// The face's picture: its material's colour and pattern, times the light where `light` is given
+// (a face lit from within is not).
+BakedFace Paint(const Face& face, const glm::vec2& size, const LightGrid* light) {
     const RoomMaterial& material = *face.material;
     const bool even = material.pattern == RoomPattern::Plain || material.pattern == RoomPattern::Plaster;
     const float perMetre = even ? RoomBaker::EvenTexelsPerMetre : RoomBaker::DetailTexelsPerMetre;
     const int width = Texels(size.x, perMetre), height = Texels(size.y, perMetre);
     const glm::vec3 colour(material.color.r, material.color.g, material.color.b);
-    const std::optional<LightGrid> light =
-        material.emissive ? std::nullopt : std::optional<LightGrid>(std::in_place, lighting, face, size);
 
     BakedFace baked{face.corners, Engine::Picture(width, height)};
     for (int row = 0; row < height; ++row) {
@@ -103,6 +100,14 @@ BakedFace BakeFace(const Face& face, const RoomLighting& lighting) {
         }
     }
     return baked;
+}
+
+BakedFace BakeFace(const Face& face, const RoomLighting& lighting) {
+    const glm::vec2 size(glm::length(face.corners[3] - face.corners[0]),
+                         glm::length(face.corners[1] - face.corners[0]));
+    if (face.material->emissive) return Paint(face, size, nullptr);
+    const LightGrid light(lighting, face, size);
+    return Paint(face, size, &light);
 }
 
 }  // namespace
