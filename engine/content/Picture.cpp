@@ -46,13 +46,6 @@ void Picture::SetPixel(int x, int y, Rgba8 pixel) {
 
 void Picture::Fill(Rgba8 pixel) { std::fill(pixels_.begin(), pixels_.end(), ToWord(pixel)); }
 
-bool Picture::Opaque() const {
-    // One pass without an early exit, so that the compiler can run it wide.
-    std::uint32_t all = ~std::uint32_t{0};
-    for (const std::uint32_t word : pixels_) all &= word;
-    return (std::bit_cast<Rgba8>(all).a) == 255;
-}
-
 std::span<std::uint8_t> Picture::Bytes() {
     return {reinterpret_cast<std::uint8_t*>(pixels_.data()), pixels_.size() * 4};
 }

@@ -31,10 +31,6 @@ public:
 
     void Fill(Rgba8 pixel);
 
-    // True when every pixel's alpha is 255 (an empty picture too): nothing drawn from it lets
-    // what is beneath show through.
-    bool Opaque() const;
-
     // Unchecked row access for the renderer's loops: Width() * 4 bytes starting at row y.
     std::uint8_t* Row(int y) { return Bytes().data() + RowOffset(y); }
     const std::uint8_t* Row(int y) const { return Bytes().data() + RowOffset(y); }

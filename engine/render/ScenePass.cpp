@@ -78,46 +78,32 @@ void ScenePass::Draw(const Camera& camera, const Contents& contents, FrameBuffer
     View pass{view, projection, ScreenProjector(projection * view, target.Width(), target.Height()),
               MeshRasterizer(target), target.Height()};
 
+    struct SeeThrough {
+        float distance;
+        const MeshRenderer* mesh;
+        const WorldText* label;
+    };
+    std::vector<SeeThrough> seeThrough;
     auto distance = [&](const Component& c) { return (view * glm::vec4(c.GetTransform().Position(), 1)).z; };
-    opaque_.clear();
-    seeThrough_.clear();
     for (const MeshRenderer* mesh : contents.meshes) {
         if (mesh->Color().a >= 1.0f) {
-            opaque_.push_back({distance(*mesh), mesh, BlendsNothing(*mesh)});
+            DrawMesh(pass, *mesh, true);
         } else if (mesh->Color().a > 0.0f) {
-            seeThrough_.push_back({distance(*mesh), mesh, nullptr});
+            seeThrough.push_back({distance(*mesh), mesh, nullptr});
         }
     }
-    // Shapes that blend nothing make the same picture in any order (the nearest wins each pixel,
-    // bar exact depth ties), so runs of them are drawn nearest first: the depth test then turns
-    // away what they hide (a set's panel behind its screen) before it is shaded. A shape whose
-    // texture lets things through blends over what was drawn before it, so it keeps its place.
-    auto nearer = [](const Opaque& a, const Opaque& b) { return a.distance < b.distance; };
-    for (auto run = opaque_.begin(); run != opaque_.end();) {
-        auto end = std::find_if(run, opaque_.end(), [](const Opaque& item) { return !item.blendsNothing; });
-        // Insertion: stable (equals keep scene order), and without the buffer stable_sort takes.
-        for (auto next = run; next != end; ++next) std::rotate(std::upper_bound(run, next, *next, nearer), next, next + 1);
-        run = end == opaque_.end() ? end : end + 1;
-    }
-    for (const Opaque& item : opaque_) DrawMesh(pass, *item.mesh, true);
-
     for (const WorldText* label : contents.labels) {
-        if (!label->GetText().empty()) seeThrough_.push_back({distance(*label), nullptr, label});
+        if (!label->GetText().empty()) seeThrough.push_back({distance(*label), nullptr, label});
     }
-    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
+    std::stable_sort(seeThrough.begin(), seeThrough.end(),
                      [](const SeeThrough& a, const SeeThrough& b) { return a.distance > b.distance; });
-    for (const SeeThrough& item : seeThrough_) {
+    for (const SeeThrough& item : seeThrough) {
         if (item.mesh) {
             DrawMesh(pass, *item.mesh, false);
         } else {
             DrawLabel(pass, *item.label);
         }
     }
-}
-
-bool ScenePass::BlendsNothing(const MeshRenderer& mesh) {
-    const Picture* texture = mesh.Texture().get();
-    return mesh.Color().a >= 1.0f && (!texture || texture->Opaque());
 }
 
 void ScenePass::DrawMesh(View& view, const MeshRenderer& mesh, bool depthWrite) {

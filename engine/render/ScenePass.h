@@ -44,26 +44,10 @@ public:
 
 private:
     struct View;
-    // Kept between frames so that a frame allocates nothing for them.
-    struct Opaque {
-        float distance;
-        const MeshRenderer* mesh;
-        bool blendsNothing;
-    };
-    struct SeeThrough {
-        float distance;
-        const MeshRenderer* mesh;
-        const WorldText* label;
-    };
-
-    // Opaque and untextured, or with a texture that hides what is beneath everywhere.
-    static bool BlendsNothing(const MeshRenderer& mesh);
     void DrawMesh(View& view, const MeshRenderer& mesh, bool depthWrite);
     void DrawLabel(View& view, const WorldText& label);
 
     LabelPictures labelPictures_;
-    std::vector<Opaque> opaque_;
-    std::vector<SeeThrough> seeThrough_;
 };
 
 }  // namespace Engine

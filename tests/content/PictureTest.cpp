@@ -32,17 +32,6 @@ TEST(ImageTest, FillReplacesEveryPixel) {
         for (int x = 0; x < 4; ++x) EXPECT_EQ(image.GetPixel(x, y), (Rgba8{1, 2, 3, 255})) << x << "," << y;
 }
 
-TEST(ImageTest, OpaqueOnlyWhenEveryPixelHidesWhatIsBeneath) {
-    Picture image(5, 3, Rgba8{10, 20, 30, 255});
-    EXPECT_TRUE(image.Opaque());
-    EXPECT_TRUE(Picture().Opaque()) << "an empty picture shows nothing through";
-    image.SetPixel(4, 2, {10, 20, 30, 254});
-    EXPECT_FALSE(image.Opaque()) << "the last pixel, barely see-through";
-    image.SetPixel(4, 2, {255, 255, 255, 255});
-    image.SetPixel(0, 1, {0, 0, 0, 0});
-    EXPECT_FALSE(image.Opaque()) << "a clear pixel in the middle";
-}
-
 TEST(ImageTest, ConstructsFromRgbaBytes) {
     const std::array<std::uint8_t, 8> bytes{1, 2, 3, 4, 5, 6, 7, 8};
     Picture image(2, 1, bytes);

@@ -178,17 +178,6 @@ TEST_F(ScenePassTest, TranslucentShapesBlendOverWhatIsBehind) {
     EXPECT_GT(centre.b, 60);
 }
 
-TEST_F(ScenePassTest, AnOpaqueShapeWithASeeThroughPictureBlendsOverTheShapesDrawnBeforeIt) {
-    // Opaque shapes are drawn nearest first where that changes nothing; this one's picture lets
-    // the box behind it show through, so the box must still be drawn before it.
-    MakeCamera();
-    MakeShape(MeshKind::Box, {0, 0, 8}, Color(0, 0, 1), {6, 6, 1});
-    MakeShape(MeshKind::Quad, {0, 0, 4}).SetTexture(std::make_shared<Picture>(2, 2, Rgba8{255, 0, 0, 128}));
-    const Rgba8 centre = Pixel(20, 40);
-    EXPECT_GT(centre.r, 60);
-    EXPECT_GT(centre.b, 60);
-}
-
 TEST_F(ScenePassTest, CamerasDrawInDepthOrderAndClearAsTheySay) {
     // The background camera looks away from the box, so it only clears.
     struct Case {
