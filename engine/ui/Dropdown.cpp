@@ -13,9 +13,6 @@
 namespace Engine::UI {
 namespace {
 
-constexpr Engine::Color RowColor{1, 1, 1, 1};
-constexpr Engine::Color ChosenRowColor{0.85f, 0.85f, 0.85f, 1};
-constexpr Engine::Color RowTextColor{0.1f, 0.1f, 0.1f, 1};
 constexpr float RowTextInset = 20;
 
 // The outermost canvas object above `object`: the list goes on top of everything in it.
@@ -121,7 +118,7 @@ void Dropdown::Show() {
         rect.SetSizeDelta({max.x - min.x, rowHeight});
         rect.SetAnchoredPosition({min.x, top - rowHeight * static_cast<float>(i + 1)});
         int index = static_cast<int>(i);
-        row.AddComponent<Image>().SetColor(index == value_ ? ChosenRowColor : RowColor);
+        row.AddComponent<Image>().SetColor(index == value_ ? chosenRowColor_ : rowColor_);
         row.AddComponent<Button>().OnClick.Add([self, index] {
             if (self) self->Pick(index);
         });
@@ -131,7 +128,7 @@ void Dropdown::Show() {
         auto& text = label.AddComponent<Text>();
         text.SetText(options_[i]);
         text.SetFontSize(fontSize);
-        text.SetColor(RowTextColor);
+        text.SetColor(rowTextColor_);
         text.SetAlignment(TextAlignment::MiddleLeft);
         text.SetWrap(false);
         text.SetRaycastTarget(false);
@@ -172,6 +169,9 @@ void Dropdown::DescribeFields(FieldVisitor& visitor) {
     visitor.Field("options", options_);
     visitor.Field("value", value_);
     visitor.Field("captionText", captionText_);
+    visitor.Field("rowColor", rowColor_);
+    visitor.Field("chosenRowColor", chosenRowColor_);
+    visitor.Field("rowTextColor", rowTextColor_);
 }
 
 }  // namespace Engine::UI

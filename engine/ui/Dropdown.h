@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -40,6 +41,14 @@ public:
     // The open list's root object, or nullptr.
     GameObject* List() const { return list_.Get(); }
 
+    // The open list's look: each row's background, the chosen row's, and the rows' text.
+    Engine::Color RowColor() const { return rowColor_; }
+    Engine::Color ChosenRowColor() const { return chosenRowColor_; }
+    Engine::Color RowTextColor() const { return rowTextColor_; }
+    void SetRowColor(Engine::Color color) { rowColor_ = color; }
+    void SetChosenRowColor(Engine::Color color) { chosenRowColor_ = color; }
+    void SetRowTextColor(Engine::Color color) { rowTextColor_ = color; }
+
     void DescribeFields(FieldVisitor& visitor) override;
 
 protected:
@@ -55,6 +64,9 @@ private:
     int value_ = 0;
     Ref<Text> captionText_;
     Ref<GameObject> list_;
+    Engine::Color rowColor_{1, 1, 1, 1};
+    Engine::Color chosenRowColor_{0.85f, 0.85f, 0.85f, 1};
+    Engine::Color rowTextColor_{0.1f, 0.1f, 0.1f, 1};
 };
 
 }  // namespace Engine::UI

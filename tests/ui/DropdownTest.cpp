@@ -158,6 +158,29 @@ TEST_F(DropdownTest, TheListClosesWhenTheDropdownGoes) {
     EXPECT_FALSE(list);
 }
 
+TEST_F(DropdownTest, TheOpenListUsesTheAuthoredColours) {
+    RegisterUITypes();
+    const Color row{0.1f, 0.2f, 0.3f, 1};
+    const Color chosen{0.2f, 0.7f, 0.6f, 1};
+    const Color text{0.9f, 0.95f, 1, 1};
+    dropdown.SetRowColor(row);
+    dropdown.SetChosenRowColor(chosen);
+    dropdown.SetRowTextColor(text);
+    dropdown.SetValue(1);
+    // A copy shows that the colours are fields content can set, not only code.
+    auto& copy = *Instantiate(dropdown.GetGameObject(), &root).GetComponent<Dropdown>();
+    for (Dropdown* shown : {&dropdown, &copy}) {
+        shown->Show();
+        for (int i = 0; i < 3; ++i) {
+            GameObject* option = shown->List()->Find("Option " + std::to_string(i));
+            ASSERT_TRUE(option);
+            EXPECT_EQ(option->GetComponent<Image>()->Color(), i == 1 ? chosen : row) << "row " << i;
+            EXPECT_EQ(option->Find("Label")->GetComponent<Text>()->Color(), text) << "row " << i;
+        }
+        shown->Hide();
+    }
+}
+
 TEST_F(DropdownTest, ClonedDropdownsKeepOptionsValueAndTheirOwnCaption) {
     RegisterUITypes();
     dropdown.SetValue(2);
