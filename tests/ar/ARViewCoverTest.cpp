@@ -1,3 +1,4 @@
+#include "tests/ar/ARViewVisit.h"
 #include "tests/shell/ShellFixture.h"
 
 #include "engine/device/Screen.h"
@@ -31,21 +32,10 @@ bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
 class ARViewCoverTest : public ShellTests::ShellFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        const std::string script = std::string(R"(permission storage granted
-room living-room
-start
-tap NextButton
-wait 1
-tap NextButton
-wait 1
-tap SizeButton#10
-wait 1
-tap DoneButton
-wait 1.5
-tap-at 540 1400
+        const std::string script = std::string(ARViewVisit::ToTheARView) + R"(tap-at 540 1400
 frames 1
 tap CameraButton
-)") + "rotate " + GetParam() + "\nwait 1\nexpect visible ShareButton\nexpect visible ViewingDistance\n";
+)" + "rotate " + GetParam() + "\nwait 1\nexpect visible ShareButton\nexpect visible ViewingDistance\n";
         ASSERT_EQ(Play(script), RunStatus::Passed) << report_.str();
     }
 

@@ -1,9 +1,9 @@
+#include "tests/ar/ARViewVisit.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/PictureColours.h"
 
 #include "engine/content/PngCodec.h"
 
-#include <cstdint>
-#include <set>
 #include <string>
 
 namespace {
@@ -21,32 +21,10 @@ protected:
     }
 
     Engine::Picture Written() const { return Engine::PngCodec::ReadFile(data_.Path() / "VantoraTV.png"); }
-
-    static std::size_t Colours(const Engine::Picture& picture) {
-        std::set<std::uint32_t> seen;
-        for (int y = 0; y < picture.Height(); ++y) {
-            for (int x = 0; x < picture.Width(); ++x) {
-                const std::uint8_t* p = picture.Row(y) + 4 * x;
-                seen.insert(p[0] | p[1] << 8 | p[2] << 16);
-            }
-        }
-        return seen.size();
-    }
 };
 
 TEST_F(ARViewPictureTest, ThePictureHoldsTheRoomAndTheSet) {
-    ASSERT_EQ(Play(R"(permission storage granted
-room living-room
-start
-tap NextButton
-wait 1
-tap NextButton
-wait 1
-tap SizeButton#10
-wait 1
-tap DoneButton
-wait 1.5
-tap CameraButton
+    ASSERT_EQ(Play(std::string(ARViewVisit::ToTheARView) + R"(tap CameraButton
 wait 0.6
 expect file "VantoraTV.png"
 tap DismissButton
@@ -62,7 +40,7 @@ tap DismissButton
     const Engine::Picture withSet = Written();
     EXPECT_EQ(withSet.Width(), 540);
     EXPECT_EQ(withSet.Height(), 1170);
-    EXPECT_GT(Colours(withSet), 1000u) << "a room, not one colour";
+    EXPECT_GT(Engine::Testing::PictureColours(withSet), 1000u) << "a room, not one colour";
     EXPECT_NE(withSet, roomAlone) << "the set is not in the picture";
 }
 

@@ -10,6 +10,7 @@
 #include "sim/Session.h"
 #include "stores/PermissionsComponent.h"
 #include "sim/SimulatedPhone.h"
+#include "tests/support/PictureColours.h"
 #include "sim/TraceWriter.h"
 #include "tests/content/TempFolder.h"
 #include "tests/support/ReferenceFieldVisitor.h"
@@ -135,14 +136,7 @@ protected:
 
     // How many different colours the picture holds, up to `enough`.
     static std::size_t Colours(const Engine::Picture& picture, std::size_t enough = 3) {
-        std::set<std::uint32_t> seen;
-        for (int y = 0; y < picture.Height() && seen.size() < enough; ++y) {
-            for (int x = 0; x < picture.Width(); ++x) {
-                const std::uint8_t* p = picture.Row(y) + 4 * x;
-                seen.insert(p[0] | p[1] << 8 | p[2] << 16);
-            }
-        }
-        return seen.size();
+        return Engine::Testing::PictureColours(picture, enough);
     }
 
     TempFolder data_;
