@@ -43,9 +43,43 @@ bool PlaceOnPlane::FoundPlane() { return planeManager && !planeManager->Trackabl
 
 void PlaceOnPlane::Update() {
     if (!tvPlaced) UpdatePlaceholderPosition();
-    if (Engine::Input::TouchCount() == 0) return;
+    FollowGesture();
+}
+
+void PlaceOnPlane::FollowGesture() {
+    const int touches = Engine::Input::TouchCount();
+    if (touches == 0) {
+        gesture = Gesture::None;
+        return;
+    }
+    if (gesture == Gesture::None) BeginGesture();
+    if (touches > 1) {
+        if (gesture == Gesture::Placing) TurnWhereItStood();
+        return;
+    }
+    if (gesture == Gesture::Turning) return;
     const Engine::Touch& touch = Engine::Input::GetTouch(0);
     if (!IsOverUI(touch) && touch.phase != Engine::TouchPhase::Ended) PositionObject();
+}
+
+void PlaceOnPlane::BeginGesture() {
+    gesture = Gesture::Placing;
+    beforeGesture.reset();
+    TVHolderController* holder = LookUp(tvHolderController, *this);
+    if (!tvPlaced || !holder || !m_placedObject) return;
+    const Engine::Transform& placed = m_placedObject->GetTransform();
+    beforeGesture = Standing{placed.Position(), placed.Rotation(), holder->GetCurrentAnchorDirection()};
+}
+
+void PlaceOnPlane::TurnWhereItStood() {
+    gesture = Gesture::Turning;
+    // Fingers seldom land in the same frame: what the first one did alone is undone.
+    if (!beforeGesture || !m_placedObject) return;
+    Engine::Transform& placed = m_placedObject->GetTransform();
+    placed.SetPosition(beforeGesture->position);
+    placed.SetRotation(beforeGesture->rotation);
+    TVHolderController* holder = LookUp(tvHolderController, *this);
+    if (holder && holder->GetCurrentAnchorDirection() != beforeGesture->direction) Anchor(beforeGesture->direction);
 }
 
 glm::vec2 PlaceOnPlane::GetScreenCenter() {
@@ -84,9 +118,8 @@ void PlaceOnPlane::UpdatePlaceholderPosition() {
             // plane's own axes.
             placeholder.SetRotation(Engine::Math3D::LookRotation(Up, hit->pose.Up()));
         } else if (targetCamera) {
-            const glm::vec3 d = hit->pose.position - targetCamera->Position();
             const glm::vec3 e = Engine::Math3D::EulerAngles(hit->pose.rotation);
-            placeholder.SetRotation(Engine::Math3D::Euler({e.x, glm::degrees(std::atan2(d.x, d.z)), e.z}));
+            placeholder.SetRotation(Engine::Math3D::Euler({e.x, HeadingFromCamera(hit->pose.position), e.z}));
         } else {
             placeholder.SetRotation(hit->pose.rotation);
         }
@@ -103,20 +136,32 @@ void PlaceOnPlane::PositionObject() {
     TVHolderController* holder = LookUp(tvHolderController, *this);
     if (IsVertical(*hit)) {
         placed.SetRotation(Engine::Math3D::LookRotation(-hit->pose.Up(), Up));
-        if (holder) {
-            holder->SetupForPlacementType(PlacementType::Vertical);
-            holder->SetupForAnchorDirection(AnchorDirection::Vertical);
-        }
+        Anchor(AnchorDirection::Vertical);
         if (!IsCameraBehindObject(placed)) placed.SetRotation(Engine::Math3D::LookRotation(-placed.Forward(), Up));
     } else {
-        if (!holder || !holder->GetTwoTouchRotate()) placed.SetRotation(glm::quat(1, 0, 0, 0));
-        if (holder) {
-            holder->SetupForPlacementType(PlacementType::Horizontal);
-            holder->SetupForAnchorDirection(AnchorDirection::Horizontal);
+        // Put down from the preview, the set takes its heading, its screen toward the camera; moved
+        // while it stands, it keeps the turn two fingers gave it.
+        if (!tvPlaced || !holder || !holder->GetTwoTouchRotate()) {
+            placed.SetRotation(targetCamera ? Engine::Math3D::Euler({0, HeadingFromCamera(placed.Position()), 0})
+                                            : glm::quat(1, 0, 0, 0));
         }
+        Anchor(AnchorDirection::Horizontal);
     }
     SetTVVisible(true);
     SetPlaceholderVisible(false);
+}
+
+void PlaceOnPlane::Anchor(AnchorDirection direction) {
+    TVHolderController* holder = LookUp(tvHolderController, *this);
+    if (!holder) return;
+    const bool wall = direction == AnchorDirection::Vertical;
+    holder->SetupForPlacementType(wall ? PlacementType::Vertical : PlacementType::Horizontal);
+    holder->SetupForAnchorDirection(direction);
+}
+
+float PlaceOnPlane::HeadingFromCamera(glm::vec3 point) const {
+    const glm::vec3 d = point - targetCamera->Position();
+    return glm::degrees(std::atan2(d.x, d.z));
 }
 
 bool PlaceOnPlane::IsCameraBehindObject(const Engine::Transform& object) const {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "ar/ARPlacementMode.h"
+#include "ar/AnchorDirection.h"
 
 #include "engine/ar/ARRaycastHit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -20,8 +24,9 @@ class Transform;
 class TVHolderController;
 
 // Plane placement: a ray through the centre of the screen meets the detected planes; a placement
-// preview shows where it meets them, and while a finger is down the TV is put there, hung on a wall
-// facing away from the camera or standing on a floor or table.
+// preview shows where it meets them, and while one finger is down the TV is put there, hung on a
+// wall facing away from the camera or standing on a floor or table with its screen toward the
+// camera. Two fingers turn a standing set (TwoTouchRotate) where it stands.
 class PlaceOnPlane : public ARPlacementMode {
 public:
     // Tracking starts again (every plane is dropped) and the TV and the preview are hidden.
@@ -47,8 +52,17 @@ private:
     // nearer the camera (a table top's, in the air) must not win over the floor looked at.
     const Engine::ARRaycastHit* CenterRaycast() const;
     bool IsVertical(const Engine::ARRaycastHit& hit) const;
+    // Degrees about world up that turn forward horizontally away from the camera, toward `point`.
+    float HeadingFromCamera(glm::vec3 point) const;
     void UpdatePlaceholderPosition();
+    // A gesture runs from a first finger down to the last one lifted: one finger places the set;
+    // once a second joins, the gesture only turns it, where it stood when the gesture began.
+    void FollowGesture();
+    void BeginGesture();
+    void TurnWhereItStood();
     void PositionObject();
+    // The holder's stand, rotation and anchor point for a set on a wall or on a floor or table.
+    void Anchor(AnchorDirection direction);
     // True without a camera, so that a wall placement is never reversed then.
     bool IsCameraBehindObject(const Engine::Transform& object) const;
     void SetTVVisible(bool visible);
@@ -62,6 +76,16 @@ private:
     Engine::Ref<TVHolderController> tvHolderController;
     Engine::Ref<Engine::ARRaycastManager> raycastManager;
     bool tvPlaced = false;
+
+    // Where the placed set stood when the gesture under way began (none before a placement).
+    struct Standing {
+        glm::vec3 position;
+        glm::quat rotation;
+        AnchorDirection direction;
+    };
+    enum class Gesture { None, Placing, Turning };
+    Gesture gesture = Gesture::None;
+    std::optional<Standing> beforeGesture;
 
     // Every raycast of every instance writes here, so no list is made per frame.
     static std::vector<Engine::ARRaycastHit> s_Hits;

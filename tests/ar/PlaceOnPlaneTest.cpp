@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,15 @@ protected:
     }
 
     glm::vec3 Forward() const { return Placed().Forward(); }
+
+    // Fingers 0, 1, ... in these phases for one frame, left and right of the screen centre.
+    void Fingers(const std::vector<Engine::TouchPhase>& phases) {
+        fingers.touches.clear();
+        for (std::size_t i = 0; i < phases.size(); ++i) {
+            fingers.touches.push_back(Engine::Touch{static_cast<int>(i), {30.0f + 40.0f * i, 50}, {0, 0}, phases[i]});
+        }
+        loop.RunFrame();
+    }
 };
 
 TEST_F(PlaceOnPlaneTest, ThePreviewLiesOnTheFloorFacingAwayFromTheCamera) {
@@ -112,13 +122,34 @@ TEST_F(PlaceOnPlaneTest, OnAWallTheSetHangsFacingAwayFromTheCamera) {
     }
 }
 
-TEST_F(PlaceOnPlaneTest, OnTheFloorTheFirstPlacementHasTheSessionsAxesAndLaterOnesKeepTheTurn) {
+// Put down from the preview, a standing set takes the preview's heading, its screen toward the
+// camera, whichever way the camera looks.
+TEST_F(PlaceOnPlaneTest, OnTheFloorASetPutDownFromThePreviewFacesTheCamera) {
+    tracking.planes = {Floor()};
+    for (const float yaw : {0.0f, 35.0f, 90.0f, 180.0f, -120.0f}) {
+        SCOPED_TRACE(yaw);
+        Placement().Reset();
+        LookFrom({0.2f, 1.4f, -0.3f}, yaw, 45);
+        NoTouch();
+        const glm::vec3 preview = Preview().GetTransform().Forward();
+        Touch(TouchPhase::Began);
+        NoTouch();
+
+        const glm::vec3 away = glm::normalize(glm::vec3(Placed().Position().x - 0.2f, 0, Placed().Position().z + 0.3f));
+        EXPECT_NEAR(glm::dot(Forward(), away), 1, 1e-5f);
+        EXPECT_NEAR(glm::dot(Forward(), preview), 1, 1e-5f) << "the preview's heading";
+        EXPECT_NEAR(Placed().Up().y, 1, 1e-6f) << "upright";
+        EXPECT_EQ(Holder().GetCurrentAnchorDirection(), AnchorDirection::Horizontal);
+    }
+}
+
+// Moved while it stands, the set keeps the turn it was given; once hung, it stands again facing
+// the camera.
+TEST_F(PlaceOnPlaneTest, OnTheFloorLaterPlacementsKeepTheTurn) {
     tracking.planes = {Floor()};
     LookFrom({0, 1.4f, 0}, 35, 45);
     Touch(TouchPhase::Began);
     NoTouch();
-    EXPECT_NEAR(std::abs(glm::dot(Placed().Rotation(), glm::quat(1, 0, 0, 0))), 1, 1e-6f);
-    EXPECT_EQ(Holder().GetCurrentAnchorDirection(), AnchorDirection::Horizontal);
     ASSERT_NE(Holder().GetTwoTouchRotate(), nullptr);
 
     Placed().Rotate(Engine::Math3D::Up, 50);
@@ -129,16 +160,75 @@ TEST_F(PlaceOnPlaneTest, OnTheFloorTheFirstPlacementHasTheSessionsAxesAndLaterOn
     EXPECT_NEAR(std::abs(glm::dot(Placed().Rotation(), turned)), 1, 1e-6f);
     EXPECT_NEAR(std::atan2(Placed().Position().x, Placed().Position().z), glm::radians(-10.0f), 1e-4f) << "moved";
 
-    // A wall removes the rotation; back on the floor the set starts from the session's axes again.
+    // A wall removes the rotation; back on the floor the set faces the camera again.
     tracking.planes = {Floor(), Wall(3)};
     LookFrom({0, 1.4f, 0}, 0, 0);
     Touch(TouchPhase::Began);
     NoTouch();
     EXPECT_EQ(Holder().GetTwoTouchRotate(), nullptr);
-    LookFrom({0, 1.4f, 0}, 35, 45);
+    LookFrom({0, 1.4f, 0}, -60, 45);
     Touch(TouchPhase::Began);
     NoTouch();
-    EXPECT_NEAR(std::abs(glm::dot(Placed().Rotation(), glm::quat(1, 0, 0, 0))), 1, 1e-6f);
+    EXPECT_NEAR(std::atan2(Forward().x, Forward().z), glm::radians(-60.0f), 1e-4f);
+}
+
+// Two fingers turn the set where it stands: they never move it, also when the first lands a frame
+// or two before the second, nor when one lifts before the other. One finger moves it again.
+TEST_F(PlaceOnPlaneTest, TwoFingersNeverMoveAPlacedSet) {
+    struct Case {
+        const char* what;
+        float pitch;  // 0: the camera now looks at the wall, where one finger alone would hang the set
+        std::vector<std::vector<TouchPhase>> frames;
+    };
+    const Case cases[] = {
+        {"both at once", 30, {{TouchPhase::Began, TouchPhase::Began}, {TouchPhase::Moved, TouchPhase::Moved}}},
+        {"the second a frame later",
+         30,
+         {{TouchPhase::Began}, {TouchPhase::Stationary, TouchPhase::Began}, {TouchPhase::Moved, TouchPhase::Moved}}},
+        {"the second two frames later, the first on the wall",
+         0,
+         {{TouchPhase::Began}, {TouchPhase::Moved}, {TouchPhase::Moved, TouchPhase::Began}}},
+        {"one lifts first, the other stays",
+         30,
+         {{TouchPhase::Began, TouchPhase::Began}, {TouchPhase::Ended, TouchPhase::Moved}, {TouchPhase::Moved}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tracking.planes = {Floor()};
+        Placement().Reset();
+        LookFrom({0, 1.4f, 0}, 0, 45);
+        NoTouch();
+        Tap();
+        Placed().Rotate(Engine::Math3D::Up, 20);
+        const glm::vec3 at = Placed().Position();
+        const glm::quat turned = Placed().Rotation();
+
+        tracking.planes = {Floor(), Wall(3)};
+        LookFrom({0.5f, 1.4f, 0}, 20, c.pitch);
+        for (const auto& frame : c.frames) Fingers(frame);
+        NoTouch();
+
+        EXPECT_NEAR(glm::distance(Placed().Position(), at), 0, 1e-5f);
+        EXPECT_NEAR(std::abs(glm::dot(Placed().Rotation(), turned)), 1, 1e-6f);
+        EXPECT_EQ(Holder().GetCurrentAnchorDirection(), AnchorDirection::Horizontal);
+        EXPECT_NE(Holder().GetTwoTouchRotate(), nullptr);
+        EXPECT_TRUE(Holder().IsVisible());
+    }
+    LookFrom({0, 1.4f, 0}, -20, 45);
+    Tap();
+    EXPECT_NEAR(std::atan2(Placed().Position().x, Placed().Position().z), glm::radians(-20.0f), 1e-4f);
+}
+
+// With only the preview showing, two fingers put nothing down.
+TEST_F(PlaceOnPlaneTest, TwoFingersOnThePreviewPlaceNothing) {
+    tracking.planes = {Floor()};
+    LookFrom({0, 1.4f, 0}, 0, 45);
+    NoTouch();
+    Fingers({TouchPhase::Began, TouchPhase::Began});
+    Fingers({TouchPhase::Moved, TouchPhase::Moved});
+    NoTouch();
+    EXPECT_FALSE(Holder().IsVisible());
+    EXPECT_TRUE(Preview().ActiveSelf());
 }
 
 // While a finger stays down the set follows the screen centre; the frame it lifts does not move it.
