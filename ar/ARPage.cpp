@@ -46,6 +46,9 @@ ARPage::ARPage(std::shared_ptr<Bundle> args) {
         placement->OnShowTapToPlaceMessage.Add(this, &ARPage::ShowTapToPlaceMessage);
         placement->OnHideTapToPlaceMessage.Add(this, &ARPage::HideTapToPlaceMessage);
     }
+    if (TVHolderController* holder = GetHolderController()) {
+        holder->OnAnchorUpdated.Add(this, &ARPage::HandleAnchorUpdated);
+    }
 }
 
 void ARPage::ReadArguments(const std::shared_ptr<Bundle>& args) {
@@ -89,6 +92,9 @@ ARPage::~ARPage() {
         StopRoutine(coroutine);
         StopRoutine(reAddRoutine);
     }
+    if (TVHolderController* holder = holderController.Get()) {
+        holder->OnAnchorUpdated.Remove(this, &ARPage::HandleAnchorUpdated);
+    }
     // A destructor cannot pass a failure on; the base destruction runs after this all the same.
     try {
         if (ARPlacement* placement = arPlacement.Get()) {
@@ -119,8 +125,7 @@ void ARPage::OnViewCreated() {
     View->updateAction.Add(this, &ARPage::UpdateFrame);
 
     if (View->ModelNameText && deviceCollection) View->ModelNameText->SetText(deviceCollection->ModelName());
-    // A turn in stand mode keeps showing stand mode.
-    UpdateModeText(inWallMode);
+    ShowAnchoring();
     if (deviceCollection) {
         View->DetailsButtonImage->SetSprite(deviceCollection->Sprite());
         View->DeviceSelection->LoadOptions(deviceCollection->ModelName());
@@ -168,8 +173,22 @@ void ARPage::HandleDeviceSelected(const std::string& deviceName, int size) {
 
 void ARPage::HandleModeClick(bool isWallMode) {
     Analytics::Click("ToggleMode");
+    inWallMode = isWallMode;
     if (TVHolderController* holder = GetHolderController()) holder->TogglePlacement(isWallMode, inManualPlacement);
-    UpdateModeText(isWallMode);
+    ShowAnchoring();
+}
+
+void ARPage::HandleAnchorUpdated() {
+    if (IsViewLoaded()) ShowAnchoring();
+}
+
+void ARPage::ShowAnchoring() {
+    // However the set came to be anchored (the mode buttons, or a plane placement before a switch to
+    // manual placement); without a holder, the mode last chosen.
+    if (TVHolderController* holder = GetHolderController()) {
+        inWallMode = holder->GetCurrentAnchorDirection() == AnchorDirection::Vertical;
+    }
+    UpdateModeText(inWallMode);
 }
 
 void ARPage::UpdateModeText(bool isWallMode) {

@@ -62,6 +62,9 @@ private:
     void HandleDetailsClick();
     void HandleDeviceSelected(const std::string& deviceName, int size);
     void HandleModeClick(bool isWallMode);
+    // The mode indicator shows how the set is anchored, in every view.
+    void HandleAnchorUpdated();
+    void ShowAnchoring();
     void UpdateModeText(bool isWallMode);
     void HandleResetClick();
     void HandleHelpClick();
