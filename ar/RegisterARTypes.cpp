@@ -5,6 +5,7 @@
 #include "ar/ARView.h"
 #include "ar/DeviceSelection.h"
 #include "ar/DeviceSizeButton.h"
+#include "ar/DeviceSizeButtons.h"
 #include "ar/HelpOverlayView.h"
 #include "ar/ManualButton.h"
 #include "ar/ModalData.h"
@@ -33,6 +34,7 @@ void RegisterARTypes() {
     Engine::ComponentTypes::Register<TVAnchoringController>();
     Engine::ComponentTypes::Register<DeviceSelection>();
     Engine::ComponentTypes::Register<DeviceSizeButton>();
+    Engine::ComponentTypes::Register<DeviceSizeButtons>();
     Engine::ComponentTypes::Register<ScanAnimation>();
     Engine::ComponentTypes::Register<ModalView>();
     Engine::ComponentTypes::Register<ModalDataBinding>();

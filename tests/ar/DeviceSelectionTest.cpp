@@ -2,8 +2,10 @@
 
 #include "ar/DeviceSelection.h"
 #include "ar/DeviceSizeButton.h"
+#include "ar/DeviceSizeButtons.h"
 #include "ar/RegisterARTypes.h"
 
+#include "engine/core/HookOverrides.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -198,6 +200,27 @@ TEST_F(DeviceSelectionTest, LoadingAgainKeepsOnlyTheNewButtons) {
     EXPECT_THAT(Shown(selection), ElementsAre("65\""));
     scene_.FlushDestroyed();
     EXPECT_EQ(selection.GetGameObject().Children().size(), 3u);
+}
+
+// Content may mark the selector's object as the group of its buttons: the mark loads by its name,
+// takes no frame hook and leaves the buttons as they are.
+TEST_F(DeviceSelectionTest, TheButtonsGroupMarkLoadsFromContentAndDoesNothing) {
+    folder_.WriteResource("Button", SizeButton());
+    folder_.WriteScene({"B"}, Json::array({{{"name", "Selector"},
+                                             {"ui", true},
+                                             {"components",
+                                              {{{"type", "DeviceSizeButtons"}},
+                                               {{"type", "DeviceSelection"},
+                                                {"buttonPrefab", {{"asset", "Button"}}},
+                                                {"isVertical", true}}}}}}));
+    folder_.LoadScene(scene_);
+    const DeviceSizeButtons* mark = scene_.FindFirstActive<DeviceSizeButtons>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(Engine::HookOverrides::Of(*mark).Empty());
+
+    DeviceSelection& selection = *scene_.FindFirstActive<DeviceSelection>();
+    selection.LoadOptions("Beta");
+    EXPECT_THAT(Shown(selection), ElementsAre("55\"", "65\"", "75\""));
 }
 
 TEST_F(DeviceSelectionTest, ALineTheCatalogueDoesNotHoldGetsNoButtons) {
