@@ -22,37 +22,33 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
         if (!loop_) return {0, 0.0};
         return {Engine::Time::FrameCount(), Engine::Time::SinceStart()};
     });
-    logListener_ =
-        Engine::Log::AddListener([this](const Engine::LogRecord& record) { trace_->Log(record.level, record.text); });
-    quitListener_ = phone_.App().OnQuit.Add([this] { trace_->Quit(); });
-    linkListener_ = phone_.App().OnOpenURL.Add([this](const std::string& url) { trace_->Link(url); });
-    pageListener_ = MVC::App::Navigation::PageEvents::Observed().Add(
-        [this](std::string_view pageClass, MVC::App::Navigation::PageEvent event) {
-            trace_->Page(pageClass, event);
-        });
-    captureListener_ = render_.OnCaptureWritten.Add([this](const std::string& path) { trace_->File(path); });
-    analyticsListener_ = phone_.Analytics().OnCall.Add([this](const AnalyticsCall& call) { trace_->Analytics(call); });
-    nativeListener_ = phone_.Native().OnCall.Add([this](const NativeCall& call) { trace_->Native(call); });
+    PlaneDetector& detector = phone_.Tracking().Detector();
     auto tracePlane = [this](std::string_view event) {
         return [this, event](const Engine::ARPlane& plane, const RoomSurface& surface) {
             trace_->Plane(event, plane.trackableId.value, Engine::ToString(plane.alignment), surface.name);
         };
     };
-    PlaneDetector& detector = phone_.Tracking().Detector();
-    detectedListener_ = detector.OnDetected.Add(tracePlane("detected"));
-    droppedListener_ = detector.OnDropped.Add(tracePlane("dropped"));
-    resetListener_ = phone_.Tracking().OnSessionReset.Add([this] { trace_->SessionReset(); });
-    permissionListener_ =
-        phone_.Permissions().OnAnswer.Add([this](const std::string& name, SimPermissions::Answer answer) {
-            trace_->Permission(name, ToString(answer));
-        });
-    locationStartListener_ = phone_.Location().OnStart.Add(
-        [this](float accuracy, float updateDistance) { trace_->LocationStart(accuracy, updateDistance); });
-    locationStopListener_ = phone_.Location().OnStop.Add([this] { trace_->LocationStop(); });
-    locationStatusListener_ = phone_.Location().OnStatus.Add(
-        [this](Engine::LocationServiceStatus status, const Engine::LocationFix& fix) {
-            trace_->LocationStatus(status, fix);
-        });
+    // Every device and hook the trace records; each listens until the session ends.
+    traceSubscriptions_.push_back(
+        Engine::Log::Subscribe([this](const Engine::LogRecord& record) { trace_->Log(record.level, record.text); }));
+    traceSubscriptions_.push_back(phone_.App().OnQuit.Subscribe([this] { trace_->Quit(); }));
+    traceSubscriptions_.push_back(phone_.App().OnOpenURL.Subscribe([this](const std::string& url) { trace_->Link(url); }));
+    traceSubscriptions_.push_back(MVC::App::Navigation::PageEvents::Observed().Subscribe(
+        [this](std::string_view pageClass, MVC::App::Navigation::PageEvent event) { trace_->Page(pageClass, event); }));
+    traceSubscriptions_.push_back(render_.OnCaptureWritten.Subscribe([this](const std::string& path) { trace_->File(path); }));
+    traceSubscriptions_.push_back(
+        phone_.Analytics().OnCall.Subscribe([this](const AnalyticsCall& call) { trace_->Analytics(call); }));
+    traceSubscriptions_.push_back(phone_.Native().OnCall.Subscribe([this](const NativeCall& call) { trace_->Native(call); }));
+    traceSubscriptions_.push_back(detector.OnDetected.Subscribe(tracePlane("detected")));
+    traceSubscriptions_.push_back(detector.OnDropped.Subscribe(tracePlane("dropped")));
+    traceSubscriptions_.push_back(phone_.Tracking().OnSessionReset.Subscribe([this] { trace_->SessionReset(); }));
+    traceSubscriptions_.push_back(phone_.Permissions().OnAnswer.Subscribe(
+        [this](const std::string& name, SimPermissions::Answer answer) { trace_->Permission(name, ToString(answer)); }));
+    traceSubscriptions_.push_back(phone_.Location().OnStart.Subscribe(
+        [this](float accuracy, float updateDistance) { trace_->LocationStart(accuracy, updateDistance); }));
+    traceSubscriptions_.push_back(phone_.Location().OnStop.Subscribe([this] { trace_->LocationStop(); }));
+    traceSubscriptions_.push_back(phone_.Location().OnStatus.Subscribe(
+        [this](Engine::LocationServiceStatus status, const Engine::LocationFix& fix) { trace_->LocationStatus(status, fix); }));
     if (auto* settings = phone_.StoredSettings()) {
         settings->SetObserver([this](const std::string& key, int value) { trace_->Setting(key, value); });
     }
@@ -67,20 +63,7 @@ Session::~Session() {
     loop_.reset();
     scene_.reset();
     if (!trace_) return;
-    Engine::Log::RemoveListener(logListener_);
-    phone_.App().OnQuit.Remove(quitListener_);
-    phone_.App().OnOpenURL.Remove(linkListener_);
-    MVC::App::Navigation::PageEvents::Observed().Remove(pageListener_);
-    render_.OnCaptureWritten.Remove(captureListener_);
-    phone_.Analytics().OnCall.Remove(analyticsListener_);
-    phone_.Native().OnCall.Remove(nativeListener_);
-    phone_.Tracking().Detector().OnDetected.Remove(detectedListener_);
-    phone_.Tracking().Detector().OnDropped.Remove(droppedListener_);
-    phone_.Tracking().OnSessionReset.Remove(resetListener_);
-    phone_.Permissions().OnAnswer.Remove(permissionListener_);
-    phone_.Location().OnStart.Remove(locationStartListener_);
-    phone_.Location().OnStop.Remove(locationStopListener_);
-    phone_.Location().OnStatus.Remove(locationStatusListener_);
+    traceSubscriptions_.clear();
     if (auto* settings = phone_.StoredSettings()) settings->SetObserver(nullptr);
     trace_->SetClock(nullptr);
 }

@@ -80,23 +80,10 @@ private:
     SceneSource source_;
     TraceWriter* trace_;
     Engine::LogRecorder logs_;
-    int logListener_ = 0;
-    Engine::Event<>::Token quitListener_ = 0;
-    Engine::Event<const std::string&>::Token linkListener_ = 0;
-    Engine::Event<std::string_view, MVC::App::Navigation::PageEvent>::Token pageListener_ = 0;
     Engine::UI::EventSystem events_;
     Engine::RenderSystem render_;
-    Engine::Event<std::string>::Token captureListener_ = 0;
-    Engine::Event<const AnalyticsCall&>::Token analyticsListener_ = 0;
-    Engine::Event<const NativeCall&>::Token nativeListener_ = 0;
-    using PlaneEvent = Engine::Event<const Engine::ARPlane&, const RoomSurface&>;
-    PlaneEvent::Token detectedListener_ = 0;
-    PlaneEvent::Token droppedListener_ = 0;
-    Engine::Event<>::Token resetListener_ = 0;
-    Engine::Event<const std::string&, SimPermissions::Answer>::Token permissionListener_ = 0;
-    Engine::Event<float, float>::Token locationStartListener_ = 0;
-    Engine::Event<>::Token locationStopListener_ = 0;
-    Engine::Event<Engine::LocationServiceStatus, const Engine::LocationFix&>::Token locationStatusListener_ = 0;
+    // What feeds the trace; cleared once the scene has gone.
+    std::vector<Engine::Subscription> traceSubscriptions_;
     std::unique_ptr<Engine::Scene> scene_;
     std::unique_ptr<Engine::FrameLoop> loop_;
     std::int64_t framesRun_ = 0;

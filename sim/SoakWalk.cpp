@@ -59,13 +59,15 @@ SoakWalk::~SoakWalk() {
 SoakReport SoakWalk::Run() {
     SoakReport report;
     for (const SoakLandmark& landmark : options_.landmarks) report.landmarks.emplace_back(landmark.label, 0);
-    const auto faultToken = Engine::EngineFaults::Reported().Add([this](const std::string& text) { faults_.push_back(text); });
-    const auto pageToken = MVC::App::Navigation::PageEvents::Observed().Add(
+    const Engine::Subscription faults =
+        Engine::EngineFaults::Reported().Subscribe([this](const std::string& text) { faults_.push_back(text); });
+    const Engine::Subscription pages = MVC::App::Navigation::PageEvents::Observed().Subscribe(
         [&report](std::string_view page, MVC::App::Navigation::PageEvent event) {
             if (event == MVC::App::Navigation::PageEvent::Start) report.pages.emplace(page);
         });
-    const auto linkToken = phone_.App().OnOpenURL.Add([&report](const std::string&) { ++report.linksOpened; });
-    const auto nativeToken = phone_.Native().OnCall.Add([&report](const NativeCall& call) { ++report.nativeCalls[call.method]; });
+    const Engine::Subscription links = phone_.App().OnOpenURL.Subscribe([&report](const std::string&) { ++report.linksOpened; });
+    const Engine::Subscription nativeCalls =
+        phone_.Native().OnCall.Subscribe([&report](const NativeCall& call) { ++report.nativeCalls[call.method]; });
     std::int64_t residentAtFifth = 0;
     for (std::int64_t step = 1; step <= options_.steps && !report.failure; ++step) {
         if (!session_ || session_->Ended()) StartVisit(report);
@@ -83,10 +85,6 @@ SoakReport SoakWalk::Run() {
     }
     report.visitLines = visitLines_;
     report.visitSettings = visitSettings_;
-    phone_.Native().OnCall.Remove(nativeToken);
-    phone_.App().OnOpenURL.Remove(linkToken);
-    MVC::App::Navigation::PageEvents::Observed().Remove(pageToken);
-    Engine::EngineFaults::Reported().Remove(faultToken);
     if (replay_) {
         if (report.failure) {
             replay_->Replace(ReplayScript(options_, report));

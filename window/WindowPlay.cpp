@@ -30,10 +30,8 @@ WindowPlay::WindowPlay(Sim::Session& session, Sim::ScenarioRunner& runner, Windo
       recorder_(recorder),
       endPicture_(std::move(endPicture)),
       input_(session.Phone().Screen(), session.Phone().Tracking()) {
-    frameListener_ = session_.OnFrame.Add([this] { ShowFrame(); });
+    frameSubscription_ = session_.OnFrame.Subscribe([this] { ShowFrame(); });
 }
-
-WindowPlay::~WindowPlay() { session_.OnFrame.Remove(frameListener_); }
 
 int WindowPlay::Run(const std::vector<Sim::ScenarioAction>& setup) {
     for (const Sim::ScenarioAction& line : setup) {

@@ -42,7 +42,6 @@ public:
     // the page it shows expected, so that replaying the recording checks it ends alike.
     WindowPlay(Sim::Session& session, Sim::ScenarioRunner& runner, WindowSystem& window, SessionRecorder* recorder,
                std::string endPicture);
-    ~WindowPlay();
     WindowPlay(const WindowPlay&) = delete;
     WindowPlay& operator=(const WindowPlay&) = delete;
 
@@ -74,7 +73,7 @@ private:
     int lines_ = 0;
     std::optional<std::uint64_t> shownRevision_;  // of the picture last shown; none before the first
     glm::ivec2 shownSize_{0, 0};
-    Engine::Event<>::Token frameListener_ = 0;
+    Engine::Subscription frameSubscription_;
 };
 
 }  // namespace Window

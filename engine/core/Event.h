@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <algorithm>
 #include <array>
 #include <concepts>
@@ -8,14 +10,16 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
 
 // A multicast listener list. Listeners added as (object, method) are removed by the same pair;
-// any other callable is added with a token. Raising runs a snapshot in insertion order, so a
-// listener may add or remove listeners while it runs; a removed listener that is still in the
-// snapshot does not run.
+// any other callable is added with a token. A listener whose lifetime is an object's is added with
+// Subscribe, whose Subscription removes it when it goes. Raising runs a snapshot in insertion
+// order, so a listener may add or remove listeners while it runs; a removed listener that is still
+// in the snapshot does not run.
 template <class... Args>
 class Event {
 public:
@@ -28,6 +32,16 @@ public:
     template <class Callable>
     Token Add(Callable&& callable) {
         return Insert(std::function<void(Args...)>(std::forward<Callable>(callable)), nullptr, MethodKey{});
+    }
+
+    template <class Callable>
+    Subscription Subscribe(Callable&& callable) {
+        return SubscriptionFor(Add(std::forward<Callable>(callable)));
+    }
+    template <class O, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    Subscription Subscribe(O* object, Method method) {
+        return Subscribe([object, method](Args... args) { (object->*method)(args...); });
     }
 
     // `method` may belong to a base class of the object's; the pair is keyed on the class that
@@ -142,8 +156,16 @@ private:
         }
     }
 
+    Subscription SubscriptionFor(Token token) {
+        if (!alive_) alive_ = std::make_shared<char>();
+        return Subscription(alive_, this, [](void* event, Token t) { static_cast<Event*>(event)->Remove(t); },
+                            token);
+    }
+
     std::vector<ListenerPtr> listeners_;
     Token lastToken_ = 0;
+    // Made by the first Subscribe; subscriptions watch it to know whether the event still exists.
+    std::shared_ptr<char> alive_;
 };
 
 }  // namespace Engine

@@ -30,12 +30,12 @@ LogLevel FromSpdlog(spdlog::level::level_enum level) {
 // Fans spdlog's messages out to the listeners that tests and the trace attach.
 class ListenerSink final : public spdlog::sinks::base_sink<std::mutex> {
 public:
-    int Add(Log::Listener listener) {
+    std::uint64_t Add(Log::Listener listener) {
         std::lock_guard lock(listenersMutex_);
         listeners_.emplace(++lastToken_, std::move(listener));
         return lastToken_;
     }
-    void Remove(int token) {
+    void Remove(std::uint64_t token) {
         std::lock_guard lock(listenersMutex_);
         listeners_.erase(token);
     }
@@ -43,7 +43,7 @@ public:
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
         LogRecord record{FromSpdlog(msg.level), std::string(msg.payload.data(), msg.payload.size())};
-        std::map<int, Log::Listener> snapshot;
+        std::map<std::uint64_t, Log::Listener> snapshot;
         {
             std::lock_guard lock(listenersMutex_);
             snapshot = listeners_;
@@ -54,8 +54,8 @@ protected:
 
 private:
     std::mutex listenersMutex_;
-    std::map<int, Log::Listener> listeners_;
-    int lastToken_ = 0;
+    std::map<std::uint64_t, Log::Listener> listeners_;
+    std::uint64_t lastToken_ = 0;
 };
 
 struct LogState {
@@ -94,17 +94,18 @@ void Log::Write(LogLevel level, std::string_view text) {
     State().logger->log(ToSpdlog(level), "{}", text);
 }
 
-int Log::AddListener(Listener listener) { return State().listeners->Add(std::move(listener)); }
-void Log::RemoveListener(int token) { State().listeners->Remove(token); }
+Subscription Log::Subscribe(Listener listener) {
+    const std::shared_ptr<ListenerSink>& sink = State().listeners;
+    return Subscription(sink, sink.get(), [](void* s, std::uint64_t token) { static_cast<ListenerSink*>(s)->Remove(token); },
+                        sink->Add(std::move(listener)));
+}
 
 void Log::SetConsoleEnabled(bool enabled) {
     State().console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
 }
 
 LogRecorder::LogRecorder()
-    : token_(Log::AddListener([this](const LogRecord& record) { records_.push_back(record); })) {}
-
-LogRecorder::~LogRecorder() { Log::RemoveListener(token_); }
+    : subscription_(Log::Subscribe([this](const LogRecord& record) { records_.push_back(record); })) {}
 
 bool LogRecorder::Contains(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,9 +27,9 @@ public:
     static void Write(LogLevel level, std::string_view text);
 
     using Listener = std::function<void(const LogRecord&)>;
-    // Returns a token for RemoveListener. Listeners run on the writing thread.
-    static int AddListener(Listener listener);
-    static void RemoveListener(int token);
+    // The listener receives every record until the subscription goes. Listeners run on the writing
+    // thread.
+    static Subscription Subscribe(Listener listener);
 
     // Silences the console sink (listeners still receive every record); tests and quiet runs use it.
     static void SetConsoleEnabled(bool enabled);
@@ -37,9 +39,6 @@ public:
 class LogRecorder {
 public:
     LogRecorder();
-    ~LogRecorder();
-    LogRecorder(const LogRecorder&) = delete;
-    LogRecorder& operator=(const LogRecorder&) = delete;
 
     const std::vector<LogRecord>& Records() const { return records_; }
     bool Contains(LogLevel level, std::string_view text) const;
@@ -48,7 +47,7 @@ public:
 
 private:
     std::vector<LogRecord> records_;
-    int token_;
+    Subscription subscription_;
 };
 
 }  // namespace Engine

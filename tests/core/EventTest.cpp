@@ -158,5 +158,43 @@ TEST_F(EventTest, RemoveAllSilencesListenersStillToRunInThisRaise) {
     EXPECT_EQ(event.Count(), 0u);
 }
 
+TEST_F(EventTest, ASubscriptionRemovesItsListenerWhenItGoes) {
+    Listener a(log, "a");
+    {
+        Subscription toA = event.Subscribe(&a, &Listener::Handle);
+        Subscription toLambda = event.Subscribe([this](int value) { log.push_back("lambda " + std::to_string(value)); });
+        event.Invoke(1);
+        EXPECT_TRUE(toA);
+    }
+    event.Invoke(2);
+    EXPECT_THAT(log, ElementsAre("a.Handle(1)", "lambda 1"));
+    EXPECT_EQ(event.Count(), 0u);
+}
+
+TEST_F(EventTest, AMovedSubscriptionKeepsItsListenerAndAReplacedOneRemovesIts) {
+    Listener a(log, "a");
+    Listener b(log, "b");
+    Subscription held = event.Subscribe(&a, &Listener::Handle);
+    Subscription moved = std::move(held);
+    event.Invoke(1);
+    moved = event.Subscribe(&b, &Listener::Handle);
+    event.Invoke(2);
+    moved.Reset();
+    event.Invoke(3);
+    EXPECT_THAT(log, ElementsAre("a.Handle(1)", "b.Handle(2)"));
+    EXPECT_FALSE(moved);
+}
+
+TEST_F(EventTest, ASubscriptionOutlivingItsEventRemovesNothing) {
+    Subscription outliving;
+    {
+        Event<int> shortLived;
+        outliving = shortLived.Subscribe([](int) {});
+        EXPECT_TRUE(outliving);
+    }
+    EXPECT_FALSE(outliving);
+    outliving.Reset();  // the event has gone: nothing to remove, nothing touched
+}
+
 }  // namespace
 }  // namespace Engine

@@ -27,14 +27,13 @@ protected:
         WriteResource("Probe/View", ProbeViewJson);
         container = &CreateContainer();
         navigator->SetContainer(container);
-        eventsToken = MVC::App::Navigation::PageEvents::Observed().Add(
+        eventsSubscription = MVC::App::Navigation::PageEvents::Observed().Subscribe(
             [this](std::string_view page, MVC::App::Navigation::PageEvent event) {
                 events.push_back(std::string(page) + " " + std::string(MVC::App::Navigation::ToString(event)));
             });
         // Frame delta time is set from here on, as in a running app.
         loop->RunFrame();
     }
-    ~NavigatorTestBed() override { MVC::App::Navigation::PageEvents::Observed().Remove(eventsToken); }
 
     template <class P>
     static PageType Type() {
@@ -56,7 +55,7 @@ protected:
     std::unique_ptr<Navigator> navigator = std::make_unique<Navigator>();
 
 private:
-    Engine::Event<std::string_view, MVC::App::Navigation::PageEvent>::Token eventsToken = 0;
+    Engine::Subscription eventsSubscription;
 };
 
 }  // namespace FrameworkTests
