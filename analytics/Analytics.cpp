@@ -1,6 +1,7 @@
 #include "analytics/Analytics.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/device/AnalyticsSdk.h"
 #include "engine/device/Platform.h"
 
@@ -25,6 +26,14 @@ std::function<void()> EventRecord(std::string name, std::vector<AnalyticsSdk::Pa
 
 }  // namespace
 
+Analytics::State& Analytics::CurrentState() {
+    static State state = [] {
+        Engine::ProcessState::OnRelaunch("Analytics", [] { CurrentState() = State{}; });
+        return State{};
+    }();
+    return state;
+}
+
 void Analytics::Initialize() {
     AnalyticsSdk* sdk = InstalledSdk();
     if (!sdk) {
@@ -39,9 +48,11 @@ void Analytics::HandleDependencyCheck(const Engine::DependencyCheck& check) {
         Engine::Log::Error("Could not check the analytics SDK's dependencies: " + check.error);
         return;
     }
-    dependencyStatus = *check.status;
-    if (dependencyStatus != Engine::DependencyStatus::Available) {
-        Engine::Log::Error("Could not resolve all analytics SDK dependencies: " + Engine::ToString(dependencyStatus));
+    State& state = CurrentState();
+    state.dependencyStatus = *check.status;
+    if (state.dependencyStatus != Engine::DependencyStatus::Available) {
+        Engine::Log::Error("Could not resolve all analytics SDK dependencies: " +
+                           Engine::ToString(state.dependencyStatus));
         return;
     }
     // Both before control returns to the engine, so nothing newer can overtake the queue.
@@ -55,20 +66,22 @@ void Analytics::InitializeService() {
         sdk->SetAnalyticsCollectionEnabled(true);
         sdk->SetSessionTimeoutDuration(std::chrono::minutes(30));
     }
-    serviceInitialized = true;
+    CurrentState().serviceInitialized = true;
 }
 
 void Analytics::EmptyPreInitializedQueue() {
-    while (!preInitializationQueue.empty()) {
-        std::function<void()> action = std::move(preInitializationQueue.front());
-        preInitializationQueue.pop_front();
+    std::deque<std::function<void()>>& queue = CurrentState().preInitializationQueue;
+    while (!queue.empty()) {
+        std::function<void()> action = std::move(queue.front());
+        queue.pop_front();
         if (action) action();
     }
 }
 
 void Analytics::HandleAnalytics(std::function<void()> action) {
-    if (!serviceInitialized) {
-        preInitializationQueue.push_back(std::move(action));
+    State& state = CurrentState();
+    if (!state.serviceInitialized) {
+        state.preInitializationQueue.push_back(std::move(action));
     } else if (action) {
         action();
     }

@@ -33,17 +33,20 @@ public:
     static void HandleAnalytics(std::function<void()> action);
 
 private:
-    // Tests start from the state of a freshly started process (tests/support/AnalyticsTesting.h).
-    friend class AnalyticsTesting;
+    // What the facade keeps for the life of the app's process; a relaunch (Engine::ProcessState)
+    // starts it anew.
+    struct State {
+        // Other until the check answers, which it does once.
+        Engine::DependencyStatus dependencyStatus = Engine::DependencyStatus::Other;
+        // Set once collection is enabled; cleared only by a relaunch.
+        bool serviceInitialized = false;
+        // Unbounded: an SDK that never becomes ready keeps every record of the run.
+        std::deque<std::function<void()>> preInitializationQueue;
+    };
+    // Registers the relaunch's reset on first use, before the state can differ from a new one.
+    static State& CurrentState();
 
     static void HandleDependencyCheck(const Engine::DependencyCheck& check);
     static void InitializeService();
     static void EmptyPreInitializedQueue();
-
-    // Other until the check answers, which it does once.
-    static inline Engine::DependencyStatus dependencyStatus = Engine::DependencyStatus::Other;
-    // Set once collection is enabled; never cleared.
-    static inline bool serviceInitialized = false;
-    // Unbounded: an SDK that never becomes ready keeps every record of the run.
-    static inline std::deque<std::function<void()>> preInitializationQueue;
 };

@@ -1,6 +1,7 @@
 #include "sim/SimulatedPhone.h"
 
 #include "engine/content/Settings.h"
+#include "engine/core/ProcessState.h"
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScr
 }
 
 void SimulatedPhone::Relaunch() {
+    Engine::ProcessState::Relaunch();
     app_.Relaunch();
     analytics_.Relaunch();
     screen_.SetOrientation(firstOrientation_);

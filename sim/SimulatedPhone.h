@@ -57,11 +57,11 @@ public:
     // The stored settings in the data folder; null for a phone without one.
     Engine::SettingsStore* StoredSettings() { return settings_ ? &*settings_ : nullptr; }
 
-    // The app is started again, in a new process, on the phone put back as it was made: its first
-    // turn, no permission held, location at the default answer, the camera at its start and no AR
-    // session or plane; the SDK's answers to the last run's checks reach nothing. The room, the
-    // answers set for the SDK and what the app stored in the data folder stay. Call it with no
-    // session on the phone.
+    // The app is started again, as in a new process (what it keeps in statics is reset through
+    // Engine::ProcessState), on the phone put back as it was made: its first turn, no permission
+    // held, location at the default answer, the camera at its start and no AR session or plane; the
+    // SDK's answers to the last run's checks reach nothing. The room, the answers set for the SDK and
+    // what the app stored in the data folder stay. Call it with no session on the phone.
     void Relaunch();
 
 private:

@@ -1,7 +1,7 @@
 #include "analytics/Analytics.h"
 
 #include "tests/sim/SimFixture.h"
-#include "tests/support/AnalyticsTesting.h"
+#include "engine/core/ProcessState.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ protected:
 class AnalyticsScenarioTest : public Sim::Testing::SimFixture {
 protected:
     AnalyticsScenarioTest() {
-        AnalyticsTesting::Restart();
+        Engine::ProcessState::Relaunch();
         AddScene("main", [](Engine::Scene& scene) {
             scene.CreateObject("App").AddComponent<FirstScreen>();
             Engine::GameObject& canvas = MakeCanvas(scene);
@@ -37,7 +37,7 @@ protected:
         });
         AddScene("silent", [](Engine::Scene& scene) { MakeCanvas(scene); });
     }
-    ~AnalyticsScenarioTest() override { AnalyticsTesting::Restart(); }
+    ~AnalyticsScenarioTest() override { Engine::ProcessState::Relaunch(); }
 };
 
 // A script and what the run reports; an empty report passes.

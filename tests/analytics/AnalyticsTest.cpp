@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/DeviceInstallation.h"
 #include "tests/support/FakeAnalyticsSdk.h"
-#include "tests/support/AnalyticsTesting.h"
+#include "engine/core/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +33,10 @@ class FreshAnalytics : public testing::Test {
 protected:
     FreshAnalytics() {
         Engine::Log::SetConsoleEnabled(false);
-        AnalyticsTesting::Restart();
+        Engine::ProcessState::Relaunch();
     }
     ~FreshAnalytics() override {
-        AnalyticsTesting::Restart();
+        Engine::ProcessState::Relaunch();
         Engine::Log::SetConsoleEnabled(true);
     }
 
@@ -185,6 +185,22 @@ INSTANTIATE_TEST_SUITE_P(EveryReason, AnalyticsUnavailableTest,
                                          StatusCase{DependencyStatus::Updating, "Updating"},
                                          StatusCase{DependencyStatus::Other, "Other"}),
                          [](const testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
+
+// The next visit on the simulated phone starts as a new process would: not ready, nothing queued.
+TEST_F(AnalyticsTest, ARelaunchForgetsTheLastVisitsReadinessAndQueue) {
+    Analytics::Initialize();
+    sdk_.Answer(Ready);
+    Engine::ProcessState::Relaunch();
+    Analytics::Screen("Tutorial1");
+    EXPECT_EQ(sdk_.calls, ServiceStart) << "a record of the new visit waits for the new check";
+
+    Engine::ProcessState::Relaunch();
+    Analytics::Initialize();
+    Analytics::Screen("Tutorial2");
+    sdk_.Answer(Ready);
+    EXPECT_EQ(sdk_.calls, Joined(Joined(ServiceStart, ServiceStart), {"screen Tutorial2 class Tutorial2"}))
+        << "only the records of the last visit reach the SDK";
+}
 
 using AnalyticsWithoutSdkTest = FreshAnalytics;
 

@@ -1,4 +1,5 @@
-#include "tests/support/AnalyticsTesting.h"
+#include "analytics/Analytics.h"
+#include "engine/core/ProcessState.h"
 #include "tests/support/FakeAnalyticsSdk.h"
 
 #include "catalogue/Filter.h"
@@ -29,7 +30,7 @@ class FilterTest : public ::testing::Test {
 protected:
     FilterTest() {
         devices.Add<Engine::AnalyticsSdk>(sdk);
-        AnalyticsTesting::Restart();
+        Engine::ProcessState::Relaunch();
         Analytics::Initialize();
         sdk.Answer({Engine::DependencyStatus::Available, {}});
         sdk.calls.clear();
@@ -50,7 +51,7 @@ protected:
             Raised(resolution ? "resolution " + *resolution : "resolution none");
         });
     }
-    ~FilterTest() override { AnalyticsTesting::Restart(); }
+    ~FilterTest() override { Engine::ProcessState::Relaunch(); }
 
     static Engine::UI::Dropdown& MakeDropdown(Engine::GameObject& parent, const std::string& name) {
         Engine::GameObject& object = parent.CreateChild(name, Engine::GameObject::Kind::UI);

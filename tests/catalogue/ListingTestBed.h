@@ -9,7 +9,8 @@
 #include "tests/framework/FakeDevices.h"
 #include "tests/framework/ProbePages.h"
 #include "tests/framework/TestApplication.h"
-#include "tests/support/AnalyticsTesting.h"
+#include "analytics/Analytics.h"
+#include "engine/core/ProcessState.h"
 #include "tests/support/FakeAnalyticsSdk.h"
 
 #include "catalogue/ListingItem.h"
@@ -64,7 +65,7 @@ protected:
         devices.Add<Engine::ScreenDevice>(screen);
         devices.Add<Engine::AppHost>(host);
         devices.Add<Engine::AnalyticsSdk>(sdk);
-        AnalyticsTesting::Restart();
+        Engine::ProcessState::Relaunch();
         Analytics::Initialize();
         sdk.Answer({Engine::DependencyStatus::Available, {}});
         sdk.calls.clear();
@@ -81,7 +82,7 @@ protected:
     ~ListingTestBed() override {
         loop.reset();
         scene.reset();
-        AnalyticsTesting::Restart();
+        Engine::ProcessState::Relaunch();
     }
 
     // Writes the lines (array order as given) and opens the listing on them.

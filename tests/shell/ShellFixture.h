@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/sim/SimFixture.h"
-#include "tests/support/AnalyticsTesting.h"
+#include "engine/core/ProcessState.h"
 
 #include "tools/vantora/RegisterAppTypes.h"
 
@@ -22,7 +22,7 @@ namespace ShellTests {
 class ShellFixture : public Sim::Testing::SimFixture {
 protected:
     ShellFixture() {
-        AnalyticsTesting::Restart();
+        Engine::ProcessState::Relaunch();
         Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
         RegisterAppTypes();
         AddScene("main", [](Engine::Scene& scene) { Engine::SceneLoader::Load("main", scene); });
@@ -39,7 +39,7 @@ protected:
     }
     ~ShellFixture() override {
         session_.reset();
-        AnalyticsTesting::Restart();
+        Engine::ProcessState::Relaunch();
         Engine::Resources::UnloadAll();
     }
 

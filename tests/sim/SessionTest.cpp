@@ -3,6 +3,7 @@
 #include "engine/content/Settings.h"
 #include "engine/content/SettingsStore.h"
 #include "engine/core/Errors.h"
+#include "engine/core/ProcessState.h"
 #include "engine/render/ScreenCapture.h"
 
 #include <filesystem>
@@ -150,7 +151,11 @@ TEST_F(SessionTest, ARelaunchPutsThePhoneBackAsItWasMadeAndKeepsWhatTheAppStored
     Engine::Application::Quit();
     session_.reset();
 
+    bool appStateReset = false;
+    Engine::ProcessState::OnRelaunch("SessionTest", [&] { appStateReset = true; });
     phone_.Relaunch();
+    Engine::ProcessState::OnRelaunch("SessionTest", [] {});
+    EXPECT_TRUE(appStateReset) << "what the app keeps in statics starts anew";
     EXPECT_EQ(phone_.Screen().Orientation(), Engine::ScreenOrientation::Portrait);
     EXPECT_FALSE(phone_.Permissions().HasUserAuthorizedPermission("android.permission.ACCESS_COARSE_LOCATION"));
     EXPECT_EQ(phone_.Location().Answer().mode, LocationAnswer::Mode::On);
