@@ -23,6 +23,12 @@ if(VANTORA_SANITIZE)
   target_compile_options(vantora_options INTERFACE ${VANTORA_SANITIZER_FLAGS})
   target_link_options(vantora_options INTERFACE -fsanitize=address,undefined)
 endif()
+# ThreadSanitizer, for the tests where work crosses threads (the analytics SDK's answers through the
+# main-thread queue): `make test-tsan`.
+if(VANTORA_TSAN)
+  target_compile_options(vantora_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(vantora_options INTERFACE -fsanitize=thread)
+endif()
 
 # vantora_library(NAME DIR DEPS...): a static library of every .cpp under DIR.
 function(vantora_library name dir)
@@ -45,5 +51,7 @@ function(vantora_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vantora_options GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VANTORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # Labelled with the binary's name, so a build of some binaries only (make test-tsan) runs theirs.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "VANTORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS ${name})
 endfunction()
