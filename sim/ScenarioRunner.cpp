@@ -6,14 +6,14 @@
 #include "sim/SceneQuery.h"
 #include "sim/ScenarioError.h"
 #include "sim/Session.h"
+#include "sim/SimTouches.h"
+#include "sim/UnexpectedErrors.h"
 #include "sim/commands/StepContext.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <functional>
 #include <optional>
-#include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -162,26 +162,19 @@ std::optional<RunStatus> ScenarioRunner::PlayLine(const ScenarioCommand& command
 }
 
 bool ScenarioRunner::ReportUnexpectedErrors(const std::vector<ScenarioCommand>& commands) const {
-    std::set<std::string, std::less<>> named;
+    std::vector<std::string_view> named;
     for (const ScenarioCommand& command : commands) {
         const auto* expect = std::get_if<Commands::ExpectLog>(&command.action);
-        if (expect && expect->level == Engine::LogLevel::Error) named.insert(expect->text);
+        if (expect && expect->level == Engine::LogLevel::Error) named.push_back(expect->text);
     }
-    // In the order first written; an error logged every frame is reported once, with its count.
-    std::vector<std::pair<std::string_view, int>> unexpected;
-    for (const Engine::LogRecord& record : session_.Logs().Records()) {
-        if (record.level != Engine::LogLevel::Error || named.contains(record.text)) continue;
-        auto seen = std::find_if(unexpected.begin(), unexpected.end(),
-                                 [&](const auto& entry) { return entry.first == record.text; });
-        if (seen == unexpected.end()) {
-            unexpected.emplace_back(record.text, 1);
-        } else {
-            ++seen->second;
+    const std::vector<UnexpectedError> unexpected = FindUnexpectedErrors(session_.Logs().Records(), named);
+    for (const UnexpectedError& error : unexpected) {
+        std::string when = error.count == 1 ? "" : fmt::format(" {} times", error.count);
+        if (error.firstFrame >= 0) {
+            when += fmt::format("{} in frame {}", error.count == 1 ? "" : ", first", error.firstFrame);
         }
-    }
-    for (const auto& [text, count] : unexpected) {
-        report_ << fmt::format("strict: an error line no 'expect log error' names was written{}: \"{}\"\n",
-                               count == 1 ? "" : fmt::format(" {} times", count), text);
+        report_ << fmt::format("strict: an error line no 'expect log error' names was written{}: \"{}\"\n", when,
+                               error.text);
     }
     return !unexpected.empty();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,15 @@ public:
 
     static void Report(std::string_view text);
     static Event<const std::string&>& Reported();
+
+    // A fault caught in a frame's system, as it is reported: "Frame 12: what".
+    static std::string InFrame(std::int64_t frame, std::string_view what);
+    // What InFrame wrapped, and the frame; any other text as it is, with no frame.
+    struct Unframed {
+        std::string_view what;
+        std::int64_t frame = -1;  // -1: the text named no frame
+    };
+    static Unframed WithoutFrame(std::string_view text);
 };
 
 }  // namespace Engine

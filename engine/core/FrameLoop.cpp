@@ -55,7 +55,7 @@ void FrameLoop::ForEachSystem(void (FrameSystem::*step)()) {
         try {
             (systems_[i]->*step)();
         } catch (const std::exception& error) {
-            EngineFaults::Report(std::string("Frame ") + std::to_string(Time::FrameCount()) + ": " + error.what());
+            EngineFaults::Report(EngineFaults::InFrame(Time::FrameCount(), error.what()));
         }
     }
 }

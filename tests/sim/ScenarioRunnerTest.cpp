@@ -153,13 +153,17 @@ struct StrictCase {
 
 void PrintTo(const StrictCase& c, std::ostream* out) { *out << c.name; }
 
-// Break logs an error line each time it is tapped.
+// Break logs an error line each time it is tapped; Throw throws, which the frame loop logs as an
+// error of the frame it was in.
 class StrictTest : public ScenarioRunnerTest, public testing::WithParamInterface<StrictCase> {
 protected:
     StrictTest() {
         AddScene("broken", [](Engine::Scene& scene) {
-            MakeButton(MakeCanvas(scene), "Break", {100, 100, 300, 100}, "Break",
+            Engine::GameObject& canvas = MakeCanvas(scene);
+            MakeButton(canvas, "Break", {100, 100, 300, 100}, "Break",
                        [] { Engine::Log::Error("the view is broken"); });
+            MakeButton(canvas, "Throw", {100, 300, 300, 100}, "Throw",
+                       [] { throw Engine::InvalidOperationError("cannot share"); });
         });
     }
 };
@@ -180,7 +184,18 @@ INSTANTIATE_TEST_SUITE_P(
         StrictCase{"another_error_named", "tap Break\nexpect log error \"other\"\n", true, RunStatus::Failed,
                    "line 2: expect log error \"other\": not written; the error lines were \"the view is broken\"\n"
                    "strict: an error line no 'expect log error' names was written: \"the view is broken\"\n"},
-        StrictCase{"not_strict", "tap Break\n", false, RunStatus::Passed, ""}),
+        StrictCase{"not_strict", "tap Break\n", false, RunStatus::Passed, ""},
+        // The button clicks as each tap lifts, in frames 3 and 5: one fault, whatever frame caught it.
+        StrictCase{"a_fault_in_many_frames_counts_once", "tap Throw\ntap Break\ntap Throw\n", true, RunStatus::Failed,
+                   "strict: an error line no 'expect log error' names was written 2 times, first in frame 3: "
+                   "\"cannot share\"\n"
+                   "strict: an error line no 'expect log error' names was written: \"the view is broken\"\n"},
+        StrictCase{"a_fault_in_one_frame", "tap Throw\n", true, RunStatus::Failed,
+                   "strict: an error line no 'expect log error' names was written in frame 3: "
+                   "\"cannot share\"\n"},
+        StrictCase{"a_fault_named_in_one_frame_is_named_in_all",
+                   "tap Throw\ntap Throw\nexpect log error \"Frame 3: cannot share\"\n", true,
+                   RunStatus::Passed, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ScenarioRunnerTest, PassesWhenEveryExpectHolds) {
