@@ -83,8 +83,29 @@ private:
         if constexpr (C::traits.available) {
             if (C::traits.needsScene && !session_.IsLoaded()) StartScene(std::nullopt);
             if (C::traits.userInput && session_.Ended()) return Fail("the app has ended; nothing takes input any more");
+            if constexpr (C::traits.gesture) {
+                if (const std::optional<std::string> finger = FingerInTheWay()) return Fail(*finger);
+            }
             action.Play(*this);
         }
+    }
+
+    // A finger a `touch` line left on the screen, or one whose lift no frame has reported yet: a
+    // gesture would take it over or press it again too soon.
+    std::optional<std::string> FingerInTheWay() const {
+        const SimTouches& touches = session_.Phone().Touches();
+        for (int finger = 0; finger <= Commands::Touch::MaxFinger; ++finger) {
+            if (touches.IsDown(finger)) {
+                return fmt::format(
+                    "finger {0} is on the screen; a gesture puts its own fingers down, so 'lift {0}' first", finger);
+            }
+            if (touches.IsLifting(finger)) {
+                return fmt::format("finger {} was lifted and no frame has reported its end yet; a gesture can begin "
+                                   "after that",
+                                   finger);
+            }
+        }
+        return std::nullopt;
     }
 
     ScenarioRunner& runner_;

@@ -19,6 +19,9 @@ struct CommandTraits {
     bool spansTime = false;
     // A finger or a key: nobody can do it once the app has ended, so the line fails then.
     bool userInput = false;
+    // A gesture puts its own fingers down and lifts them (GesturePlayer), so it fails while a
+    // `touch` line holds a finger: it would take that finger over. Gestures are user input.
+    bool gesture = false;
     // False while no layer of this build gives the command a meaning: a script using it is refused
     // ("not available yet") before anything plays. A command becomes available by dropping this
     // and giving it a `Play`.
@@ -34,6 +37,7 @@ concept TimedCommand = requires(const C& command) {
 };
 template <class C>
 constexpr bool KeepsItsTraits =
-    C::traits.available == PlayableCommand<C> && C::traits.spansTime == TimedCommand<C>;
+    C::traits.available == PlayableCommand<C> && C::traits.spansTime == TimedCommand<C> &&
+    (!C::traits.gesture || C::traits.userInput);
 
 }  // namespace Sim

@@ -14,7 +14,7 @@ namespace Commands {
 // One finger moved in a straight line from (x1, y1) to (x2, y2), in pixels, over `seconds`.
 struct Drag {
     static constexpr std::string_view keyword = "drag";
-    static constexpr CommandTraits traits{.spansTime = true, .userInput = true};
+    static constexpr CommandTraits traits{.spansTime = true, .userInput = true, .gesture = true};
     double x1 = 0;
     double y1 = 0;
     double x2 = 0;

@@ -14,7 +14,7 @@ namespace Commands {
 // One finger held still at a point in pixels for `seconds`.
 struct Hold {
     static constexpr std::string_view keyword = "hold";
-    static constexpr CommandTraits traits{.spansTime = true, .userInput = true};
+    static constexpr CommandTraits traits{.spansTime = true, .userInput = true, .gesture = true};
     double x = 0;
     double y = 0;
     double seconds = 0;

@@ -16,7 +16,7 @@ namespace Commands {
 // the touch goes through hit testing, so whatever is on top there receives it.
 struct Tap {
     static constexpr std::string_view keyword = "tap";
-    static constexpr CommandTraits traits{.userInput = true};
+    static constexpr CommandTraits traits{.userInput = true, .gesture = true};
     Target target;
 
     static Tap Parse(const CommandLine& line);

@@ -14,7 +14,7 @@ namespace Commands {
 // A tap at a point in pixels, x to the right and y up from the bottom-left corner.
 struct TapAt {
     static constexpr std::string_view keyword = "tap-at";
-    static constexpr CommandTraits traits{.userInput = true};
+    static constexpr CommandTraits traits{.userInput = true, .gesture = true};
     double x = 0;
     double y = 0;
 

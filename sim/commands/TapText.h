@@ -14,7 +14,7 @@ namespace Commands {
 // Taps the first active control whose own or descendant text reads `text`.
 struct TapText {
     static constexpr std::string_view keyword = "tap-text";
-    static constexpr CommandTraits traits{.userInput = true};
+    static constexpr CommandTraits traits{.userInput = true, .gesture = true};
     std::string text;
 
     static TapText Parse(const CommandLine& line);

@@ -15,7 +15,7 @@ namespace Commands {
 // over `seconds`.
 struct Twist {
     static constexpr std::string_view keyword = "twist";
-    static constexpr CommandTraits traits{.spansTime = true, .userInput = true};
+    static constexpr CommandTraits traits{.spansTime = true, .userInput = true, .gesture = true};
     double degrees = 0;
     double seconds = 0;
 

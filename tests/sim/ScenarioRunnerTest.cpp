@@ -373,6 +373,30 @@ TEST_F(ScenarioRunnerTest, ALiftedFingerTouchesAgainOnlyOnceAFrameHasReportedIts
     EXPECT_EQ(Report(), "line 4: touch 0 10 10" + lifted + "line 6: touch 0 10 10" + lifted);
 }
 
+class GestureWhileHeldTest : public ScenarioRunnerTest, public testing::WithParamInterface<std::string> {};
+
+// A gesture would take over the finger a touch line holds, and its lift would then find none.
+TEST_P(GestureWhileHeldTest, FailsNamingTheFingerAndLeavesItHeld) {
+    const std::string& gesture = GetParam();
+    EXPECT_EQ(Play("start ui\ntouch 1 10 10\nframes 1\n" + gesture + "\nlift 1\nframes 1\n"), RunStatus::Failed);
+    EXPECT_EQ(Report(), "line 4: " + gesture +
+                            ": finger 1 is on the screen; a gesture puts its own fingers down, so 'lift 1' first\n");
+    EXPECT_EQ(session_->FramesRun(), 3) << "the gesture ran no frame";
+    EXPECT_TRUE(TraceRecords("tap").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, GestureWhileHeldTest,
+                         testing::Values("tap NextButton", "tap-at 500 500", "tap-text \"Next\"", "hold 500 500 0.5",
+                                         "drag 1 1 100 100 0.5", "twist 90 0.2"));
+
+TEST_F(ScenarioRunnerTest, AGestureBeginsOnceAFrameHasReportedTheLastLift) {
+    EXPECT_EQ(Play("start ui\ntouch 0 10 10\nframes 1\nlift 0\ntap NextButton\nframes 1\ntap NextButton\n"),
+              RunStatus::Failed);
+    EXPECT_EQ(Report(), "line 5: tap NextButton: finger 0 was lifted and no frame has reported its end yet; a gesture "
+                        "can begin after that\n");
+    EXPECT_EQ(session_->Logs().Count(Engine::LogLevel::Info, "clicked NextButton"), 1);
+}
+
 TEST_F(ScenarioRunnerTest, AfterTheAppQuitsWaitsDoNothingExpectsCheckAndInputFails) {
     const RunStatus status = Play(
         "start ui\n"
