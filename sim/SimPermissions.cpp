@@ -17,6 +17,13 @@ std::string_view ToString(SimPermissions::Answer answer) {
     return answer == SimPermissions::Answer::Grant ? "granted" : "denied";
 }
 
+std::optional<std::string_view> SimPermissions::PlatformName(std::string_view name) {
+    for (const Known& known : KnownPermissions) {
+        if (name == known.shortName || name == known.platformName) return known.platformName;
+    }
+    return std::nullopt;
+}
+
 void SimPermissions::Grant(const std::string& permission) { permissions_[permission].granted = true; }
 
 void SimPermissions::Deny(const std::string& permission) {

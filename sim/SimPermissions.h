@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Sim {
@@ -19,6 +20,21 @@ class SimPermissions : public Engine::PermissionsDevice, public Engine::FrameSys
 public:
     enum class Answer { Grant, Deny };
     static constexpr double DialogSeconds = 0.5;
+
+    // The runtime permissions the phone knows: the platform's name and the short one scripts may
+    // use instead.
+    struct Known {
+        std::string_view shortName;
+        std::string_view platformName;
+    };
+    static constexpr Known KnownPermissions[] = {
+        {"location", "android.permission.ACCESS_COARSE_LOCATION"},
+        {"storage", "android.permission.WRITE_EXTERNAL_STORAGE"},
+        {"camera", "android.permission.CAMERA"},
+        {"mic", "android.permission.RECORD_AUDIO"},
+    };
+    // The platform's name for a short or platform name the phone knows; nothing for another name.
+    static std::optional<std::string_view> PlatformName(std::string_view name);
 
     // The permission is held from now on.
     void Grant(const std::string& permission);

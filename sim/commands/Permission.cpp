@@ -1,11 +1,15 @@
 #include "sim/commands/Permission.h"
 
 #include "sim/Session.h"
+#include "sim/SimPermissions.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
 #include "sim/commands/StepContext.h"
 
-#include <utility>
+#include <fmt/format.h>
+
+#include <string_view>
+#include <vector>
 
 namespace Sim {
 
@@ -21,27 +25,23 @@ std::string_view ToString(PermissionState state) {
 
 namespace Commands {
 
-namespace {
-
-// Scripts may name the app's permissions by these short names.
-constexpr std::pair<std::string_view, std::string_view> ShortNames[] = {
-    {"location", "android.permission.ACCESS_COARSE_LOCATION"},
-    {"storage", "android.permission.WRITE_EXTERNAL_STORAGE"},
-    {"camera", "android.permission.CAMERA"},
-    {"mic", "android.permission.RECORD_AUDIO"},
-};
-
-}  // namespace
-
 std::string Permission::PlatformName() const {
-    for (const auto& [shortName, platformName] : ShortNames) {
-        if (name == shortName) return std::string(platformName);
-    }
-    return name;
+    return std::string(SimPermissions::PlatformName(name).value_or(name));
 }
 
 Permission Permission::Parse(const CommandLine& line) {
     line.RequireCount(2, 2, "NAME STATE");
+    if (!SimPermissions::PlatformName(line.Text(0))) {
+        std::vector<std::string_view> shortNames;
+        std::vector<std::string_view> platformNames;
+        for (const SimPermissions::Known& known : SimPermissions::KnownPermissions) {
+            shortNames.push_back(known.shortName);
+            platformNames.push_back(known.platformName);
+        }
+        line.Fail(fmt::format("expected a permission the phone knows, {}, or its platform name, {}; got {}",
+                              CommandLine::OneOf(shortNames), CommandLine::OneOf(platformNames),
+                              CommandLine::Shown(line.Text(0))));
+    }
     constexpr PermissionState values[] = {PermissionState::Granted, PermissionState::Denied,
                                           PermissionState::AskGrant, PermissionState::AskDeny};
     return Permission{line.Text(0), line.Choice(1, values)};

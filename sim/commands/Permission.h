@@ -26,7 +26,8 @@ struct Permission {
     PermissionState state = PermissionState::Granted;
 
     static Permission Parse(const CommandLine& line);
-    // "android.permission.ACCESS_COARSE_LOCATION" for "location"; any other name as written.
+    // "android.permission.ACCESS_COARSE_LOCATION" for "location" or itself; a name the phone does
+    // not know (which Parse refuses) as written.
     std::string PlatformName() const;
     std::string ToScript() const;
     void Play(StepContext& step) const;

@@ -83,6 +83,8 @@ const GoodLine everyCommand[] = {
     GoodLine{"permission camera denied", Permission{"camera", PermissionState::Denied}},
     GoodLine{"permission storage ask-grant", Permission{"storage", PermissionState::AskGrant}},
     GoodLine{"permission storage ask-deny", Permission{"storage", PermissionState::AskDeny}},
+    GoodLine{"permission android.permission.RECORD_AUDIO granted",
+             Permission{"android.permission.RECORD_AUDIO", PermissionState::Granted}},
     GoodLine{"location 52.37 4.89", LocationAt{52.37, 4.89, std::nullopt}},
     GoodLine{"location 52.37 4.89 after 0", LocationAt{52.37, 4.89, 0}},
     GoodLine{"location -90 180 after 3", LocationAt{-90, 180, 3}},
@@ -205,6 +207,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"room", "line 1: room: expected 1 argument (room NAME), got 0"},
         BadScript{"permission camera yes",
                   "line 1: permission: expected granted, denied, ask-grant or ask-deny, got 'yes'"},
+        BadScript{"permission LOCATION granted",
+                  "line 1: permission: expected a permission the phone knows, location, storage, camera or mic, or "
+                  "its platform name, android.permission.ACCESS_COARSE_LOCATION, "
+                  "android.permission.WRITE_EXTERNAL_STORAGE, android.permission.CAMERA or "
+                  "android.permission.RECORD_AUDIO; got 'LOCATION'"},
+        BadScript{"permission \"\" granted", "line 1: permission: expected a permission the phone knows, location, "
+                  "storage, camera or mic, or its platform name, android.permission.ACCESS_COARSE_LOCATION, "
+                  "android.permission.WRITE_EXTERNAL_STORAGE, android.permission.CAMERA or "
+                  "android.permission.RECORD_AUDIO; got ''"},
         BadScript{"location", "line 1: location: expected LAT LON [after S], off or fail, got 0 arguments"},
         BadScript{"location on", "line 1: location: expected LAT LON [after S], off or fail, got 'on'"},
         BadScript{"location 91 0", "line 1: location: expected a latitude in degrees from -90 to 90, got '91'"},
