@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutSystem.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
 #include "sim/commands/StepContext.h"
@@ -16,11 +17,15 @@ namespace Sim::Commands {
 namespace {
 
 std::optional<std::string> Found(const ExpectNear& expect, const Engine::GameObject& object) {
+    // A UI object's world is the screen: its position and the distance count pixels, laid out as drawn.
+    const bool onScreen = object.GetRectTransform() != nullptr;
+    if (onScreen && object.GetScene()) Engine::UI::LayoutSystem::Apply(*object.GetScene());
     const glm::vec3 position = object.GetTransform().Position();
     const glm::dvec3 wanted(expect.x, expect.y, expect.z);
     const double distance = glm::length(glm::dvec3(position) - wanted);
     if (distance <= expect.tolerance) return std::nullopt;
-    return fmt::format("is at ({:.3f}, {:.3f}, {:.3f}), {:.3f} m away", position.x, position.y, position.z, distance);
+    return fmt::format("is at ({:.3f}, {:.3f}, {:.3f}), {:.3f} {} away", position.x, position.y, position.z, distance,
+                       onScreen ? "px" : "m");
 }
 
 }  // namespace

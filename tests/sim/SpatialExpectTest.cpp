@@ -24,7 +24,8 @@ void PrintTo(const SpatialCase& c, std::ostream* out) { *out << c.line; }
 
 // A stand turned to face +x at (1, 0.5, 2): a 0.4 x 1 x 0.2 box with a 1.6 x 0.9 screen 0.8 m
 // above its centre and a label above that; an inactive and a see-through mesh beneath it that do
-// not count; an unturned crate at the origin; an object with no mesh.
+// not count; an unturned crate at the origin; an object with no mesh; a UI box on the screen, its
+// corner at (200, 300) pixels.
 class SpatialExpectTest : public SimFixture, public testing::WithParamInterface<SpatialCase> {
 protected:
     SpatialExpectTest() {
@@ -45,6 +46,7 @@ protected:
             AddMesh(stand.CreateChild("Glass"), Engine::MeshKind::Box, {9, 9, 9}).SetColor(Engine::Color::Clear());
             AddMesh(scene.CreateObject("Crate"), Engine::MeshKind::Box, {0.3f, 0.3f, 0.3f});
             scene.CreateObject("Marker");
+            MakeRect(MakeCanvas(scene), "Badge", {200, 300, 100, 50});
         });
     }
 };
@@ -67,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpatialCase{"expect near Screen 1 1.3 2 0.0001", ""},
         SpatialCase{"expect near Crate 0 0 0.1 0.05", "is at (0.000, 0.000, 0.000), 0.100 m away"},
         SpatialCase{"expect near Nope 0 0 0 1", "no active object named Nope"},
+        SpatialCase{"expect near Badge 200 300 0 0.5", ""},
+        SpatialCase{"expect near Badge 200 60 0 1", "is at (200.000, 300.000, 0.000), 240.000 px away"},
         SpatialCase{"expect facing Stand 1 0 0 0.01", ""},
         SpatialCase{"expect facing Stand 3 0 0 0.01", ""},
         SpatialCase{"expect facing Stand 1 0 1 45.01", ""},
