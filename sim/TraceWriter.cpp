@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstring>
 #include <tuple>
 
 namespace Sim {
@@ -85,18 +83,11 @@ void TraceWriter::Expect(int line, bool ok, std::string_view message) {
 }
 
 void TraceWriter::Write(std::string_view kind, Json fields) {
-    if (failure_) return;
+    if (lines_.Failure()) return;
     if (clock_) std::tie(frame_, time_) = clock_();
     Json record = {{"frame", frame_}, {"time", time_}, {"kind", kind}};
     record.update(fields);
-    errno = 0;
-    out_ << record.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-    out_.flush();
-    if (!out_) {
-        failure_ = errno != 0 ? std::strerror(errno) : "the stream refused the record";
-        return;
-    }
-    ++written_;
+    lines_.Write(record.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace Sim

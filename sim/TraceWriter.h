@@ -15,6 +15,7 @@
 #include "engine/device/LocationDevice.h"
 #include "framework/navigation/PageEvent.h"
 #include "sim/AnalyticsCall.h"
+#include "sim/LineWriter.h"
 #include "sim/NativeCall.h"
 #include "sim/TraceValue.h"
 
@@ -30,13 +31,13 @@ using PageEvent = MVC::App::Navigation::PageEvent;
 class TraceWriter {
 public:
     // name: how messages name the destination, the file; may be empty.
-    explicit TraceWriter(std::ostream& out, std::string name = {}) : out_(out), name_(std::move(name)) {}
+    explicit TraceWriter(std::ostream& out, std::string name = {}) : lines_(out), name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
     // Why a record could not be written, as the system says it; nothing while all went well.
-    const std::optional<std::string>& Failure() const { return failure_; }
+    const std::optional<std::string>& Failure() const { return lines_.Failure(); }
     // Records written whole.
-    std::int64_t Written() const { return written_; }
+    std::int64_t Written() const { return lines_.Written(); }
 
     // Where records read their frame and game time at the moment they are written; a session hands
     // the engine's clock here so that whatever runs early in a frame (queued work, input) is
@@ -74,10 +75,8 @@ public:
 private:
     void Write(std::string_view kind, nlohmann::ordered_json fields);
 
-    std::ostream& out_;
+    LineWriter lines_;
     std::string name_;
-    std::optional<std::string> failure_;
-    std::int64_t written_ = 0;
     std::int64_t frame_ = 0;
     double time_ = 0;
     Clock clock_;

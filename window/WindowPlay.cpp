@@ -34,6 +34,7 @@ WindowPlay::WindowPlay(Sim::Session& session, Sim::ScenarioRunner& runner, Windo
 }
 
 int WindowPlay::Run(const std::vector<Sim::ScenarioAction>& setup) {
+    if (RecordingLost()) return static_cast<int>(Sim::RunStatus::Invalid);
     for (const Sim::ScenarioAction& line : setup) {
         if (const auto end = Play(line)) return static_cast<int>(*end);
     }
@@ -54,8 +55,12 @@ std::optional<Sim::RunStatus> WindowPlay::Play(Sim::ScenarioAction action) {
     const std::optional<Sim::RunStatus> end = runner_.PlayLine(command);
     // A line that could not be played would not replay either.
     if (recorder_ && !end) recorder_->Played(command, before, session_.FramesRun());
+    // Played on, the session would be lost from here.
+    if (RecordingLost()) return Sim::RunStatus::Invalid;
     return end;
 }
+
+bool WindowPlay::RecordingLost() const { return recorder_ && recorder_->Failed(); }
 
 void WindowPlay::AwaitFrame(FramePacer& pacer) {
     while (true) {
@@ -91,7 +96,7 @@ std::optional<Sim::RunStatus> WindowPlay::PlayAll(std::vector<Sim::ScenarioActio
     for (Sim::ScenarioAction& line : lines) {
         if (session_.Ended()) break;  // the back key may have closed the app
         // A line that cannot be played (a snapshot that cannot be written) has said so; play goes on.
-        if (const auto end = Play(std::move(line)); end == Sim::RunStatus::Failed) return end;
+        if (const auto end = Play(std::move(line)); end == Sim::RunStatus::Failed || RecordingLost()) return end;
     }
     lines.clear();
     return std::nullopt;
@@ -114,7 +119,7 @@ int WindowPlay::Finish() {
     if (const Sim::AppProbe::TopPage top = Sim::AppProbe::Top(); top.state == Sim::AppProbe::Page::Shown) {
         Play(Sim::Commands::ExpectPage{top.className});
     }
-    return 0;
+    return RecordingLost() ? static_cast<int>(Sim::RunStatus::Invalid) : 0;
 }
 
 }  // namespace Window

@@ -47,7 +47,7 @@ public:
 
     // Plays the `setup` lines (ending with `start`), then the person's input until the window
     // closes or the app asks to end: 0 then. The runner's status when a setup line cannot be
-    // played or the app fails.
+    // played or the app fails; Invalid as soon as the recorder cannot write a line.
     int Run(const std::vector<Sim::ScenarioAction>& setup);
 
 private:
@@ -61,6 +61,7 @@ private:
     std::optional<Sim::RunStatus> PlayAll(std::vector<Sim::ScenarioAction>& lines);
     void ShowFrame();
     int Finish();
+    bool RecordingLost() const;
 
     Sim::Session& session_;
     Sim::ScenarioRunner& runner_;

@@ -2,7 +2,8 @@
 # `vantora play` in a window of a display server without a screen (Xvfb), driven through the
 # window system (xdotool): the session it records must replay with `vantora run` to the same final
 # page and the same pictures. Two sessions: one closed by its window's close button, one ended by
-# the app itself. Exit 77 (skipped) only when Xvfb cannot start.
+# the app itself; and a third recorded onto a full disk, which stops at once. Exit 77 (skipped)
+# only when Xvfb cannot start.
 #
 # usage: play-in-window.sh VANTORA CLOSE_WINDOW WORK_DIR
 set -uo pipefail
@@ -142,4 +143,11 @@ xdotool key --window "$window" Escape
 await_exit ended
 expect_line ended 'back'
 replay ended
-echo "vantora play: both sessions replayed to the same pages and pictures"
+# 3. A recording onto a full disk: the play stops at its first line, saying why, and exits 2.
+ASAN_OPTIONS=detect_leaks=0 timeout 60 "$vantora" play --scene examples --screen 540x1170 --record /dev/full \
+  --out full-live --data-dir full-data >full.log 2>&1
+code=$?
+[ "$code" -eq 2 ] || fail "full: vantora play exited with $code, not 2"
+grep -q "^vantora: --record: cannot write line 1 of /dev/full: No space left on device;" full.log ||
+  fail "full: no reason given: $(cat full.log)"
+echo "vantora play: both sessions replayed to the same pages and pictures; a full disk stopped the third"

@@ -125,7 +125,7 @@ TEST_F(ScenarioRunnerTest, TheTimeLimitHoldsBeforeAnythingPlaysAndCanBeRaised) {
 TEST_F(ScenarioRunnerTest, ATraceThatCannotBeWrittenAtAllMakesTheRunInvalid) {
     traceText_.setstate(std::ios::badbit);
     EXPECT_EQ(Play("start ui\ntap NextButton\n"), RunStatus::Invalid);
-    EXPECT_EQ(Report(), "line 1: start ui: cannot write the trace: the stream refused the record\n");
+    EXPECT_EQ(Report(), "line 1: start ui: cannot write the trace: the stream refused the line\n");
     EXPECT_EQ(Engine::Time::FrameCount(), 1);
 }
 
@@ -135,7 +135,7 @@ TEST_F(ScenarioRunnerTest, ATraceCutShortStopsTheRunAsFailedAndKeepsItsRecordsWh
     });
     EXPECT_EQ(Play("start cut\nexpect visible Cut\ntap Cut\nexpect visible Cut\n"), RunStatus::Failed);
     // The tap's own records went out before the click cut the stream; the next expect's did not.
-    EXPECT_EQ(Report(), "line 4: expect visible Cut: cannot write the trace: the stream refused the record\n");
+    EXPECT_EQ(Report(), "line 4: expect visible Cut: cannot write the trace: the stream refused the line\n");
     const std::vector<nlohmann::json> records = TraceRecords();
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0]["kind"], "expect");

@@ -1,3 +1,4 @@
+#include "tests/window/FillingDisk.h"
 #include "tests/window/ScriptedDesktop.h"
 
 #include "engine/content/PngCodec.h"
@@ -70,12 +71,13 @@ protected:
     }
     ~WindowPlayTest() override { Engine::Log::SetConsoleEnabled(true); }
 
-    // Plays the scene until the desktop closes the window or the app ends; the exit code.
-    int PlayLive(const std::string& scene = "examples") {
+    // Plays the scene until the desktop closes the window or the app ends, recording it in
+    // `recording` (by default recording_); the exit code.
+    int PlayLive(const std::string& scene = "examples", std::ostream* recording = nullptr) {
         Sim::SimulatedPhone phone(Phone(liveData_, liveOut_));
         Sim::Session session(phone, Sim::Session::ContentScenes(), &trace_);
         Sim::ScenarioRunner runner(session, {.defaultScene = "examples", .outDir = liveOut_.Path()}, report_);
-        SessionRecorder recorder(recording_, {"a test"});
+        SessionRecorder recorder(recording ? *recording : recording_, {"a test"});
         WindowPlay play(session, runner, desktop_, &recorder, "end.png");
         const int code = play.Run({Sim::Commands::Start{scene}});
         framesLive_ = session.FramesRun();
@@ -181,6 +183,29 @@ TEST_F(WindowPlayTest, InputBeforeTheCloseStillPlaysAndNothingAfterIt) {
     EXPECT_THAT(recording_.str(), HasSubstr("\nsnapshot play-1.png\n"));
     EXPECT_THAT(recording_.str(), testing::Not(HasSubstr("rotate")));
     EXPECT_TRUE(fs::exists(liveOut_.Path() / "play-1.png"));
+}
+
+// Played on, the session would be lost: the play stops at the first line the disk refuses, and
+// what was written before stays.
+TEST_F(WindowPlayTest, ARecordingThatCannotBeWrittenStopsThePlayThere) {
+    desktop_.At(AfterSplash, Click("NextButton"));
+    desktop_.At(AfterSplash + 1, KeyDown(Key::F12));
+    desktop_.At(AfterSplash + 2, Close());
+    const std::string head = "# a test\nstart examples\n";
+    FillingDisk disk(head.size() + 3);
+    std::ostream recording(&disk);
+    EXPECT_EQ(PlayLive("examples", &recording), 2);
+    EXPECT_EQ(disk.Text(), head + "fra");
+    EXPECT_LT(desktop_.Seconds(), AfterSplash + 0.5) << "played on after the click";
+    EXPECT_FALSE(fs::exists(liveOut_.Path() / "play-1.png"));
+}
+
+TEST_F(WindowPlayTest, ARecordingThatCannotTakeItsFirstLinePlaysNothing) {
+    desktop_.At(AfterSplash, Close());
+    FillingDisk full(0);
+    std::ostream nowhere(&full);
+    EXPECT_EQ(PlayLive("examples", &nowhere), 2);
+    EXPECT_EQ(framesLive_, 0) << "not even the start played";
 }
 
 TEST_F(WindowPlayTest, AStillPageShowsNoNewPictureUntilSomethingChanges) {

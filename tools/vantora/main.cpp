@@ -8,6 +8,7 @@
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
 #include "sim/Session.h"
+#include "sim/ShellWord.h"
 #include "sim/SimulatedPhone.h"
 #include "sim/SoakWalk.h"
 #include "sim/StepNarrator.h"
@@ -202,7 +203,7 @@ int Soak(const PlayOptions& options, Sim::SoakOptions soak) {
                              report.peakKbAtStart / 1024, report.peakKbAtEnd / 1024);
     if (!report.failure) return 0;
     std::cout << "fault: " << *report.failure << '\n';
-    std::cout << "replay: vantora run --strict " << soak.replayFile.string() << '\n';
+    std::cout << "replay: vantora run --strict " << Sim::ShellWord(soak.replayFile.string()) << '\n';
     return static_cast<int>(Sim::RunStatus::Failed);
 }
 
@@ -240,14 +241,6 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     return static_cast<int>(runner.Run(commands));
 }
 
-// The comment lines a recording opens with: how to replay it.
-std::vector<std::string> RecordingHeader(const PlayOptions& options, const fs::path& recordFile) {
-    std::string replay = "vantora run " + recordFile.filename().string();
-    if (!options.screen.empty()) replay += " --screen " + options.screen;
-    return {"Recorded by vantora play: each input comes in the frame it came in live (a frame is 1/60 s).",
-            "Replay: " + replay};
-}
-
 // Plays the app in a desktop window until the window closes or the app ends; returns the exit code.
 int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions) {
     RequireFolder(options.contentDir, options.contentSource);
@@ -268,7 +261,7 @@ int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions)
     std::optional<Window::SessionRecorder> recorder;
     std::string endPicture;
     if (windowOptions.recordFile) {
-        recorder.emplace(recordFile, RecordingHeader(options, *windowOptions.recordFile));
+        recorder.emplace(recordFile, Window::SessionRecorder::Header(*windowOptions.recordFile, options.screen));
         endPicture = windowOptions.recordFile->stem().string() + "-end.png";
     }
     Window::WindowPlay play(session, runner, window, recorder ? &*recorder : nullptr, endPicture);
@@ -280,8 +273,10 @@ int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions)
                              options.outDir.string())
               << std::flush;
     const int code = play.Run(setup);
-    if (recorder && !recorder->Good()) {
-        std::cerr << fmt::format("vantora: --record: cannot write {}\n", windowOptions.recordFile->string());
+    if (const auto failed = recorder ? recorder->Failed() : std::nullopt) {
+        std::cerr << fmt::format("vantora: --record: cannot write line {} of {}: {}; the play stopped there and the "
+                                 "lines before it are kept\n",
+                                 failed->line, windowOptions.recordFile->string(), failed->reason);
         return ExitInvalid;
     }
     if (recorder) {
