@@ -10,6 +10,7 @@
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
 #include "sim/SimulatedPhone.h"
+#include "sim/TraceWriter.h"
 
 #include <fmt/format.h>
 
@@ -72,14 +73,20 @@ SoakReport SoakWalk::Run() {
     for (std::int64_t step = 1; step <= options_.steps && !report.failure; ++step) {
         if (!session_ || session_->Ended()) StartVisit(report);
         if (!report.failure) report.failure = Play(user_.NextLine(*session_), step);
-        if (!report.failure) CountLandmarks(report);
         report.steps = step;
+        if (trace_ && trace_->Failure()) {
+            // The runner stopped at the record it could not write; that says nothing of the app.
+            report.traceFailure = trace_->Failure();
+            report.failure.reset();
+            break;
+        }
+        if (!report.failure) CountLandmarks(report);
         if (step == 1) report.peakKbAtStart = ProcessMemory::PeakKb();
         if (step == std::max<std::int64_t>(1, options_.steps / 5)) residentAtFifth = ProcessMemory::ResidentKb();
     }
     report.peakKbAtEnd = ProcessMemory::PeakKb();
     const std::int64_t growth = ProcessMemory::ResidentKb() - residentAtFifth;
-    if (!report.failure && residentAtFifth > 0 && growth > options_.growthLimitKb) {
+    if (!report.failure && !report.traceFailure && residentAtFifth > 0 && growth > options_.growthLimitKb) {
         report.failure = fmt::format("memory keeps growing: {} KiB more resident at the end than a fifth of the way in",
                                      growth);
     }

@@ -48,6 +48,9 @@ struct SoakReport {
     std::int64_t peakKbAtStart = 0;  // the process's peak resident memory after the first step
     std::int64_t peakKbAtEnd = 0;
     std::optional<std::string> failure;
+    // Why the trace could not take a record, as the system says it: that stops the walk too, at
+    // `steps`, though it is no fault of the app.
+    std::optional<std::string> traceFailure;
     // The lines of the visit that failed, from its start: a scenario that replays it, from the
     // stored settings the visit started with (as JSON).
     std::vector<std::string> visitLines;
@@ -58,7 +61,8 @@ struct SoakReport {
 // line each, and the app is started again whenever it ends, on the phone as it was made, with
 // what the app stored kept (SimulatedPhone::Relaunch). The walk stops at the first fault: an
 // exception that escapes the engine, an exception the engine caught from the app's code (logged
-// as an error line), a line the runner could not play, or resident memory that keeps growing.
+// as an error line), a line the runner could not play, or resident memory that keeps growing. A
+// trace that cannot be written stops it too.
 class SoakWalk {
 public:
     SoakWalk(SimulatedPhone& phone, SceneSource scenes, TraceWriter* trace, SoakOptions options);

@@ -252,6 +252,17 @@ TEST_F(VantoraCommandTest, ATraceThatCannotBeWrittenIsExitTwoNamingTheFile) {
               "line 2: expect visible OkButton: cannot write the trace /dev/full: No space left on device\n");
 }
 
+// The walk stops at once; that is no fault of the app, so no replay of one is left.
+TEST_F(VantoraCommandTest, ASoakTraceThatCannotBeWrittenIsExitTwoWithTheReason) {
+    const Outcome outcome = RunVantora("soak --steps 5 --trace /dev/full --data-dir data --out out", folder_.Path());
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_NE(outcome.output.find("vantora: --trace: cannot write /dev/full at step 1: No space left on device\n"),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(outcome.output.find("fault:"), std::string::npos) << outcome.output;
+    EXPECT_FALSE(fs::exists(folder_.Path() / "out" / "soak-seed-1.scn"));
+}
+
 TEST_F(VantoraCommandTest, ASnapshotThatCannotBeWrittenSaysWhy) {
     std::ofstream(folder_.Path() / "taken") << "a file, not a folder";
     fs::create_directory(folder_.Path() / "full");

@@ -201,6 +201,12 @@ int Soak(const PlayOptions& options, Sim::SoakOptions soak) {
               << fmt::format("links opened: {}; native calls:{}\n", report.linksOpened, natives.empty() ? " none" : natives.substr(1))
               << fmt::format("peak memory: {} MiB after the first step, {} MiB at the end\n",
                              report.peakKbAtStart / 1024, report.peakKbAtEnd / 1024);
+    if (report.traceFailure) {
+        std::cerr << fmt::format("vantora: --trace: cannot write {} at step {}: {}\n", trace->Name(), report.steps,
+                                 *report.traceFailure);
+        // As for a script: nothing written at all is a bad argument, a trace cut short a failed run.
+        return static_cast<int>(trace->Written() == 0 ? Sim::RunStatus::Invalid : Sim::RunStatus::Failed);
+    }
     if (!report.failure) return 0;
     std::cout << "fault: " << *report.failure << '\n';
     std::cout << "replay: vantora run --strict " << Sim::ShellWord(soak.replayFile.string()) << '\n';
