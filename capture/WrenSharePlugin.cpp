@@ -28,9 +28,8 @@ void WrenSharePlugin::_Save(const std::string& /*text*/, const std::string& url)
     CallShareHelper("addToPublicMediaAndView", {FilePath(url)});
 }
 
-std::string WrenSharePlugin::FilePath(std::string url) {
-    for (auto at = url.find(FileScheme); at != std::string::npos; at = url.find(FileScheme, at)) {
-        url.erase(at, FileScheme.size());
-    }
-    return url;
+std::string WrenSharePlugin::FilePath(std::string_view url) {
+    // Only the scheme goes: the same text further on is part of the path (a folder named so).
+    if (url.starts_with(FileScheme)) url.remove_prefix(FileScheme.size());
+    return std::string(url);
 }

@@ -6,7 +6,7 @@
 
 // The bridge to the native share helper: every call makes a fresh helper with the current activity
 // and calls one of its methods. It checks nothing: errors of the native side or of the platform's
-// bridge reach the caller. The file path handed on is the URL with every "file://" removed.
+// bridge reach the caller. The file path handed on is the URL without its leading "file://".
 class WrenSharePlugin {
 public:
     static constexpr std::string_view ShareClass = "com.tesselbrook.androidnative.Share";
@@ -19,6 +19,6 @@ public:
     // Calls "addToPublicMediaAndView" with the path alone; the text is not passed on.
     static void _Save(const std::string& text, const std::string& url);
 
-    // The URL with every "file://" removed.
-    static std::string FilePath(std::string url);
+    // The URL without its leading "file://"; a URL without one is the path as it stands.
+    static std::string FilePath(std::string_view url);
 };

@@ -72,18 +72,42 @@ TEST_F(WrenSharePluginTest, ShareWithTextPassesTheText) {
     EXPECT_EQ(Calls()[1].args[1], (std::pair<std::string, Sim::TraceValue>{"String", "Look"}));
 }
 
-TEST(WrenSharePluginPath, RemovesEveryFileScheme) {
+TEST(WrenSharePluginPath, RemovesTheLeadingFileSchemeAlone) {
     const struct {
         std::string url;
         std::string path;
     } cases[] = {
         {"file:///data/VantoraTV.png", "/data/VantoraTV.png"},
         {"/data/VantoraTV.png", "/data/VantoraTV.png"},
-        {"file://a/file://b", "a/b"},
-        {"file:/file:///x", "file://x"},  // one pass: what the removal joins stays
+        {"file:///data/file://shots/VantoraTV.png", "/data/file://shots/VantoraTV.png"},
+        {"/data/file://shots/x.png", "/data/file://shots/x.png"},
+        {"file://file:///x", "file:///x"},
+        {"FILE:///x", "FILE:///x"},
+        {"file://", ""},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(WrenSharePlugin::FilePath(c.url), c.path) << c.url;
+}
+
+// A data folder may hold the scheme's text in its path; the file is still found there.
+TEST_F(WrenSharePluginTest, AFolderNamedLikeTheSchemeIsPartOfThePath) {
+    const std::filesystem::path folder = data_.Path().string() + "/file://shots";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "VantoraTV.png") << "elsewhere";
+    const std::string path = (folder / "VantoraTV.png").string();
+
+    share_->Share("file://" + path);
+    WrenSharePlugin::_Save("", "file://" + path);
+
+    ASSERT_EQ(Calls().size(), 4u);
+    EXPECT_EQ(Calls()[1].args[2], (std::pair<std::string, Sim::TraceValue>{"String", path}));
+    EXPECT_EQ(Calls()[3].args, (TraceParams{{"String", path}}));
+    for (const char* kept : {"shared", "gallery"}) {
+        std::ifstream copy(out_.Path() / kept / "VantoraTV.png");
+        std::string text;
+        copy >> text;
+        EXPECT_EQ(text, "elsewhere") << kept;
+    }
 }
 
 TEST_F(WrenSharePluginTest, ErrorsOfTheNativeSideReachTheCaller) {
