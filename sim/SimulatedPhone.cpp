@@ -16,9 +16,15 @@ SimScreen BuildScreen(const PhoneSettings& settings) {
     return screen;
 }
 
+// The app's paths and the screenshot's URL are absolute on a phone, whatever folder the run began in.
+std::filesystem::path AbsoluteDataFolder(const std::filesystem::path& folder) {
+    return folder.empty() ? folder : std::filesystem::absolute(folder);
+}
+
 }  // namespace
 
-SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScreen(settings)), app_(settings.dataDir), native_(settings.outDir) {
+SimulatedPhone::SimulatedPhone(const PhoneSettings& settings)
+    : screen_(BuildScreen(settings)), app_(AbsoluteDataFolder(settings.dataDir)), native_(settings.outDir) {
     installation_.Add<Engine::ScreenDevice>(screen_);
     installation_.Add<Engine::TouchDevice>(touches_);
     installation_.Add<Engine::AppHost>(app_);
@@ -28,7 +34,7 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings) : screen_(BuildScr
     installation_.Add<Engine::PermissionsDevice>(permissions_);
     installation_.Add<Engine::NativeBridge>(native_);
     if (!settings.dataDir.empty()) {
-        settings_.emplace(settings.dataDir);
+        settings_.emplace(app_.PersistentDataPath());
         Engine::Settings::Install(&*settings_);
     }
 }

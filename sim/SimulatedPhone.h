@@ -24,7 +24,7 @@ struct PhoneSettings {
     int height = SimScreen::DefaultHeight;  // as held at start; wider than high starts in landscape-left
     int topInset = SimScreen::DefaultTopInset;
     float dpi = SimScreen::DefaultDpi;
-    std::filesystem::path dataDir;  // the app's persistent data folder; none: no stored settings
+    std::filesystem::path dataDir;  // the app's persistent data folder, made absolute; none: no stored settings
     std::filesystem::path outDir;   // where the share sheet and the gallery keep copies; none: not kept
 };
 

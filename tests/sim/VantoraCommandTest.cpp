@@ -313,3 +313,25 @@ TEST_F(VantoraCommandTest, TheDataFolderDefaultsToVantoraUnderTheXdgDataHome) {
 }
 
 }  // namespace
+
+// The runs above give --data-dir relative to the folder vantora runs in: the app still sees an
+// absolute data folder, so the path it logs and hands to the share sheet begins with "/", and the
+// screenshot's URL, that path after "file://", has its three slashes.
+TEST_F(VantoraCommandTest, ARelativeDataFolderIsMadeAbsolute) {
+    const Outcome outcome = Run("permission storage granted\nstart capture-check\ntap CameraButton\ntap ShareButton\n"
+                                "expect share \"VantoraTV.png\"\n",
+                                "--trace trace.jsonl");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::string screenshot = (fs::canonical(folder_.Path()) / "data" / "VantoraTV.png").string();
+    std::ifstream trace(folder_.Path() / "trace.jsonl");
+    std::string logged;
+    std::string shared;
+    for (std::string line; std::getline(trace, line);) {
+        if (line.find(R"("kind":"log")") != std::string::npos && line.find("VantoraTV.png") != std::string::npos) {
+            logged = line;
+        }
+        if (line.find(R"("method":"share")") != std::string::npos) shared = line;
+    }
+    EXPECT_NE(logged.find(R"("text":")" + screenshot + '"'), std::string::npos) << logged;
+    EXPECT_NE(shared.find(R"({"type":"String","value":")" + screenshot + '"'), std::string::npos) << shared;
+}
