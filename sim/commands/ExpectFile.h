@@ -11,7 +11,8 @@ class CommandLine;
 
 namespace Commands {
 
-// The app wrote this file in its data folder during the run (a new file, or one it changed).
+// The app wrote this file in its data folder during the run (a new file, or one it wrote again).
+// A name alone: a path with a folder is refused.
 struct ExpectFile {
     static constexpr std::string_view keyword = "expect file";
     static constexpr CommandTraits traits{};

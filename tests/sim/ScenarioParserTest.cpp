@@ -269,6 +269,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: expect analytics event: expected a parameter KEY=VALUE, got 'loose'"},
         BadScript{"expect analytics event \"e\" =v", "line 1: expect analytics event: expected a parameter KEY=VALUE, got '=v'"},
         BadScript{"expect link", "line 1: expect link: expected 1 argument (expect link \"URL\"), got 0"},
+        BadScript{"expect file \"/etc/hostname\"",
+                  "line 1: expect file: expected the name of a file in --data-dir, without a folder, got '/etc/hostname'"},
+        BadScript{"expect file \"../x\"",
+                  "line 1: expect file: expected the name of a file in --data-dir, without a folder, got '../x'"},
+        BadScript{"expect file \"shots/VantoraTV.png\"",
+                  "line 1: expect file: expected the name of a file in --data-dir, without a folder, got "
+                  "'shots/VantoraTV.png'"},
+        BadScript{"expect file ..", "line 1: expect file: expected the name of a file in --data-dir, without a folder, got '..'"},
+        BadScript{"expect file \"\"", "line 1: expect file: expected the name of a file in --data-dir, without a folder, got ''"},
         BadScript{"expect quit now", "line 1: expect quit: expected no arguments (expect quit), got 1"},
         BadScript{"tap " + std::string(50, 'x') + "#0",
                   "line 1: tap: expected a target NAME or NAME#N with N of 1 or more, got '" + std::string(40, 'x') +

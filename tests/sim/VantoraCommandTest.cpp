@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"beyond_the_time_limit", "start runner-check\nwait 3601\n", 2,
                    "line 2: wait: by this line the script plays 3601 s of game time, more than the limit of 3600 s\n"},
         ScriptCase{"tap_off_the_screen", "start runner-check\ntap-at 540 2400\n", 1,
-                   "line 2: tap-at 540 2400: (540, 2400) is outside the 1080x2340 screen\n"}),
+                   "line 2: tap-at 540 2400: (540, 2400) is outside the 1080x2340 screen\n"},
+        ScriptCase{"expect_file_outside_the_data_folder", "start runner-check\nexpect file \"/etc/hostname\"\n", 2,
+                   "line 2: expect file: expected the name of a file in --data-dir, without a folder, got "
+                   "'/etc/hostname'\n"}),
     [](const auto& info) { return info.param.name; });
 
 // The entry options change the scene's entry object for the run: the options, the script, the
