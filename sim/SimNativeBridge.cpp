@@ -1,9 +1,11 @@
 #include "sim/SimNativeBridge.h"
 
+#include "engine/content/PersistentFile.h"
 #include "engine/core/Errors.h"
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <system_error>
 #include <type_traits>
 
@@ -108,11 +110,17 @@ void SimNativeBridge::Keep(const std::string& method, const std::string& file, s
     }
     if (outDir_.empty()) return;
     const std::filesystem::path to = outDir_ / folder / from.filename();
-    std::filesystem::create_directories(to.parent_path(), error);
-    if (!error) std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
+    // Whole or not at all: a copy cut short (a full disk) must not take the place of a good one.
+    const Engine::PersistentFile::ReadResult read = Engine::PersistentFile(from.parent_path(), from.filename().string()).Read();
+    std::optional<std::string> failure;
+    if (read.missing || read.error) {
+        failure = fmt::format("reading it failed: {}", read.missing ? "it is gone" : *read.error);
+    } else {
+        failure = Engine::PersistentFile(to.parent_path(), to.filename().string()).Replace(read.text);
+    }
+    if (failure) {
         throw Engine::NativeError(
-            fmt::format("{}.{}: cannot keep a copy of {} as {}: {}", ShareClass, method, file, to.string(), error.message()));
+            fmt::format("{}.{}: cannot keep a copy of {} as {}: {}", ShareClass, method, file, to.string(), *failure));
     }
 }
 

@@ -17,8 +17,8 @@ namespace Sim {
 // file to the share sheet and "addToPublicMediaAndView" to the gallery, and each keeps a copy
 // under the run's output folder (shared/ and gallery/) for a person to look at. Every
 // construction and call is recorded first, also those that then fail: an unknown class or method,
-// arguments of the wrong types, or a file that cannot be read raise a NativeError as the
-// platform's bridge would. Main thread only.
+// arguments of the wrong types, a file that cannot be read, or a copy that cannot be kept raise a
+// NativeError as the platform's bridge would. Main thread only.
 class SimNativeBridge : public Engine::NativeBridge {
 public:
     static constexpr std::string_view ShareClass = "com.tesselbrook.androidnative.Share";
@@ -40,7 +40,8 @@ public:
 private:
     void Record(std::string_view className, std::string_view method, const std::vector<Engine::NativeArg>& args);
     const std::string& ClassOf(const Engine::NativeObject& object) const;
-    // Copies the file into `folder` under the output folder, replacing an earlier copy of that name.
+    // Copies the file into `folder` under the output folder, replacing an earlier copy of that name
+    // atomically: a copy that cannot be written whole leaves the earlier one.
     void Keep(const std::string& method, const std::string& file, std::string_view folder) const;
 
     std::filesystem::path outDir_;

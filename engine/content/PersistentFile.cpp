@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -52,9 +53,15 @@ std::optional<std::string> NotRegular(const struct stat& status) {
     return fmt::format("it is {}, not a regular file", kind);
 }
 
+std::atomic<PersistentFile::WriteCall>& WriteCallInUse() {
+    static std::atomic<PersistentFile::WriteCall> call{&::write};
+    return call;
+}
+
 bool WriteAll(int fd, std::string_view text) {
+    const PersistentFile::WriteCall write = WriteCallInUse().load();
     while (!text.empty()) {
-        const ssize_t count = ::write(fd, text.data(), text.size());
+        const ssize_t count = write(fd, text.data(), text.size());
         if (count < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -77,6 +84,8 @@ bool LockFolder(int directory) {
 
 PersistentFile::PersistentFile(std::filesystem::path folder, std::string_view name)
     : folder_(std::move(folder)), name_(name), path_(folder_ / name_) {}
+
+PersistentFile::WriteCall PersistentFile::SetWriteCall(WriteCall call) { return WriteCallInUse().exchange(call); }
 
 PersistentFile::ReadResult PersistentFile::Read() const {
     // Looked at before opening, so that no device is opened; and again after, in case the file was

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +25,12 @@ public:
     };
 
     PersistentFile(std::filesystem::path folder, std::string_view name);
+
+    // The system call every Replace writes through. Tests put one in its place that fails as a full
+    // disk does; Replace then reports the system's reason as it would for the disk. Returns the call
+    // it replaced.
+    using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
+    static WriteCall SetWriteCall(WriteCall call);
 
     ReadResult Read() const;
     // Creates the folder when missing. Returns what failed, if anything; the old file is untouched then.

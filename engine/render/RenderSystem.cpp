@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/content/PersistentFile.h"
 #include "engine/content/PngCodec.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -7,8 +8,14 @@
 #include "engine/device/Screen.h"
 #include "engine/render/ScreenCapture.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -21,6 +28,19 @@ void WritePng(const Picture& image, const std::filesystem::path& path) {
     PngCodec::WriteFile(image, path, PngChannels::Rgb);
 }
 
+// A screen capture replaces the app's file whole or not at all: a write cut short (a full disk)
+// leaves the last picture there, not a damaged one. What failed, if anything.
+std::optional<std::string> WriteCapture(const Picture& image, const std::filesystem::path& path) {
+    std::vector<std::uint8_t> png;
+    try {
+        png = PngCodec::Encode(image, PngChannels::Rgb);
+    } catch (const Error& error) {
+        return error.what();
+    }
+    PersistentFile file(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."), path.filename().string());
+    return file.Replace(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
 }  // namespace
 
 void RenderSystem::Draw() {
@@ -31,10 +51,8 @@ void RenderSystem::Draw() {
 
 void RenderSystem::AfterEndOfFrame() {
     for (const auto& request : std::exchange(drawnCaptures_, {})) {
-        try {
-            WritePng(screen_.Pixels(), request.path);
-        } catch (const Error& error) {
-            Log::Error("Screen capture not saved: " + std::string(error.what()));
+        if (auto failure = WriteCapture(screen_.Pixels(), request.path)) {
+            Log::Error(fmt::format("Screen capture not saved: {}: {}", request.path.string(), *failure));
             if (request.onDone) request.onDone(false);
             continue;
         }

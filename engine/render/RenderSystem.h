@@ -25,7 +25,8 @@ public:
 
     // Frame loop only, step 8: draws the frame when screen captures are pending.
     void Draw() override;
-    // Frame loop only, step 9: writes the captures drawn in step 8 as RGB PNG files.
+    // Frame loop only, step 9: writes the captures drawn in step 8 as RGB PNG files, each replacing
+    // its file atomically (a failed write leaves the earlier file).
     void AfterEndOfFrame() override;
 
     // Draws the loaded scene now, at the installed screen's size, and returns the picture; it stays

@@ -15,7 +15,8 @@ public:
     // A bare or relative `filename` lands in the app's persistent data folder
     // (Application::PersistentDataPath), an absolute one where it says. A request made before a
     // frame's drawing is written at the end of that frame; one made later (in end-of-frame
-    // routines), at the end of the next. A file that cannot be written is logged as an error.
+    // routines), at the end of the next. The file is replaced atomically; one that cannot be written
+    // is logged as an error and leaves the earlier file as it was.
     // `onDone` learns whether this request's file was written, once the renderer has tried.
     using Done = std::function<void(bool written)>;
     static void CaptureScreenshot(const std::string& filename, Done onDone = {});

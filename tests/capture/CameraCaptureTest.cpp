@@ -2,6 +2,9 @@
 
 #include "capture/CameraCapture.h"
 
+#include "tests/support/FullDisk.h"
+
+#include "engine/content/ContentError.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 
@@ -80,6 +83,22 @@ TEST_F(CameraCaptureTest, AFileThatCannotBeWrittenIsAnErrorAndNothingIsAnnounced
     EXPECT_THROW(capture_->CaptureScreenshot(), Engine::Error);
     EXPECT_TRUE(urls_.empty());
     EXPECT_EQ(Engine::RenderTexture::Active(), nullptr);
+}
+
+TEST_F(CameraCaptureTest, OnAFullDiskTheLastPictureStaysAndTheErrorSaysWhy) {
+    capture_->CaptureScreenshot();
+    const std::vector<char> first = Bytes(ScreenshotPath());
+    camera_->SetBackgroundColor({0, 1, 0});
+    const Engine::Testing::FullDisk disk(16);
+    try {
+        capture_->CaptureScreenshot();
+        FAIL() << "saved";
+    } catch (const Engine::ContentError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Screenshot " + ScreenshotPath().string() + " not saved: write failed: No space left on device");
+    }
+    EXPECT_EQ(urls_.size(), 1u) << "the failed capture is not announced";
+    EXPECT_EQ(Bytes(ScreenshotPath()), first);
 }
 
 TEST_F(CameraCaptureTest, WaitsForTheStoragePermissionAndCapturesOnceItIsGranted) {

@@ -1,6 +1,7 @@
 #include "tests/capture/CaptureFixture.h"
 
 #include "capture/ScreenCapture.h"
+#include "tests/support/FullDisk.h"
 
 #include "engine/core/Destroy.h"
 #include "engine/core/Errors.h"
@@ -93,6 +94,27 @@ TEST_F(ScreenCaptureTest, AnEarlierCapturesFileDoesNotAnnounceALaterOneThatFaile
     capture_->CaptureScreenshot();
     session_->RunFrames(2);
     EXPECT_EQ(urls_.size(), 1u);
+}
+
+
+// A capture that does not fit on the disk leaves the last picture whole, under the URL the offer
+// still holds, and is not announced.
+TEST_F(ScreenCaptureTest, OnAFullDiskTheLastPictureStaysAndNothingIsAnnounced) {
+    capture_->CaptureScreenshot();
+    session_->RunFrames(2);
+    ASSERT_EQ(urls_.size(), 1u);
+    const Engine::Picture first = Engine::PngCodec::ReadFile(ScreenshotPath());
+    session_->GetScene().FindFirstActive<Engine::Camera>()->SetBackgroundColor({0, 1, 0});
+    {
+        const Engine::Testing::FullDisk disk(16);
+        capture_->CaptureScreenshot();
+        session_->RunFrames(2);
+    }
+    EXPECT_EQ(urls_.size(), 1u);
+    EXPECT_EQ(Engine::PngCodec::ReadFile(ScreenshotPath()), first);
+    EXPECT_TRUE(session_->Logs().Contains(Engine::LogLevel::Error,
+                                          "Screen capture not saved: " + ScreenshotPath().string() +
+                                              ": write failed: No space left on device"));
 }
 
 }  // namespace

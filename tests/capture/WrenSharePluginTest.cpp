@@ -6,10 +6,15 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "sim/SimNativeBridge.h"
+#include "tests/support/FullDisk.h"
+
+#include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -27,6 +32,14 @@ protected:
     }
 
     const std::vector<NativeCall>& Calls() const { return phone_.Native().Calls(); }
+    static std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        std::error_code error;  // a folder never made holds nothing
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
     static TraceParams WithActivity() { return {{"android.app.Activity", std::int64_t{1}}}; }
 
     PhotoShare* share_ = nullptr;
@@ -108,6 +121,34 @@ TEST_F(WrenSharePluginTest, AFolderNamedLikeTheSchemeIsPartOfThePath) {
         copy >> text;
         EXPECT_EQ(text, "elsewhere") << kept;
     }
+}
+
+// On a full disk the share sheet and the gallery keep the copies they had, and the error says why
+// the new one is not there.
+TEST_F(WrenSharePluginTest, ACopyThatDoesNotFitLeavesTheEarlierOneAndSaysWhy) {
+    share_->Share(ScreenshotURL());
+    std::ofstream(ScreenshotPath()) << "a later picture";
+    const struct {
+        std::function<void()> call;
+        const char* folder;
+    } cases[] = {
+        {[this] { share_->Share(ScreenshotURL()); }, "shared"},
+        {[this] { WrenSharePlugin::_Save("", ScreenshotURL()); }, "gallery"},
+    };
+    for (const auto& c : cases) {
+        const Engine::Testing::FullDisk disk(4);
+        try {
+            c.call();
+            ADD_FAILURE() << c.folder << ": kept";
+        } catch (const Engine::NativeError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr((out_.Path() / c.folder / "VantoraTV.png").string() +
+                                                         ": write failed: No space left on device"));
+        }
+    }
+    EXPECT_EQ(FolderEntries(out_.Path() / "shared"), std::vector<std::string>{"VantoraTV.png"});
+    std::ifstream copy(out_.Path() / "shared" / "VantoraTV.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "picture");
+    EXPECT_EQ(FolderEntries(out_.Path() / "gallery"), std::vector<std::string>{}) << "no copy cut short";
 }
 
 TEST_F(WrenSharePluginTest, ErrorsOfTheNativeSideReachTheCaller) {

@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "tests/content/TempFolder.h"
+#include "tests/support/FullDisk.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -219,6 +220,22 @@ TEST_F(SettingsStoreTest, FailedWriteIsLoggedAndKeepsTheValueInMemory) {
     EXPECT_THAT(log.Records()[0].text, HasSubstr("rename failed"));
     EXPECT_THAT(FolderEntries(), ::testing::ElementsAre(std::string(SettingsStore::FileName)))
         << "the temp file of a failed write is removed";
+}
+
+TEST_F(SettingsStoreTest, AFullDiskKeepsTheOldFileWholeAndSaysWhy) {
+    SettingsStore store(folder.Path());
+    store.SetInt("volume", 4);
+    const std::string before = ReadFile();
+    LogRecorder log;
+    {
+        const Engine::Testing::FullDisk disk(before.size() / 2);
+        store.SetInt("volume", 5);
+    }
+    EXPECT_EQ(ReadFile(), before);
+    ASSERT_EQ(log.Records().size(), 1u);
+    EXPECT_EQ(log.Records()[0].text,
+              "Settings file " + File().string() + " was not written (write failed: No space left on device)");
+    EXPECT_THAT(FolderEntries(), ::testing::ElementsAre(std::string(SettingsStore::FileName)));
 }
 
 TEST_F(SettingsStoreTest, KeyThatIsNotUtf8IsRefusedAndNothingChanges) {
