@@ -7,12 +7,31 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using MVC::Examples::Services::IOrientationService;
+
+namespace {
+
+// The picture is what the shopper shares: the whole screen's size, held as `portrait` says, also
+// when the orientation is reported before the screen has turned.
+void SizeToScreen(Engine::RenderTexture& texture, bool portrait) {
+    const int shorter = std::min(Engine::Screen::Width(), Engine::Screen::Height());
+    const int longer = std::max(Engine::Screen::Width(), Engine::Screen::Height());
+    if (portrait) {
+        texture.SetSize(shorter, longer);
+    } else {
+        texture.SetSize(longer, shorter);
+    }
+}
+
+}  // namespace
 
 void RTCameraResizer::Start() {
     started_ = true;
@@ -54,6 +73,7 @@ void RTCameraResizer::HandleOrientationEvent(Engine::ScreenOrientation orientati
     const bool portrait = orientation == Engine::ScreenOrientation::Portrait ||
                           orientation == Engine::ScreenOrientation::PortraitUpsideDown;
     const auto& target = portrait ? portraitRenderTexture : landscapeRenderTexture;
+    if (target) SizeToScreen(*target, portrait);
     captureCamera->SetTargetTexture(target);
     if (cameraCapture) cameraCapture->SetRenderTexture(target);
 }

@@ -18,12 +18,14 @@ class IOrientationService;
 }
 
 // Keeps the capture camera drawing into the portrait or the landscape texture as the screen turns,
-// from the application's orientation service, while enabled. The capture component that reads the
-// camera's picture ("cameraCapture", optional) is pointed at the same texture in the same step, so
-// a capture always reads the texture the camera draws into now.
+// from the application's orientation service, while enabled, and sizes that texture to the screen
+// as it is held, so the picture is the screen's size in each orientation. The capture component
+// that reads the camera's picture ("cameraCapture", optional) is pointed at the same texture in the
+// same step, so a capture always reads the texture the camera draws into now.
 class RTCameraResizer : public Engine::Component {
 public:
-    // Portrait and portrait upside down take the portrait texture; every other value the landscape one.
+    // Portrait and portrait upside down take the portrait texture, every other value the landscape
+    // one; the texture taken is sized to the screen held that way.
     void HandleOrientationEvent(Engine::ScreenOrientation orientation);
 
     // "captureCamera", "portraitRenderTexture", "landscapeRenderTexture", "cameraCapture".

@@ -10,8 +10,9 @@ namespace {
 
 using Sim::RunStatus;
 
-// The picture the AR view's camera button writes in the data folder: the capture texture's size,
-// the room in many colours, and the set in it (the same view without a set gives another picture).
+// The picture the AR view's camera button writes in the data folder: the screen's size as the phone
+// is held, the room in many colours, and the set in it (the same view without a set gives another
+// picture).
 class ARViewPictureTest : public ShellTests::ShellFixture {
 protected:
     // Plays more lines on the session the last Play left running.
@@ -21,6 +22,12 @@ protected:
     }
 
     Engine::Picture Written() const { return Engine::PngCodec::ReadFile(data_.Path() / "VantoraTV.png"); }
+
+    static void ExpectARoomOfTheScreensSize(const Engine::Picture& picture, int width, int height) {
+        EXPECT_EQ(picture.Width(), width);
+        EXPECT_EQ(picture.Height(), height);
+        EXPECT_GT(Engine::Testing::PictureColours(picture), 1000u) << "a room, not one colour";
+    }
 };
 
 TEST_F(ARViewPictureTest, ThePictureHoldsTheRoomAndTheSet) {
@@ -38,10 +45,13 @@ tap DismissButton
               RunStatus::Passed)
         << report_.str();
     const Engine::Picture withSet = Written();
-    EXPECT_EQ(withSet.Width(), 540);
-    EXPECT_EQ(withSet.Height(), 1170);
-    EXPECT_GT(Engine::Testing::PictureColours(withSet), 1000u) << "a room, not one colour";
+    ExpectARoomOfTheScreensSize(withSet, 1080, 2340);
     EXPECT_NE(withSet, roomAlone) << "the set is not in the picture";
+
+    ASSERT_EQ(Continue("tap DismissButton\nrotate landscape-left\nwait 1\ntap CameraButton\nexpect visible ShareButton\n"),
+              RunStatus::Passed)
+        << report_.str();
+    ExpectARoomOfTheScreensSize(Written(), 2340, 1080);
 }
 
 }  // namespace

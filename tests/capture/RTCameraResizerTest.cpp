@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include <utility>
+
 
 namespace CaptureTests {
 namespace {
@@ -42,6 +44,8 @@ protected:
         app.AddComponent<ServicesOnlyApp>();
     }
 
+    static std::pair<int, int> Size(const Engine::RenderTexture& texture) { return {texture.Width(), texture.Height()}; }
+
     void Turn(ScreenOrientation orientation) {
         phone_.Screen().SetOrientation(orientation);
         session_->RunFrame();
@@ -57,6 +61,7 @@ protected:
 TEST_F(RTCameraResizerTest, StartsOnThePortraitTextureOfAPhoneHeldUpright) {
     EXPECT_EQ(camera_->TargetTexture(), portrait_);
     EXPECT_EQ(capture_->RenderTexture(), portrait_);
+    EXPECT_EQ(Size(*portrait_), (std::pair{1080, 2340})) << "the screen's size";
 }
 
 TEST_F(RTCameraResizerTest, FollowsEachTurnWithTheCameraAndTheCaptureTogether) {
@@ -74,15 +79,26 @@ TEST_F(RTCameraResizerTest, FollowsEachTurnWithTheCameraAndTheCaptureTogether) {
         const auto& expected = turn.portrait ? portrait_ : landscape_;
         EXPECT_EQ(camera_->TargetTexture(), expected) << Engine::ToString(turn.orientation);
         EXPECT_EQ(capture_->RenderTexture(), expected) << Engine::ToString(turn.orientation);
+        EXPECT_EQ(Size(*expected), (std::pair{phone_.Screen().Width(), phone_.Screen().Height()}))
+            << Engine::ToString(turn.orientation);
     }
 }
 
-TEST_F(RTCameraResizerTest, ACaptureInLandscapeHasTheLandscapeTexturesSize) {
+// An orientation service may report a turn before the screen reads turned: the texture still takes
+// the shape of the orientation reported.
+TEST_F(RTCameraResizerTest, SizesEachTextureInTheShapeOfItsOrientation) {
+    resizer_->HandleOrientationEvent(ScreenOrientation::LandscapeRight);
+    EXPECT_EQ(Size(*landscape_), (std::pair{2340, 1080}));
+    resizer_->HandleOrientationEvent(ScreenOrientation::PortraitUpsideDown);
+    EXPECT_EQ(Size(*portrait_), (std::pair{1080, 2340}));
+}
+
+TEST_F(RTCameraResizerTest, ACaptureInLandscapeIsTheScreensSizeHeldSideways) {
     Turn(ScreenOrientation::LandscapeLeft);
     capture_->CaptureScreenshot();
     const Engine::Picture picture = Engine::PngCodec::ReadFile(ScreenshotPath());
-    EXPECT_EQ(picture.Width(), 60);
-    EXPECT_EQ(picture.Height(), 30);
+    EXPECT_EQ(picture.Width(), 2340);
+    EXPECT_EQ(picture.Height(), 1080);
     EXPECT_GE(Colours(picture), 2u);
 }
 
