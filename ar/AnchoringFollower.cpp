@@ -4,6 +4,14 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+
+// Scripts and the television templates name the set's screen so.
+constexpr const char* ScreenName = "Screen";
+
+}  // namespace
 
 void AnchoringFollower::OnEnable() {
     if (holder) holder->OnAnchorUpdated.Add(this, &AnchoringFollower::HandleAnchorUpdated);
@@ -17,11 +25,17 @@ bool AnchoringFollower::SetHangs() const {
     return holder->GetCurrentAnchorDirection() == AnchorDirection::Vertical || holder->InManualMode();
 }
 
-std::optional<SetBounds> AnchoringFollower::MeasureSetBeside(const Engine::Transform& space) const {
+std::optional<SetBounds> AnchoringFollower::MeasureSet() const {
     const TVAnchoringController* tv = holder ? holder->GetCurrentTV() : nullptr;
-    const Engine::Transform* parent = space.Parent();
-    if (!tv || !parent) return std::nullopt;
+    const Engine::Transform* parent = tv ? tv->GetTransform().Parent() : nullptr;
+    if (!parent) return std::nullopt;
     return SetBounds::Measure(tv->GetGameObject(), *parent);
+}
+
+Engine::MeshRenderer* AnchoringFollower::FindScreen() const {
+    const TVAnchoringController* tv = holder ? holder->GetCurrentTV() : nullptr;
+    const Engine::GameObject* found = tv ? tv->GetGameObject().Find(ScreenName) : nullptr;
+    return found ? found->GetComponent<Engine::MeshRenderer>() : nullptr;
 }
 
 void AnchoringFollower::DescribeFields(Engine::FieldVisitor& visitor) {

@@ -8,7 +8,7 @@
 #include <optional>
 
 namespace Engine {
-class Transform;
+class MeshRenderer;
 }
 
 class TVHolderController;
@@ -30,9 +30,11 @@ protected:
     TVHolderController* Holder() const { return holder.Get(); }
     // The holder's set hangs (on a wall, or floating in manual placement) rather than stands.
     bool SetHangs() const;
-    // The box the holder's current set fills in the axes of `space`'s parent, where a child of the
-    // anchor parent lays itself out; nothing without a set.
-    std::optional<SetBounds> MeasureSetBeside(const Engine::Transform& space) const;
+    // The box the holder's current set fills in the anchor parent's axes, where the anchor
+    // parent's children lay themselves out; nothing without a set.
+    std::optional<SetBounds> MeasureSet() const;
+    // The current set's screen (its mesh named "Screen"), or nullptr.
+    Engine::MeshRenderer* FindScreen() const;
 
 private:
     Engine::Ref<TVHolderController> holder;

@@ -6,11 +6,13 @@
 #include "ar/DeviceSelection.h"
 #include "ar/DeviceSizeButton.h"
 #include "ar/DeviceSizeButtons.h"
+#include "ar/GuidanceLayout.h"
 #include "ar/HelpOverlayView.h"
 #include "ar/ManualButton.h"
 #include "ar/ModalData.h"
 #include "ar/ModalDataBinding.h"
 #include "ar/ModalView.h"
+#include "ar/MountingHeight.h"
 #include "ar/PlaceManually.h"
 #include "ar/PlaceOnPlane.h"
 #include "ar/ScanAnimation.h"
@@ -18,6 +20,7 @@
 #include "ar/SoftShadow.h"
 #include "ar/SpriteList.h"
 #include "ar/SwapController.h"
+#include "ar/TableFit.h"
 #include "ar/TVAnchoringController.h"
 #include "ar/TVHolderController.h"
 #include "ar/TwoTouchRotate.h"
@@ -51,7 +54,10 @@ void RegisterARTypes() {
     Engine::ComponentTypes::Register<ShowHidePlane>();
     Engine::ComponentTypes::Register<SoftShadow>();
     Engine::ComponentTypes::Register<ViewingDistance>();
+    Engine::ComponentTypes::Register<MountingHeight>();
     Engine::ComponentTypes::Register<WallFit>();
+    Engine::ComponentTypes::Register<TableFit>();
+    Engine::ComponentTypes::Register<GuidanceLayout>();
     Engine::DataAssetTypes::Register<SpriteList>();
     Engine::DataAssetTypes::Register<ModalData>();
     MVC::App::Navigation::PageTypeRegistry::Register<ARPage>();

@@ -3,9 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/TextAlignment.h"
 
 #include <glm/common.hpp>
 
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -20,17 +24,30 @@ glm::vec3 Extent(const Engine::MeshRenderer& mesh) {
     return size;
 }
 
+// A label's text block, in its own axes: the alignment point at its origin.
+std::pair<glm::vec3, glm::vec3> Block(const Engine::WorldText& label) {
+    const glm::vec2 size = label.BlockSize(), low = -Engine::UI::AlignmentFraction(label.Alignment()) * size;
+    return {glm::vec3(low, 0), glm::vec3(low + size, 0)};
+}
+
 // Whether the set's parents show does not matter: it is measured as it will show.
 void Grow(const Engine::GameObject& object, const glm::mat4& toSpace, std::optional<SetBounds>& bounds) {
     if (!object.ActiveSelf()) return;
     for (const auto& component : object.Components()) {
-        const auto* mesh = dynamic_cast<const Engine::MeshRenderer*>(component.get());
-        if (!mesh || !mesh->Enabled()) continue;
-        const glm::mat4 model = toSpace * mesh->GetTransform().LocalToWorld();
-        const glm::vec3 half = Extent(*mesh) * 0.5f;
+        glm::vec3 low, high;
+        if (const auto* mesh = dynamic_cast<const Engine::MeshRenderer*>(component.get()); mesh && mesh->Enabled()) {
+            high = Extent(*mesh) * 0.5f;
+            low = -high;
+        } else if (const auto* label = dynamic_cast<const Engine::WorldText*>(component.get());
+                   label && label->Enabled() && !label->GetText().empty()) {
+            std::tie(low, high) = Block(*label);
+        } else {
+            continue;
+        }
+        const glm::mat4 model = toSpace * component->GetTransform().LocalToWorld();
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-            const glm::vec3 point(model * glm::vec4(sign * half, 1));
+            const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
+            const glm::vec3 point(model * glm::vec4(local, 1));
             if (!bounds) bounds = SetBounds{point, point};
             bounds->min = glm::min(bounds->min, point);
             bounds->max = glm::max(bounds->max, point);

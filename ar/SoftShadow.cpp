@@ -48,7 +48,7 @@ void SoftShadow::HandleAnchorUpdated() {
     if (!shadow) return;
     Engine::GameObject& object = shadow->GetGameObject();
     const std::optional<SetBounds> bounds =
-        Holder()->InManualMode() ? std::nullopt : MeasureSetBeside(object.GetTransform());
+        Holder()->InManualMode() ? std::nullopt : MeasureSet();
     object.SetActive(bounds.has_value());
     if (!bounds) return;
 

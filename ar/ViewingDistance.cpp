@@ -1,5 +1,6 @@
 #include "ar/ViewingDistance.h"
 
+#include "ar/GuidanceFigures.h"
 #include "ar/GuidanceLayout.h"
 #include "ar/PlaceManually.h"
 #include "ar/TVHolderController.h"
@@ -17,21 +18,12 @@
 namespace {
 
 constexpr float MetresPerInch = 0.0254f;
-// Scripts and the templates name the set's screen so.
-constexpr const char* ScreenName = "Screen";
 
-int Decimetres(float metres) { return static_cast<int>(std::lround(metres * 10.0f)); }
+using GuidanceFigures::Decimetres;
 
 }  // namespace
 
-void ViewingDistance::HandleAnchorUpdated() {
-    const TVAnchoringController* tv = Holder()->GetCurrentTV();
-    const Engine::GameObject* found = tv ? tv->GetGameObject().Find(ScreenName) : nullptr;
-    screen = found ? found->GetComponent<Engine::MeshRenderer>() : nullptr;
-    if (!label) return;
-    Engine::Transform& transform = label->GetTransform();
-    if (const auto bounds = MeasureSetBeside(transform)) GuidanceLayout::Place(transform, *bounds, !SetHangs(), 0);
-}
+void ViewingDistance::HandleAnchorUpdated() { screen = FindScreen(); }
 
 bool ViewingDistance::IsPlaced() const {
     if (!Holder() || !Holder()->IsVisible() || !screen || !viewer) return false;

@@ -14,7 +14,7 @@ class PlaceManually;
 
 // Once the set is placed, tells the user how far they are from its screen and whether its size
 // suits that distance: a set suits a viewer between `nearFactor` and `farFactor` times its
-// diagonal away (1.0 to 1.5, the common rule for 4K sets). The label sits in the room by the set.
+// diagonal away (1.0 to 1.5, the common rule for 4K sets). GuidanceLayout puts the label by the set.
 class ViewingDistance : public AnchoringFollower {
 public:
     // "holder", "viewer" (the AR camera), "placeManually" (while the set follows the camera it is
@@ -22,7 +22,7 @@ public:
     void DescribeFields(Engine::FieldVisitor& visitor) override;
 
 protected:
-    // The label goes by the set.
+    // Finds the new set's screen.
     void HandleAnchorUpdated() override;
     // Frame loop only: after the placement modes and the camera have moved this frame.
     void LateUpdate() override;

@@ -13,8 +13,8 @@ fi
 # The demo's picture and the name it has under docs/pictures/.
 pictures=(
   "03-listing.png listing.png"
-  "19-ar-turned.png standing-in-the-room.png"
-  "23-nearest-stores.png nearest-stores.png"
+  "21-ar-turned.png standing-in-the-room.png"
+  "27-nearest-stores.png nearest-stores.png"
 )
 width=360
 

@@ -11,13 +11,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace Engine {
 namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::string_view, 6> ObjectKeys{"name", "active", "ui", "transform", "components", "children"};
+constexpr std::array<std::string_view, 7> ObjectKeys{"name",      "active",     "ui",      "layer",
+                                                    "transform", "components", "children"};
 
 [[noreturn]] void FailExpected(const ContentLocation& where, std::string_view expected, const Json& found) {
     throw ContentError(where, fmt::format("expected {}, found {}", expected, ContentJson::Describe(found)));
@@ -29,6 +31,15 @@ bool ReadFlag(const Json& object, const char* key, bool fallback, const ContentL
     if (it == object.end()) return fallback;
     if (!it->is_boolean()) FailExpected(at, "true or false", *it);
     return it->get<bool>();
+}
+
+int ReadLayer(const Json& object, const ContentLocation& at) {
+    auto it = object.find("layer");
+    if (it == object.end()) return 0;
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() >= GameObject::LayerCount) {
+        FailExpected(at, "a whole number from 0 to 31", *it);
+    }
+    return it->get<int>();
 }
 
 // The array under `key`, or nullptr when the object has none.
@@ -66,13 +77,14 @@ std::unique_ptr<GameObject> ObjectTreeReader::ReadObject(const Json& json, const
     for (const auto& [key, value] : json.items()) {
         if (std::find(ObjectKeys.begin(), ObjectKeys.end(), key) == ObjectKeys.end()) {
             throw ContentError(where.WithField(key),
-                               "unknown key; an object has name, active, ui, transform, components and children");
+                               "unknown key; an object has name, active, ui, layer, transform, components and children");
         }
     }
 
     const bool ui = ReadFlag(json, "ui", false, where.WithField("ui"));
     auto object = std::make_unique<GameObject>(objectName, ui ? GameObject::Kind::UI : GameObject::Kind::Plain);
     object->SetActive(ReadFlag(json, "active", true, where.WithField("active")));
+    object->SetLayer(ReadLayer(json, where.WithField("layer")));
 
     if (auto transform = json.find("transform"); transform != json.end()) {
         JsonFieldReader fields(*transform, where.WithField("transform"), &refs_);

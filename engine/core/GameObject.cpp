@@ -44,6 +44,13 @@ void GameObject::SetActive(bool active) {
     ApplyActivation(wasLive);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= LayerCount) {
+        throw ArgumentError("SetLayer on '" + Path() + "': layer " + std::to_string(layer) + " is not one of 0 to 31");
+    }
+    PictureRevision::Assign(layer_, layer);
+}
+
 Transform& GameObject::GetTransform() const { return static_cast<Transform&>(*components_.front()); }
 
 RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(components_.front().get()); }

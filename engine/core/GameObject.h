@@ -33,6 +33,13 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
 
+    // Which of the 32 layers the object's own shapes and labels are in (0 by default); a camera
+    // may leave layers out of its picture. Children keep their own. Outside 0..31 is an
+    // ArgumentError.
+    static constexpr int LayerCount = 32;
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+
     Scene* GetScene() const { return scene_; }
     GameObject* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
@@ -147,6 +154,7 @@ private:
 
     std::string name_;
     bool activeSelf_ = true;
+    int layer_ = 0;
     bool destroyMarked_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;

@@ -17,6 +17,7 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map)
     auto kind = original.IsUI() ? GameObject::Kind::UI : GameObject::Kind::Plain;
     auto copy = std::make_unique<GameObject>(original.Name(), kind);
     copy->SetActive(original.ActiveSelf());
+    copy->SetLayer(original.Layer());
     map[&original] = copy.get();
     map[&original.GetTransform()] = &copy->GetTransform();
     const auto& components = original.Components();

@@ -34,6 +34,12 @@ struct Rect {
         return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
     }
 
+    // Whether the two share an area (touching edges do not count).
+    constexpr bool Overlaps(const Rect& other) const {
+        const Rect both = Intersect(other);
+        return both.width > 0 && both.height > 0;
+    }
+
     static constexpr Rect MinMax(const glm::vec2& min, const glm::vec2& max) {
         return {min.x, min.y, max.x - min.x, max.y - min.y};
     }

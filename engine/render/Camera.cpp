@@ -1,14 +1,42 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cmath>
 
 namespace Engine {
+namespace {
+
+const int* FirstNonLayer(const std::vector<int>& layers) {
+    const auto found = std::ranges::find_if(layers, [](int layer) { return layer < 0 || layer >= GameObject::LayerCount; });
+    return found == layers.end() ? nullptr : &*found;
+}
+
+std::string NotALayer(const Camera& camera, int layer) {
+    return fmt::format("Camera on '{}': hiddenLayers holds {}, which is no layer (0 to 31)", camera.GetGameObject().Path(),
+                       layer);
+}
+
+}  // namespace
+
+void Camera::SetHiddenLayers(std::vector<int> layers) {
+    if (const int* bad = FirstNonLayer(layers)) throw ArgumentError(NotALayer(*this, *bad));
+    PictureRevision::Assign(hiddenLayers_, std::move(layers));
+}
+
+bool Camera::Draws(int layer) const { return std::ranges::find(hiddenLayers_, layer) == hiddenLayers_.end(); }
+
+void Camera::Awake() {
+    if (const int* bad = FirstNonLayer(hiddenLayers_)) Log::Error(NotALayer(*this, *bad));
+}
 
 glm::mat4 Camera::ViewMatrix() const {
     const Transform& transform = GetTransform();
@@ -36,6 +64,7 @@ void Camera::DescribeFields(FieldVisitor& visitor) {
     visitor.Field("backgroundColor", backgroundColor_);
     visitor.Field("targetTexture", targetTexture_);
     visitor.Field("depth", depth_);
+    visitor.Field("hiddenLayers", hiddenLayers_);
 }
 
 }  // namespace Engine

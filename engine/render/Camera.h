@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -47,6 +48,13 @@ public:
     float Depth() const { return depth_; }
     void SetDepth(float depth) { PictureRevision::Assign(depth_, depth); }
 
+    // The layers (GameObject::Layer) whose shapes and labels this camera leaves out of its
+    // picture: none by default. A number outside 0..31 is an ArgumentError, and logged as an
+    // error when content gives one (as the camera wakes).
+    const std::vector<int>& HiddenLayers() const { return hiddenLayers_; }
+    void SetHiddenLayers(std::vector<int> layers);
+    bool Draws(int layer) const;
+
     // World to camera space: the inverse of the transform's position and rotation.
     glm::mat4 ViewMatrix() const;
     // Camera space to clip space (depth 0 at the near plane, 1 at the far plane) for a target of
@@ -56,6 +64,9 @@ public:
 
     void DescribeFields(FieldVisitor& visitor) override;
 
+protected:
+    void Awake() override;
+
 private:
     float fieldOfView_ = 60;
     float nearClipPlane_ = 0.1f;
@@ -64,6 +75,7 @@ private:
     Color backgroundColor_{0.19f, 0.3f, 0.47f};
     std::shared_ptr<RenderTexture> targetTexture_;
     float depth_ = 0;
+    std::vector<int> hiddenLayers_;
 };
 
 }  // namespace Engine

@@ -33,9 +33,12 @@ std::optional<std::uint64_t> SceneLook::Of(const ScenePass::Contents& contents, 
         look.Add(camera->ClearFlags());
         look.Add(camera->BackgroundColor());
         look.Add(camera->Depth());
+        look.Add(camera->HiddenLayers().size());
+        for (const int layer : camera->HiddenLayers()) look.Add(layer);
     }
     for (const MeshRenderer* mesh : contents.meshes) {
         look.Add(mesh->GetTransform().LocalToWorld());
+        look.Add(mesh->GetGameObject().Layer());
         look.Add(mesh->Mesh());
         look.Add(mesh->Size());
         look.Add(mesh->Color());
@@ -44,6 +47,7 @@ std::optional<std::uint64_t> SceneLook::Of(const ScenePass::Contents& contents, 
     }
     for (const WorldText* label : contents.labels) {
         look.Add(label->GetTransform().LocalToWorld());
+        look.Add(label->GetGameObject().Layer());
         look.Add(std::string_view(label->GetText()));
         look.Add(label->Size());
         look.Add(label->Color());

@@ -85,7 +85,9 @@ void ScenePass::Draw(const Camera& camera, const Contents& contents, FrameBuffer
     };
     std::vector<SeeThrough> seeThrough;
     auto distance = [&](const Component& c) { return (view * glm::vec4(c.GetTransform().Position(), 1)).z; };
+    const auto drawn = [&camera](const Component& c) { return camera.Draws(c.GetGameObject().Layer()); };
     for (const MeshRenderer* mesh : contents.meshes) {
+        if (!drawn(*mesh)) continue;
         if (mesh->Color().a >= 1.0f) {
             DrawMesh(pass, *mesh, true);
         } else if (mesh->Color().a > 0.0f) {
@@ -93,7 +95,7 @@ void ScenePass::Draw(const Camera& camera, const Contents& contents, FrameBuffer
         }
     }
     for (const WorldText* label : contents.labels) {
-        if (!label->GetText().empty()) seeThrough.push_back({distance(*label), nullptr, label});
+        if (!label->GetText().empty() && drawn(*label)) seeThrough.push_back({distance(*label), nullptr, label});
     }
     std::stable_sort(seeThrough.begin(), seeThrough.end(),
                      [](const SeeThrough& a, const SeeThrough& b) { return a.distance > b.distance; });

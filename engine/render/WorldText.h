@@ -5,6 +5,8 @@
 #include "engine/core/PictureRevision.h"
 #include "engine/ui/TextAlignment.h"
 
+#include <glm/vec2.hpp>
+
 #include <string>
 
 namespace Engine {
@@ -27,6 +29,14 @@ public:
     UI::TextAlignment Alignment() const { return alignment_; }
     void SetAlignment(UI::TextAlignment alignment) { PictureRevision::Assign(alignment_, alignment); }
 
+    // The text block's width and height in metres before the object's scale: the widest line by
+    // the lines' height, the box that `alignment` places. Zero without text. Laid out at
+    // MeasurePixels to the em; drawn at another size it may differ by about a pixel a line. Kept
+    // until the text, size or alignment change, so asking in every frame costs nothing.
+    // Main thread only.
+    static constexpr int MeasurePixels = 64;
+    glm::vec2 BlockSize() const;
+
     void DescribeFields(FieldVisitor& visitor) override;
 
 private:
@@ -34,6 +44,15 @@ private:
     float size_ = 0.1f;
     Engine::Color color_ = Engine::Color::White();
     UI::TextAlignment alignment_ = UI::TextAlignment::MiddleCenter;
+
+    // What BlockSize measured last, and its answer.
+    struct Measured {
+        std::string text;
+        float size = 0;
+        UI::TextAlignment alignment = UI::TextAlignment::MiddleCenter;
+        glm::vec2 block{0};
+    };
+    mutable Measured measured_;
 };
 
 }  // namespace Engine

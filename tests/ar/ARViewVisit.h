@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+#include <string_view>
+
 namespace ARViewVisit {
 
 // From the app's start to the AR view of the Aurora OLED at 75 inches in the living room, with the
@@ -16,5 +22,15 @@ wait 1
 tap DoneButton
 wait 1.5
 )";
+
+// The first object of that name in the scene, depth first, active or not; nullptr when none is.
+inline Engine::GameObject* Named(const Engine::Scene& scene, std::string_view name) {
+    for (const auto& root : scene.Roots()) {
+        for (auto* transform : root->GetComponentsInChildren<Engine::Transform>(true)) {
+            if (transform->GetGameObject().Name() == name) return &transform->GetGameObject();
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace ARViewVisit

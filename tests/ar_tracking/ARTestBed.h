@@ -34,10 +34,12 @@ public:
 
 class SquareScreen : public ScreenDevice {
 public:
-    int Width() const override { return 100; }
-    int Height() const override { return 100; }
+    int side = 100;
+
+    int Width() const override { return side; }
+    int Height() const override { return side; }
     ScreenOrientation Orientation() const override { return ScreenOrientation::Portrait; }
-    Rect SafeArea() const override { return {0, 0, 100, 100}; }
+    Rect SafeArea() const override { return {0, 0, static_cast<float>(side), static_cast<float>(side)}; }
     float Dpi() const override { return 160; }
 };
 

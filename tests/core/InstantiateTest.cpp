@@ -118,6 +118,7 @@ protected:
         a.GetGameObject().GetTransform().SetLocalScale({2, 2, 2});
         aOff.SetEnabled(false);
         B.SetActive(false);
+        A1.SetLayer(4);
 
         root.label = "root";
         root.count = 7;
@@ -196,6 +197,8 @@ TEST_F(InstantiateTest, CloneCopiesTheTreeAndPointsInnerReferencesAtTheCopy) {
     EXPECT_EQ(cRoot.mood, CloneTestMood::Busy);
     EXPECT_EQ(cRoot.asset, root.asset) << "content is shared, not copied";
     EXPECT_EQ(cA1.GetTransform().LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(cA1.Layer(), 4);
+    EXPECT_EQ(cA.Layer(), 0);
     EXPECT_EQ(cA.GetTransform().LocalRotation(), A.GetTransform().LocalRotation());
     EXPECT_EQ(cA.GetTransform().LocalScale(), glm::vec3(2, 2, 2));
 

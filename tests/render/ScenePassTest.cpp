@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Engine::Testing {
 namespace {
@@ -251,6 +252,23 @@ TEST_F(RenderTextureTest, RgbaReadsGiveStraightAlpha) {
     ExpectNear(texture->ReadPixels(TextureFormat::RGB24).GetPixel(1, 1), {128, 0, 0, 255}, 1, "RGB: over black");
 }
 
+// The capture camera's way of leaving the app's guidance out: what lies on a hidden layer is not in
+// the texture's picture, while the screen's camera, which hides nothing, still shows it.
+TEST_F(RenderTextureTest, ACameraLeavesOutTheLayersItHides) {
+    Camera& capture = *scene.Roots().front()->GetComponent<Camera>();
+    MakeCamera({0, 0, 0}, {0, 0, 0}, "Screen");
+    box->GetGameObject().SetLayer(3);
+    capture.SetHiddenLayers({1, 3});
+    EXPECT_EQ(texture->ReadPixels().GetPixel(8, 4), (Rgba8{0, 255, 0, 255})) << "hidden from the texture's camera";
+    ExpectNear(Pixel(20, 40), LitWhite({0, 0, -1}), 1, "the screen's camera draws it");
+    box->GetGameObject().SetLayer(2);
+    ExpectNear(texture->ReadPixels().GetPixel(8, 4), LitWhite({0, 0, -1}), 1, "on a layer the camera shows");
+
+    EXPECT_THROW(capture.SetHiddenLayers({32}), ArgumentError);
+    EXPECT_THROW(box->GetGameObject().SetLayer(-1), ArgumentError);
+    EXPECT_EQ(capture.HiddenLayers(), (std::vector<int>{1, 3}));
+}
+
 TEST_F(RenderTextureTest, SizesOutsideTheLimitsAreRefused) {
     EXPECT_THROW(texture->SetSize(0, 8), ArgumentError);
     EXPECT_THROW(texture->SetSize(16, RenderTexture::MaxSide + 1), ArgumentError);
@@ -296,17 +314,47 @@ TEST_F(WorldTextTest, ALabelShowsCentredOnItsPositionFacingTheCamera) {
     EXPECT_TRUE(nearCentre);
 }
 
-TEST_F(WorldTextTest, ALabelSeenFromBehindOrHiddenByAShapeIsNotDrawn) {
+// The block a label reports is the box its text draws in: what guidance sizes its plates by.
+TEST_F(WorldTextTest, ALabelsBlockHoldsItsTextAndGrowsWithItsLinesAndSize) {
+    MakeCamera();
+    WorldText& label = MakeLabel({0, 0, 3});
+    const glm::vec2 block = label.BlockSize();
+    ASSERT_GT(block.x, 0);
+    ASSERT_GT(block.y, 0);
+    // 3 m ahead on this screen a metre is 40 / tan(30 degrees) / 3 pixels.
+    const float pixelsPerMetre = 40 / std::tan(glm::radians(30.0f)) / 3;
+    bool nearCentre = false;
+    EXPECT_GT(YellowPixels(static_cast<int>(std::ceil(std::max(block.x, block.y) * pixelsPerMetre / 2)) + 1, nearCentre), 10);
+    EXPECT_TRUE(nearCentre) << "drawn outside its block";
+
+    label.SetText("TVTV");
+    EXPECT_NEAR(label.BlockSize().x, 2 * block.x, block.x * 0.05f);
+    label.SetText("TV\nTV");
+    EXPECT_NEAR(label.BlockSize().x, block.x, 1e-6f);
+    EXPECT_NEAR(label.BlockSize().y, 2 * block.y, block.y * 0.1f);
+    label.SetText("TV");
+    label.SetSize(1.0f);
+    EXPECT_NEAR(label.BlockSize().x, 2 * block.x, 1e-5f);
+    label.SetText("");
+    EXPECT_EQ(label.BlockSize(), glm::vec2(0));
+}
+
+TEST_F(WorldTextTest, ALabelSeenFromBehindHiddenByAShapeOrOnAHiddenLayerIsNotDrawn) {
     struct Case {
         const char* name;
         glm::vec3 labelEuler;
         bool boxInFront;
+        bool layerHidden;
     };
-    const Case cases[] = {{"turned away", {0, 180, 0}, false}, {"behind a box", {0, 0, 0}, true}};
+    const Case cases[] = {{"turned away", {0, 180, 0}, false, false},
+                          {"behind a box", {0, 0, 0}, true, false},
+                          {"on a layer the camera hides", {0, 0, 0}, false, true}};
     for (const Case& c : cases) {
         ClearScene();
-        MakeCamera();
-        MakeLabel({0, 0, 3}, c.labelEuler);
+        Camera& camera = MakeCamera();
+        WorldText& label = MakeLabel({0, 0, 3}, c.labelEuler);
+        label.GetGameObject().SetLayer(5);
+        if (c.layerHidden) camera.SetHiddenLayers({5});
         if (c.boxInFront) MakeShape(MeshKind::Box, {0, 0, 2}, Color(0, 0, 1), {3, 3, 0.2f});
         bool nearCentre = false;
         EXPECT_EQ(YellowPixels(40, nearCentre), 0) << c.name;
