@@ -62,9 +62,13 @@ public:
             Report(Navigation::PageEvent::Start);
             OnStart();
         }
-        // Weak: a page released before its intro ends (popped unhidden) must not resume.
-        auto resume = [self = std::weak_ptr<Page>(SharedSelf("Show"))] {
-            if (auto page = self.lock()) page->Resume();
+        // Only the intro of the latest Show resumes the page, and only while it is not being
+        // hidden: a page popped or covered while it arrives takes no input as it leaves. Weak: a
+        // page released before its intro ends (popped unhidden) must not resume either.
+        const unsigned show = ++shows;
+        auto resume = [self = std::weak_ptr<Page>(SharedSelf("Show")), show] {
+            const auto page = self.lock();
+            if (page && page->shows == show && page->IsViewLoaded() && !page->IsHiding()) page->Resume();
         };
         transition->Intro(*this->View, Util::ActionHelper::PackageActions({resume, std::move(onComplete)}));
     }
@@ -162,6 +166,8 @@ private:
 
     Navigation::INavigator* navigator = nullptr;
     PendingHide pendingHide;
+    // Counts the calls to Show, so that an intro can tell whether it is still the latest.
+    unsigned shows = 0;
 };
 
 }  // namespace MVC::App::Page

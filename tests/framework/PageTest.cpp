@@ -181,6 +181,70 @@ TEST_F(PageTest, APageShownAgainWhileLeavingKeepsItsViewAndIsNeverStoppedByTheOl
     EXPECT_TRUE(page->CurrentView()->CanvasGroup()->Interactable());
 }
 
+// An intro that ends after the page has been hidden, or shown again, is stale: it resumes nothing.
+// Each step drives the page or finishes a transition's call; then the journal and the view's input
+// must be as listed.
+struct StaleIntroStep {
+    std::string name;
+    std::function<void(ProbePage&, const std::shared_ptr<ManualTransition>&)> action;
+    std::vector<std::string> journal;
+    bool input;
+};
+
+struct StaleIntroCase {
+    std::string name;
+    std::vector<StaleIntroStep> steps;
+};
+
+void PrintTo(const StaleIntroCase& c, std::ostream* os) { *os << c.name; }
+
+class StaleIntroTest : public PageTest, public ::testing::WithParamInterface<StaleIntroCase> {};
+
+using Manual = std::shared_ptr<ManualTransition>;
+const auto showManual = [](ProbePage& page, const Manual& manual) { page.Show(manual); };
+const auto hideManual = [](ProbePage& page, const Manual& manual) { page.Hide(manual); };
+const auto finishFirstIntro = [](ProbePage&, const Manual& manual) { manual->Finish("intro", "PageA"); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Intros, StaleIntroTest,
+    ::testing::Values(
+        StaleIntroCase{"HiddenWhileArriving",
+                       {{"shown", showManual, {"PageA OnViewCreated", "PageA OnStart", "intro PageA"}, false},
+                        {"hidden", hideManual, {"PageA OnPause", "outro PageA"}, false},
+                        {"its intro ends while it leaves", finishFirstIntro, {}, false},
+                        {"its outro ends",
+                         [](ProbePage&, const Manual& manual) { manual->Finish("outro", "PageA"); },
+                         {"PageA OnStop", "PageA DestroyView"},
+                         false}}},
+        StaleIntroCase{"ShownAgainWhileLeaving",
+                       {{"shown", showManual, {"PageA OnViewCreated", "PageA OnStart", "intro PageA"}, false},
+                        {"hidden", hideManual, {"PageA OnPause", "outro PageA"}, false},
+                        {"shown again", showManual, {"cancel outro PageA", "intro PageA"}, false},
+                        {"the first intro ends", finishFirstIntro, {}, false},
+                        {"the second intro ends", finishFirstIntro, {"PageA OnResume"}, true}}},
+        StaleIntroCase{"ShownAgainAtOnce",
+                       {{"shown", showManual, {"PageA OnViewCreated", "PageA OnStart", "intro PageA"}, false},
+                        {"hidden", hideManual, {"PageA OnPause", "outro PageA"}, false},
+                        {"shown again instantly",
+                         [](ProbePage& page, const Manual&) { page.Show(DefaultTransitions::Instant()); },
+                         {"cancel outro PageA", "PageA OnResume"},
+                         true},
+                        {"the first intro ends", finishFirstIntro, {}, true}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(StaleIntroTest, OnlyTheLatestIntroOfAPageNotBeingHiddenResumesIt) {
+    auto page = MakePage();
+    const auto manual = std::make_shared<ManualTransition>();
+    for (const StaleIntroStep& step : GetParam().steps) {
+        step.action(*page, manual);
+        EXPECT_EQ(TakeJournal(), step.journal) << step.name;
+        ASSERT_NE(page->CurrentView(), nullptr) << step.name;
+        const Engine::UI::CanvasGroup* group = page->CurrentView()->CanvasGroup();
+        EXPECT_EQ(group->Interactable(), step.input) << step.name;
+        EXPECT_EQ(group->BlocksRaycasts(), step.input) << step.name;
+    }
+}
+
 // The same with a real fade: going forward and straight back gives the page its view back, opaque,
 // with its texture images on, whether the way back fades or slides.
 struct ComeBackCase {
