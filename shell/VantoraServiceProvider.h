@@ -6,7 +6,7 @@
 // scene once, when the registry is built. A service the scene lacks is registered as missing.
 class VantoraServiceProvider : public MVC::Content::Services::PreregisteredServiceProvider {
 public:
-    VantoraServiceProvider() = default;
+    using PreregisteredServiceProvider::PreregisteredServiceProvider;
 
 protected:
     void Configure() override;

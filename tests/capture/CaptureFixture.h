@@ -40,6 +40,9 @@ namespace CaptureTests {
 
 // The application's registry as the app's start-up fills it: the scene's orientation service.
 class OrientationRegistry : public MVC::Content::Services::PreregisteredServiceProvider {
+public:
+    using PreregisteredServiceProvider::PreregisteredServiceProvider;
+
 protected:
     void Configure() override {
         using MVC::Examples::Services::InputOrientationService;

@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -154,13 +156,22 @@ class OtherMarker : public IService {};
 class FixedRegistry : public PreregisteredServiceProvider {
 public:
     std::vector<std::pair<std::type_index, IService*>> entries;
-    explicit FixedRegistry(std::vector<std::pair<std::type_index, IService*>> entries) : entries(std::move(entries)) {}
+    FixedRegistry(ConstructionKey key, std::vector<std::pair<std::type_index, IService*>> entries)
+        : PreregisteredServiceProvider(key), entries(std::move(entries)) {}
 
 protected:
     void Configure() override {
         for (auto& [type, service] : entries) Register(type, service);
     }
 };
+
+// Only Create builds a registry, so none exists that its Configure() has not filled.
+TEST(PreregisteredServiceProviderTest, ARegistryCannotBeBuiltWithoutCreate) {
+    using Entries = std::vector<std::pair<std::type_index, IService*>>;
+    EXPECT_FALSE((std::is_constructible_v<FixedRegistry, Entries>));
+    EXPECT_FALSE(std::is_default_constructible_v<SceneRegistry>);
+    EXPECT_FALSE((std::is_constructible_v<SceneRegistry, std::function<void()>>));
+}
 
 TEST(PreregisteredServiceProviderTest, RegisteringATypeTwiceKeepsTheSecondService) {
     Marker first;

@@ -16,7 +16,8 @@ namespace FrameworkTests {
 // The registry of the test application: the scene's orientation service, found when it is built.
 class SceneRegistry : public MVC::Content::Services::PreregisteredServiceProvider {
 public:
-    explicit SceneRegistry(std::function<void()> onConfigure = nullptr) : onConfigure(std::move(onConfigure)) {}
+    explicit SceneRegistry(ConstructionKey key, std::function<void()> onConfigure = nullptr)
+        : PreregisteredServiceProvider(key), onConfigure(std::move(onConfigure)) {}
 
 protected:
     void Configure() override {

@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <type_traits>
+
 namespace ShellTests {
 namespace {
 
@@ -36,6 +38,11 @@ TEST_F(AppEntryTest, TheFirstPageFindsBothServicesRegistered) {
     auto* stores = Engine::FindFirstActive<LocationService>();
     ASSERT_NE(stores, nullptr);
     EXPECT_EQ(App().Services()->Get<ILocationService>(), stores);
+}
+
+// Built only through Create, the app's registry is always filled by its Configure().
+TEST(VantoraServiceProviderTest, CannotBeBuiltWithoutCreate) {
+    EXPECT_FALSE(std::is_default_constructible_v<VantoraServiceProvider>);
 }
 
 TEST_F(AppEntryTest, AServiceTheSceneLacksIsRegisteredAsMissing) {
