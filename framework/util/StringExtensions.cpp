@@ -2,28 +2,103 @@
 
 #include "engine/core/Errors.h"
 
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
+#include <unicode/stringoptions.h>
+#include <unicode/stringpiece.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
-#include <iterator>
+#include <cstdint>
 
 namespace MVC::Util::String {
 namespace {
 
-enum class CharKind { Upper, Lower, Uncased, Apostrophe, WordPart, Separator };
+// ICU's name of the culture the operations follow, en-US.
+constexpr const char* Culture = "en_US";
 
-CharKind KindOf(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 'A' && byte <= 'Z') return CharKind::Upper;
-    if (byte >= 'a' && byte <= 'z') return CharKind::Lower;
-    if (byte >= 0x80) return CharKind::Uncased;  // a byte of a non-ASCII character
-    if (byte == '\'') return CharKind::Apostrophe;
-    if (byte >= '0' && byte <= '9') return CharKind::WordPart;
-    return CharKind::Separator;  // space, control, punctuation and symbols
+enum class CharKind { Letter, Apostrophe, WordPart, Separator };
+
+// One character of UTF-8 text: its code point (negative for a byte that starts no valid
+// sequence, which then stands alone) and its bytes.
+struct Character {
+    UChar32 code;
+    std::string_view bytes;
+};
+
+Character At(std::string_view text, std::size_t offset) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data() + offset);
+    // No sequence is longer than 4 bytes; the bound also keeps ICU's 32-bit offsets in range.
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - offset, 4));
+    std::int32_t next = 0;
+    UChar32 code = 0;
+    U8_NEXT(bytes, next, length, code);
+    return {code, text.substr(offset, static_cast<std::size_t>(next))};
 }
 
-bool IsLetter(CharKind kind) { return kind == CharKind::Upper || kind == CharKind::Lower || kind == CharKind::Uncased; }
+CharKind KindOf(UChar32 code) {
+    if (code < 0) return CharKind::Separator;
+    if (u_isalpha(code)) return CharKind::Letter;
+    if (code == U'\'' || code == U'\u2019') return CharKind::Apostrophe;
+    if (u_isdigit(code) || (U_GET_GC_MASK(code) & U_GC_M_MASK) != 0) return CharKind::WordPart;
+    return CharKind::Separator;  // spaces, controls, punctuation, symbols
+}
 
-char ToUpper(char c) { return KindOf(c) == CharKind::Lower ? static_cast<char>(c - 'a' + 'A') : c; }
-char ToLower(char c) { return KindOf(c) == CharKind::Upper ? static_cast<char>(c - 'A' + 'a') : c; }
+icu::StringPiece Piece(std::string_view text) {
+    return icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size()));
+}
+
+void ThrowIfFailed(UErrorCode status, const char* mapping, std::string_view text) {
+    if (U_FAILURE(status)) {
+        throw Engine::InvalidOperationError(std::string("ToTitleCase: ICU could not ") + mapping + " \"" +
+                                            std::string(text) + "\": " + u_errorName(status));
+    }
+}
+
+void AppendLowerCase(std::string_view text, std::string& result) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::StringByteSink<std::string> sink(&result);
+    icu::CaseMap::utf8ToLower(Culture, 0, Piece(text), sink, nullptr, status);
+    ThrowIfFailed(status, "lower-case", text);
+}
+
+void AppendTitleCase(std::string_view letter, std::string& result) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::StringByteSink<std::string> sink(&result);
+    icu::CaseMap::utf8ToTitle(Culture, U_TITLECASE_WHOLE_STRING, nullptr, Piece(letter), sink, nullptr, status);
+    ThrowIfFailed(status, "title-case", letter);
+}
+
+// Title-cases the word starting at `begin` (a letter) onto `result`; returns where it ends.
+std::size_t AppendTitleCasedWord(std::string_view text, std::size_t begin, std::string& result) {
+    constexpr std::size_t none = std::string_view::npos;
+    std::size_t firstPartEnd = none;
+    bool hasLowerCase = false;
+    std::size_t i = begin;
+    while (i < text.size()) {
+        const Character c = At(text, i);
+        const CharKind kind = KindOf(c.code);
+        if (kind == CharKind::Separator) break;
+        i += c.bytes.size();
+        if (firstPartEnd != none) continue;
+        if (kind == CharKind::Apostrophe) firstPartEnd = i;
+        hasLowerCase = hasLowerCase || u_isULowercase(c.code);
+    }
+    const std::size_t end = i;
+    if (firstPartEnd == none) firstPartEnd = end;
+    // A first part without a lower-case letter is an acronym ("USA", "NASA'") and stays.
+    const std::string_view firstPart = text.substr(begin, firstPartEnd - begin);
+    if (hasLowerCase) {
+        const std::string_view firstLetter = At(text, begin).bytes;
+        AppendTitleCase(firstLetter, result);
+        AppendLowerCase(firstPart.substr(firstLetter.size()), result);
+    } else {
+        result += firstPart;
+    }
+    AppendLowerCase(text.substr(firstPartEnd, end - firstPartEnd), result);
+    return end;
+}
 
 }  // namespace
 
@@ -34,47 +109,25 @@ std::string StringExtensions::ToTitleCase(std::optional<std::string_view> s) {
     result.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!IsLetter(KindOf(text[i]))) {
-            result += text[i++];
-            continue;
+        const Character c = At(text, i);
+        if (KindOf(c.code) == CharKind::Letter) {
+            i = AppendTitleCasedWord(text, i, result);
+        } else {
+            result += c.bytes;
+            i += c.bytes.size();
         }
-        // The word's first letter; the rest is lower-cased part by part unless a part has no lower-case
-        // letter, which keeps acronyms ("USA") as they are.
-        bool hasLowerCase = KindOf(text[i]) == CharKind::Lower;
-        result += ToUpper(text[i++]);
-        std::size_t partStart = i;
-        const auto appendPart = [&](std::size_t end) {
-            const std::string_view part = text.substr(partStart, end - partStart);
-            if (hasLowerCase) {
-                std::transform(part.begin(), part.end(), std::back_inserter(result), ToLower);
-            } else {
-                result += part;
-            }
-        };
-        for (; i < text.size(); ++i) {
-            const CharKind kind = KindOf(text[i]);
-            if (kind == CharKind::Lower) {
-                hasLowerCase = true;
-            } else if (kind == CharKind::Apostrophe) {
-                appendPart(i + 1);
-                partStart = i + 1;
-                hasLowerCase = true;
-            } else if (kind == CharKind::Separator) {
-                break;
-            }
-        }
-        appendPart(i);
     }
     return result;
 }
 
 std::string StringExtensions::RemoveLeadingNonAlphaChars(std::string_view s) {
     if (s.empty()) throw Engine::InvalidOperationError("RemoveLeadingNonAlphaChars: the text is empty");
-    const auto firstLetter = std::find_if(s.begin(), s.end(), [](char c) { return IsLetter(KindOf(c)); });
-    if (firstLetter == s.end()) {
-        throw Engine::InvalidOperationError("RemoveLeadingNonAlphaChars: \"" + std::string(s) + "\" has no letter");
+    for (std::size_t i = 0; i < s.size();) {
+        const Character c = At(s, i);
+        if (KindOf(c.code) == CharKind::Letter) return std::string(s.substr(i));
+        i += c.bytes.size();
     }
-    return std::string(firstLetter, s.end());
+    throw Engine::InvalidOperationError("RemoveLeadingNonAlphaChars: \"" + std::string(s) + "\" has no letter");
 }
 
 }  // namespace MVC::Util::String
