@@ -11,10 +11,9 @@ void VerticalSafeAreaFitter::OnEnable() {
     if (SafeAreaTerms::Of(*this).WholeScreenIsSafe()) return;
     rectTransform = GetRectTransform();
     if (!rectTransform) return;
-    const float lower = rectTransform->AnchorMin().y;
-    const float upper = rectTransform->AnchorMax().y;
-    const bool anchoredTop = !matchAnchors || (upper > 0.5f && lower > 0.5f);
-    const bool anchoredBottom = upper < 0.5f && lower < 0.5f;
+    const VerticalAnchors anchors = UnfittedAnchors();
+    const bool anchoredTop = !matchAnchors || (anchors.upper > 0.5f && anchors.lower > 0.5f);
+    const bool anchoredBottom = anchors.upper < 0.5f && anchors.lower < 0.5f;
     if (anchoredTop != anchoredBottom) CreateSafeGap(anchoredTop);
 }
 
@@ -22,23 +21,31 @@ void VerticalSafeAreaFitter::CreateSafeGap(bool isAnchoredTop) {
     if (!rectTransform) rectTransform = GetRectTransform();
     const SafeAreaTerms terms = SafeAreaTerms::Of(*this);
     if (!rectTransform || !terms.CanFit(*this)) return;
+    const VerticalAnchors from = UnfittedAnchors();
     glm::vec2 upper = rectTransform->AnchorMax();
     glm::vec2 lower = rectTransform->AnchorMin();
     const float gap = SafeAreaGap / terms.canvasHeight;
     float anchoredY = 0;
     if (isAnchoredTop) {
         upper.y = (terms.safe.y + std::min(terms.safe.height, terms.screenHeight)) / terms.canvasHeight;
-        lower.y = matchAnchors ? upper.y : lower.y - gap;
+        lower.y = matchAnchors ? upper.y : from.lower - gap;
         anchoredY = -SafeAreaGap;
     } else {
         if (terms.safe.y <= 0) return;
         lower.y = terms.safe.y / terms.canvasHeight;
-        upper.y = matchAnchors ? lower.y : upper.y + gap;
+        upper.y = matchAnchors ? lower.y : from.upper + gap;
         anchoredY = SafeAreaGap;
     }
     rectTransform->SetAnchorMax(upper);
     rectTransform->SetAnchorMin(lower);
     rectTransform->SetAnchoredPosition({rectTransform->AnchoredPosition().x, anchoredY});
+    fitted = VerticalAnchors{lower.y, upper.y};
+}
+
+VerticalSafeAreaFitter::VerticalAnchors VerticalSafeAreaFitter::UnfittedAnchors() {
+    const VerticalAnchors now{rectTransform->AnchorMin().y, rectTransform->AnchorMax().y};
+    if (!unfitted || now != fitted) unfitted = now;
+    return *unfitted;
 }
 
 void VerticalSafeAreaFitter::DescribeFields(Engine::FieldVisitor& visitor) {

@@ -57,15 +57,19 @@ protected:
 
 TEST_P(FitterTest, MovesTheAnchorsOntoTheSafeEdgesWhenEnabled) { ExpectAt(PlaceElement(), GetParam()); }
 
-// The adjusted edges get absolute values: fitting again changes nothing.
+// A fit starts from the anchors as they were before the fitter first moved them: however often
+// the element is enabled again, it stays where the first fit put it.
 class RefitTest : public FitterTest {};
 
 TEST_P(RefitTest, EnablingAgainGivesTheSameFit) {
     Engine::RectTransform& rect = PlaceElement();
     auto* fitter = rect.GetGameObject().GetComponents<Engine::Component>().back();
-    fitter->SetEnabled(false);
-    fitter->SetEnabled(true);
-    ExpectAt(rect, GetParam());
+    for (int again = 1; again <= 3; ++again) {
+        SCOPED_TRACE(fmt::format("enabled again {} times", again));
+        fitter->SetEnabled(false);
+        fitter->SetEnabled(true);
+        ExpectAt(rect, GetParam());
+    }
 }
 
 constexpr float H = 2340, W = 1080;
@@ -127,17 +131,39 @@ auto CaseName = [](const auto& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(SafeAreaFitter, FitterTest, testing::ValuesIn(safeAreaCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(SafeAreaFitter, RefitTest, testing::ValuesIn(safeAreaCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(VerticalSafeAreaFitter, FitterTest, testing::ValuesIn(verticalCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(VerticalSafeAreaFitter, RefitTest, testing::ValuesIn(verticalCases), CaseName);
 
-// Each fit lowers the lower anchor by the gap again, so a view built anew is what keeps it right.
-TEST_F(UiHelperBed, AVerticalFitterWithoutMatchingMovesTheFarAnchorOnEveryEnable) {
+// Without matching, the lower anchor goes the gap below where it was authored, once, also when the
+// fit is asked for directly or the safe area has changed. Anchors that something else has set
+// since are where the next fit starts.
+TEST_F(UiHelperBed, AVerticalFitterWithoutMatchingMovesTheFarAnchorByTheGapOnce) {
     screen.safeArea = Notch;
     Engine::GameObject& element = Place(R"({"name": "Element", "ui": true,
         "transform": {"anchorMin": [0, 0.4], "anchorMax": [1, 0.6]},
         "components": [{"type": "VerticalSafeAreaFitter", "SafeAreaGap": 117, "matchAnchors": false}]})");
     auto* fitter = element.GetComponent<VerticalSafeAreaFitter>();
+    Engine::RectTransform& rect = *element.GetRectTransform();
+    const auto expectAnchorsY = [&](float lower, float upper, const char* when) {
+        EXPECT_NEAR(rect.AnchorMin().y, lower, 1e-5f) << when;
+        EXPECT_NEAR(rect.AnchorMax().y, upper, 1e-5f) << when;
+    };
+    expectAnchorsY(0.4f - 117 / H, (H - 100) / H, "first enabled");
+
+    fitter->CreateSafeGap(true);
+    fitter->CreateSafeGap(true);
+    expectAnchorsY(0.4f - 117 / H, (H - 100) / H, "fitted twice more");
+
+    screen.safeArea = NotchAndBar;
     fitter->SetEnabled(false);
     fitter->SetEnabled(true);
-    EXPECT_NEAR(element.GetRectTransform()->AnchorMin().y, 0.4f - 2 * 117 / H, 1e-5f);
+    expectAnchorsY(0.4f - 117 / H, (H - 100) / H, "enabled again under a new safe area");
+
+    rect.SetAnchorMin({0, 0.3f});
+    fitter->SetEnabled(false);
+    fitter->SetEnabled(true);
+    fitter->SetEnabled(false);
+    fitter->SetEnabled(true);
+    expectAnchorsY(0.3f - 117 / H, (H - 100) / H, "set anew, then enabled twice");
 }
 
 TEST_F(UiHelperBed, AFitterUnderNoCanvasSaysSoAndLeavesTheElement) {
