@@ -1,8 +1,8 @@
 #include "sim/ScenarioParser.h"
 
-#include "sim/commands/CommandLine.h"
-
 #include "engine/content/TextLines.h"
+#include "engine/core/MessageText.h"
+#include "sim/commands/CommandLine.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +18,7 @@ namespace {
 std::vector<ScriptWord> Tokenize(std::string_view line, int lineNumber) {
     std::vector<ScriptWord> words;
     auto fail = [&](std::string_view what) {
-        const std::string command = words.empty() ? std::string() : words.front().text + ": ";
+        const std::string command = words.empty() ? std::string() : Engine::MessageText::Excerpt(words.front().text) + ": ";
         throw ScenarioError(lineNumber, command + std::string(what));
     };
     std::size_t i = 0;
@@ -42,7 +42,8 @@ std::vector<ScriptWord> Tokenize(std::string_view line, int lineNumber) {
                 } else if (i < line.size() && (line[i] == '"' || line[i] == '\\')) {
                     word.text += line[i++];
                 } else if (i < line.size()) {
-                    fail(fmt::format("unknown escape '\\{}' in quoted text (only \\\" and \\\\ are escapes)", line[i]));
+                    fail(fmt::format("unknown escape '\\{}' in quoted text (only \\\" and \\\\ are escapes)",
+                                     Engine::MessageText::Excerpt(line.substr(i, 1))));
                 }
             }
             if (!closed) fail("unterminated quoted text (the closing \" is missing)");

@@ -1,10 +1,12 @@
 #include "engine/content/ContentJson.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,13 +16,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Messages quote short values whole and cut long ones.
-constexpr std::size_t QuoteLimit = 40;
-
+// A string between quotes, any other value as JSON writes it; bounded either way.
 std::string Quote(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > QuoteLimit) text = text.substr(0, QuoteLimit) + "...";
-    return text;
+    if (value.is_string()) return MessageText::Quote(value.get_ref<const std::string&>());
+    return MessageText::Excerpt(value.dump());
 }
 
 // Builds the document as the parser reads it, refusing a key given twice in one object and nesting
@@ -50,7 +49,7 @@ public:
 
     bool key(string_t& key) override {
         auto [member, added] = open_.back()->emplace(key, nullptr);
-        if (!added) return Fail(fmt::format("key \"{}\" appears twice in one object", key));
+        if (!added) return Fail(fmt::format("key {} appears twice in one object", MessageText::Quote(key)));
         member_ = &member.value();
         return true;
     }
@@ -112,7 +111,17 @@ std::string_view ContentJson::ParseErrorText(const std::exception& error) {
     if (const auto end = message.find("] "); message.starts_with('[') && end != std::string_view::npos) {
         message.remove_prefix(end + 2);
     }
-    return message;
+    // The library quotes the token it failed in whole, which can be most of the file.
+    std::size_t token = std::string_view::npos;
+    for (const std::string_view before : {"; last read: '", "number overflow parsing '"}) {
+        if (const auto at = message.find(before); at != std::string_view::npos) token = at + before.size();
+    }
+    if (token == std::string_view::npos) return std::string(message);
+    const auto expected = message.rfind("; expected ");
+    std::string_view quoted = message.substr(token, expected < token ? std::string_view::npos : expected - token);
+    if (quoted.ends_with('\'')) quoted.remove_suffix(1);
+    return fmt::format("{}{}{}", message.substr(0, token), MessageText::Excerpt(quoted),
+                       message.substr(token + quoted.size()));
 }
 
 std::string ContentJson::Describe(const Json& value) {

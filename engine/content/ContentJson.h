@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,8 @@ public:
     static std::string Describe(const nlohmann::json& value);
 
     // What a JSON parse error says, where and what, without the library's
-    // "[json.exception.parse_error.101] " prefix.
-    static std::string_view ParseErrorText(const std::exception& error);
+    // "[json.exception.parse_error.101] " prefix and with the text it quotes bounded.
+    static std::string ParseErrorText(const std::exception& error);
 };
 
 }  // namespace Engine

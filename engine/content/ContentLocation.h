@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/MessageText.h"
+
 #include <string>
 
 namespace Engine {
@@ -15,11 +17,12 @@ struct ContentLocation {
     ContentLocation WithField(std::string name) const { return {file, objectPath, std::move(name)}; }
 
     // "<file>: object '<path>', field '<field>': <problem>", leaving out the parts that are empty:
-    // how every content fault reads, thrown or logged.
+    // how every content fault reads, thrown or logged. The parts come from the content, so they
+    // are shown bounded and escaped.
     std::string Describe(const std::string& problem) const {
-        std::string message = file;
-        if (!objectPath.empty()) message += ": object '" + objectPath + "'";
-        if (!field.empty()) message += (objectPath.empty() ? ": field '" : ", field '") + field + "'";
+        std::string message = MessageText::Excerpt(file);
+        if (!objectPath.empty()) message += ": object " + MessageText::Quote(objectPath, '\'');
+        if (!field.empty()) message += (objectPath.empty() ? ": field " : ", field ") + MessageText::Quote(field, '\'');
         return message + ": " + problem;
     }
 };

@@ -1,6 +1,7 @@
 #include "engine/content/ContentPath.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +11,7 @@ namespace Engine {
 
 std::string ContentPath::Normalize(std::string_view path, std::string_view what) {
     auto refuse = [&](std::string_view why) {
-        return ContentError(fmt::format("{} '{}' {}", what, path, why));
+        return ContentError(fmt::format("{} {} {}", what, MessageText::Quote(path, '\''), why));
     };
     if (path.empty()) throw refuse("is empty");
     if (path.front() == '/') throw refuse("is absolute; content paths are relative to their folder");

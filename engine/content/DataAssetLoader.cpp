@@ -4,6 +4,7 @@
 #include "engine/content/ContentJson.h"
 #include "engine/content/DataAssetTypes.h"
 #include "engine/content/JsonFieldReader.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -30,7 +31,10 @@ std::shared_ptr<DataAsset> DataAssetLoader::Parse(std::string_view text, const s
     }
     const std::string& typeName = type->get_ref<const std::string&>();
     std::shared_ptr<DataAsset> asset = DataAssetTypes::Create(typeName);
-    if (!asset) throw ContentError(where.WithField("type"), fmt::format("unknown data asset type \"{}\"", typeName));
+    if (!asset) {
+        throw ContentError(where.WithField("type"),
+                           fmt::format("unknown data asset type {}", MessageText::Quote(typeName)));
+    }
     if (auto fields = json.find("fields"); fields != json.end()) {
         // A data asset has no object tree, so no ref table: object references in it are an error.
         JsonFieldReader reader(*fields, where.WithField(typeName), nullptr);

@@ -5,6 +5,7 @@
 #include "engine/content/ObjectRefTable.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Math3D.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -205,7 +206,7 @@ void JsonFieldReader::Visit(std::string_view name, const EnumSlot& slot) {
             return;
         }
     }
-    Fail(At(name), fmt::format("\"{}\" is not a value of {} ({})", text, slot.typeName, Joined(names)));
+    Fail(At(name), fmt::format("{} is not a value of {} ({})", MessageText::Quote(text), slot.typeName, Joined(names)));
 }
 
 void JsonFieldReader::Visit(std::string_view name, const ObjectRefSlot& slot) {
@@ -234,15 +235,15 @@ void JsonFieldReader::Visit(std::string_view name, const AssetSlot& slot) {
     try {
         asset = Resources::Load(*path, slot.assetType);
     } catch (const ContentError& error) {
-        Fail(At(name), fmt::format("asset \"{}\" cannot be loaded: {}", *path, error.what()));
+        Fail(At(name), fmt::format("asset {} cannot be loaded: {}", MessageText::Quote(*path), error.what()));
     }
     if (!asset) {
-        Fail(At(name), fmt::format("no asset \"{}\": {} does not exist", *path,
-                                   Resources::FileFor(*path, slot.assetType).string()));
+        Fail(At(name), fmt::format("no asset {}: {} does not exist", MessageText::Quote(*path),
+                                   MessageText::Excerpt(Resources::FileFor(*path, slot.assetType).string())));
     }
     if (!slot.set(asset)) {
-        Fail(At(name), fmt::format("asset \"{}\" is a {}; the field takes a {}", *path, Resources::TypeNameOf(*asset),
-                                   slot.typeName));
+        Fail(At(name), fmt::format("asset {} is a {}; the field takes a {}", MessageText::Quote(*path),
+                                   Resources::TypeNameOf(*asset), slot.typeName));
     }
 }
 

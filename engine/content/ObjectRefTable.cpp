@@ -1,6 +1,7 @@
 #include "engine/content/ObjectRefTable.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 
@@ -14,17 +15,19 @@ void ObjectRefTable::Resolve(GameObject& root) {
     for (auto& ref : pending_) {
         GameObject* object = FindInside(root, ref.path);
         if (!object) {
-            throw ContentError(ref.where, fmt::format("no object at \"{}\" inside the template (paths start below "
-                                                      "the root '{}'; \".\" is the root)",
-                                                      ref.path, root.Name()));
+            throw ContentError(ref.where,
+                               fmt::format("no object at {} inside the template (paths start below "
+                                           "the root {}; \".\" is the root)",
+                                           MessageText::Quote(ref.path), MessageText::Quote(root.Name(), '\'')));
         }
         Object* target = ref.slot.pick(*object);
         if (!target) {
-            throw ContentError(ref.where,
-                               fmt::format("object \"{}\" has no {} component", ref.path, ref.slot.typeName));
+            throw ContentError(ref.where, fmt::format("object {} has no {} component", MessageText::Quote(ref.path),
+                                                      ref.slot.typeName));
         }
         if (!ref.slot.set(target)) {
-            throw ContentError(ref.where, fmt::format("object \"{}\" is no {}", ref.path, ref.slot.typeName));
+            throw ContentError(ref.where,
+                               fmt::format("object {} is no {}", MessageText::Quote(ref.path), ref.slot.typeName));
         }
     }
     pending_.clear();

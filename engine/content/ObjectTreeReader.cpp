@@ -4,6 +4,7 @@
 #include "engine/content/ContentJson.h"
 #include "engine/content/JsonFieldReader.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/core/MessageText.h"
 #include "engine/core/Transform.h"
 
 #include <fmt/format.h>
@@ -114,10 +115,10 @@ void ObjectTreeReader::ReadComponent(GameObject& object, const Json& json, const
     }
     const std::string& typeName = type->get_ref<const std::string&>();
     std::unique_ptr<Component> component = ComponentTypes::Create(typeName);
-    if (!component) throw ContentError(where, fmt::format("unknown component type \"{}\"", typeName));
+    if (!component) throw ContentError(where, fmt::format("unknown component type {}", MessageText::Quote(typeName)));
     if (dynamic_cast<Transform*>(component.get())) {
-        throw ContentError(where,
-                           fmt::format("\"{}\" is a transform; give it as the object's \"transform\"", typeName));
+        throw ContentError(where, fmt::format("{} is a transform; give it as the object's \"transform\"",
+                                              MessageText::Quote(typeName)));
     }
     component->SetEnabled(ReadFlag(json, "enabled", true, where.WithField(typeName + ".enabled")));
     Component& added = object.AddComponent(std::move(component));

@@ -8,6 +8,7 @@
 #include "engine/content/PngCodec.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Errors.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 
@@ -134,7 +135,8 @@ std::string Resources::TypeNameOf(const Asset& asset) {
 void Resources::UnloadAll() { TheStore().loaded.clear(); }
 
 void Resources::ThrowWrongType(const Asset& asset, const std::string& wanted) {
-    throw ContentError(fmt::format("resource \"{}\" is a {}, not a {}", asset.AssetPath(), TypeNameOf(asset), wanted));
+    throw ContentError(
+        fmt::format("resource {} is a {}, not a {}", MessageText::Quote(asset.AssetPath()), TypeNameOf(asset), wanted));
 }
 
 }  // namespace Engine

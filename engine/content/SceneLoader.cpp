@@ -6,6 +6,7 @@
 #include "engine/content/ContentPath.h"
 #include "engine/content/ObjectTreeReader.h"
 #include "engine/content/Resources.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -23,7 +24,9 @@ std::vector<std::unique_ptr<GameObject>> SceneLoader::Read(std::string_view name
     const std::string file =
         (Resources::ContentRoot() / "scenes" / (ContentPath::Normalize(name, "scene name") + ".json")).string();
     const std::optional<std::string> text = ContentFile::Read(file);
-    if (!text) throw ContentError({file, "", ""}, fmt::format("no such scene file (scene \"{}\")", name));
+    if (!text) {
+        throw ContentError({file, "", ""}, fmt::format("no such scene file (scene {})", MessageText::Quote(name)));
+    }
 
     const nlohmann::json json = ContentJson::Parse(*text, file);
     const ContentLocation where{file, "", ""};

@@ -3,6 +3,7 @@
 #include "engine/content/ContentJson.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -51,7 +52,8 @@ public:
         if (!inObject_) return WrongKind("a number");
         // The reader hands integers too long for 64 bits over as floats; name them as what they are.
         if (text.find_first_of(".eE") == string_t::npos) return OutOfRange(text);
-        return Fail(fmt::format("value of key \"{}\" is {}, not an integer", key_, text));
+        return Fail(
+            fmt::format("value of key {} is {}, not an integer", MessageText::Quote(key_), MessageText::Excerpt(text)));
     }
 
     bool start_object(std::size_t) override {
@@ -60,23 +62,24 @@ public:
         return true;
     }
     bool key(string_t& key) override {
-        if (values_.contains(key)) return Fail(fmt::format("key \"{}\" appears twice", key));
+        if (values_.contains(key)) return Fail(fmt::format("key {} appears twice", MessageText::Quote(key)));
         key_ = key;
         return true;
     }
     bool end_object() override { return true; }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        return Fail(std::string(ContentJson::ParseErrorText(error)));
+        return Fail(ContentJson::ParseErrorText(error));
     }
 
 private:
     bool WrongKind(std::string_view kind) {
         if (!inObject_) return Fail(fmt::format("the top level is {}, not an object", kind));
-        return Fail(fmt::format("value of key \"{}\" is {}, not an integer", key_, kind));
+        return Fail(fmt::format("value of key {} is {}, not an integer", MessageText::Quote(key_), kind));
     }
     bool OutOfRange(std::string_view number) {
-        return Fail(fmt::format("value of key \"{}\" ({}) is outside the 32-bit integer range", key_, number));
+        return Fail(fmt::format("value of key {} ({}) is outside the 32-bit integer range", MessageText::Quote(key_),
+                                MessageText::Excerpt(number)));
     }
     bool Fail(std::string message) {
         error_ = std::move(message);

@@ -1,5 +1,6 @@
 #include "sim/commands/CommandLine.h"
 
+#include "engine/core/MessageText.h"
 #include "engine/core/NumberText.h"
 #include "sim/ScenarioError.h"
 
@@ -106,18 +107,7 @@ const std::string& CommandLine::FileName(std::size_t i) const {
     return name;
 }
 
-std::string CommandLine::Shown(std::string_view text) {
-    constexpr std::size_t limit = 40;
-    std::string shown = "'";
-    for (char c : text.substr(0, limit)) {
-        if (IsControl(c)) {
-            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-        } else {
-            shown += c;
-        }
-    }
-    return shown + (text.size() > limit ? "...'" : "'");
-}
+std::string CommandLine::Shown(std::string_view text) { return Engine::MessageText::Quote(text, '\''); }
 
 std::string CommandLine::OneOf(std::span<const std::string_view> words) {
     std::string text;

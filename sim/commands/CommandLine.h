@@ -72,8 +72,8 @@ public:
     static constexpr double MaxSeconds = 10'000'000;
     static constexpr std::int64_t MaxFrames = 600'000'000;  // MaxSeconds in frames of 1/60 s
 
-    // A word as messages show it, quoted and cut short (fuzzed or pasted lines can be long), with
-    // control characters written as \xNN.
+    // A word as messages show it: between single quotes, bounded and escaped (fuzzed or pasted
+    // lines can be long and hold anything).
     static std::string Shown(std::string_view text);
     // "a", "a or b", "a, b or c".
     static std::string OneOf(std::span<const std::string_view> words);

@@ -1,6 +1,7 @@
 #include "sim/commands/ExpectText.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MessageText.h"
 #include "sim/SceneQuery.h"
 #include "sim/commands/CommandLine.h"
 #include "sim/commands/ScriptLine.h"
@@ -19,7 +20,7 @@ std::optional<std::string> Found(const ExpectText& expect, const Engine::GameObj
     const std::string* text = SceneQuery::TextOf(object);
     if (!text) return fmt::format("{} has no active text on it or beneath it", object.Path());
     if (*text == expect.text) return std::nullopt;
-    return fmt::format("reads \"{}\"", *text);
+    return "reads " + Engine::MessageText::Quote(*text);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sim/commands/Listing.h"
 
+#include "engine/core/MessageText.h"
+
 #include <fmt/format.h>
 
 namespace Sim::Commands {
@@ -11,7 +13,7 @@ std::string Listing(const std::vector<std::string>& items) {
     if (first > 0) text = fmt::format("... ({} more), ", first);
     for (std::size_t i = first; i < items.size(); ++i) {
         if (i > first) text += ", ";
-        text += fmt::format("\"{}\"", items[i]);
+        text += Engine::MessageText::Quote(items[i]);
     }
     return text;
 }

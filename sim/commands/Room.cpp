@@ -22,7 +22,7 @@ void Room::Play(StepContext& step) const {
     try {
         step.GetSession().Phone().Tracking().SetRoom(RoomReader::Load(name));
     } catch (const Engine::ContentError& error) {
-        step.Refuse(fmt::format("cannot load the room '{}': {}", name, error.what()));
+        step.Refuse(fmt::format("cannot load the room {}: {}", CommandLine::Shown(name), error.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sim/commands/TapText.h"
 
+#include "engine/core/MessageText.h"
 #include "sim/SceneQuery.h"
 #include "sim/Session.h"
 #include "sim/commands/CommandLine.h"
@@ -20,7 +21,7 @@ std::string TapText::ToScript() const { return ScriptLine(keyword).Quoted(text).
 void TapText::Play(StepContext& step) const {
     const SceneQuery query(step.GetSession().GetScene());
     Engine::GameObject* object = query.FindControlWithText(text);
-    if (!object) return step.Fail(fmt::format("no active control shows the text \"{}\"", text));
+    if (!object) return step.Fail("no active control shows the text " + Engine::MessageText::Quote(text));
     step.TapObject(query, *object, ToScript());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/content/ContentJson.h"
 #include "engine/content/ContentPath.h"
 #include "engine/content/Resources.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -163,7 +164,8 @@ public:
         const std::string name = fields.Text("material");
         const auto it = index_.find(name);
         if (it == index_.end()) {
-            fields.Fail(fields.Path("material"), fmt::format("no material \"{}\" in \"materials\"", name));
+            fields.Fail(fields.Path("material"),
+                        fmt::format("no material {} in \"materials\"", Engine::MessageText::Quote(name)));
         }
         return it->second;
     }
@@ -227,7 +229,10 @@ VirtualRoom RoomReader::Parse(std::string_view text, const std::string& file, st
         RoomSurface surface = ReadSurface(entry, file, path, materials);
         const bool taken = std::any_of(room.surfaces.begin(), room.surfaces.end(),
                                        [&](const RoomSurface& other) { return other.name == surface.name; });
-        if (taken) fields.Fail(path + ".name", fmt::format("a surface named \"{}\" is given already", surface.name));
+        if (taken) {
+            fields.Fail(path + ".name",
+                        fmt::format("a surface named {} is given already", Engine::MessageText::Quote(surface.name)));
+        }
         room.surfaces.push_back(std::move(surface));
     });
     ForEachEntry(fields, "boxes", MaxBoxes, [&](const Json& entry, const std::string& path) {
@@ -243,7 +248,10 @@ VirtualRoom RoomReader::Load(std::string_view name) {
     const std::string normalized = Engine::ContentPath::Normalize(name, "room name");
     const std::string file = (Engine::Resources::ContentRoot() / "rooms" / (normalized + ".json")).string();
     const std::optional<std::string> text = Engine::ContentFile::Read(file);
-    if (!text) throw Engine::ContentError({file, "", ""}, fmt::format("no such room file (room \"{}\")", name));
+    if (!text) {
+        throw Engine::ContentError({file, "", ""},
+                                   fmt::format("no such room file (room {})", Engine::MessageText::Quote(name)));
+    }
     return Parse(*text, file, normalized);
 }
 

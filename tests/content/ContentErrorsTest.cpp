@@ -230,6 +230,45 @@ TEST_P(ContentErrorsTest, NamesFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(Content, ContentErrorsTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return info.param.name; });
 
+// Text from the file that a message quotes is cut short and has its control bytes escaped, so a
+// hostile file cannot make a huge message or write to the terminal.
+TEST_F(ContentErrorsTest, QuotedTextIsBoundedAndPrintable) {
+    const std::string huge(1'000'000, 'x');
+    const std::string hostile = "\\u001b[2J" + huge;  // JSON for the byte that starts a terminal's commands
+    const std::string shown = "\\x1b[2Jxxx";           // how a message shows its start
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string shows;  // part of the message
+    };
+    const Case cases[] = {
+        {"ComponentType", R"({"name": "Root", "components": [{"type": ")" + hostile + R"("}]})", shown},
+        {"KeyTwice", R"({"name": "Root", ")" + hostile + R"(": 1, ")" + hostile + R"(": 2})", shown},
+        {"UnknownField", WidgetWith("\"" + hostile + "\": 1"), shown},
+        {"EnumName", WidgetWith(R"("shade": ")" + hostile + "\""), shown},
+        {"RefPath", WidgetWith(R"("target": {"ref": ")" + hostile + "\"}"), shown},
+        {"AssetPath", WidgetWith(R"("icon": {"asset": ")" + hostile + "\"}"), shown},
+        {"ObjectName", R"({"name": "Root", "children": [{"name": ")" + hostile + R"(", "active": 1}]})", shown},
+        {"StringValue", WidgetWith(R"("flag": ")" + hostile + "\""), shown},
+        {"LongNumber", WidgetWith(R"("flag": )" + std::string(100'000, '7')), "7777..."},
+        {"UnterminatedString", R"({"name": ")" + huge, "xxx..."},
+        {"RawControlByteInString", "{\"name\": \"\x1b" + huge + "\"}", "last read: '\"<U+001B>'"},
+    };
+    for (const Case& c : cases) {
+        Write("resources/Case.json", c.text);
+        try {
+            Resources::Load<ObjectTemplate>("Case");
+            ADD_FAILURE() << c.name << ": loaded without an error";
+        } catch (const ContentError& error) {
+            const std::string message = error.what();
+            EXPECT_LT(message.size(), 2000u) << c.name << ": " << message.substr(0, 2000);
+            EXPECT_EQ(message.find('\x1b'), std::string::npos) << c.name << ": " << message;
+            EXPECT_THAT(message, HasSubstr(c.shows)) << c.name;
+        }
+        Resources::UnloadAll();
+    }
+}
+
 TEST_F(ContentErrorsTest, AFailedLoadLeavesNothingCached) {
     Write("resources/Case.json", WidgetWith(R"("count": 1.5)"));
     EXPECT_THROW(Resources::Load<ObjectTemplate>("Case"), ContentError);

@@ -1,5 +1,7 @@
 #include "sim/ScenarioParser.h"
 
+#include "engine/core/MessageText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -279,9 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"expect file ..", "line 1: expect file: expected the name of a file in --data-dir, without a folder, got '..'"},
         BadScript{"expect file \"\"", "line 1: expect file: expected the name of a file in --data-dir, without a folder, got ''"},
         BadScript{"expect quit now", "line 1: expect quit: expected no arguments (expect quit), got 1"},
-        BadScript{"tap " + std::string(50, 'x') + "#0",
-                  "line 1: tap: expected a target NAME or NAME#N with N of 1 or more, got '" + std::string(40, 'x') +
-                      "...'"}));
+        BadScript{"tap " + std::string(Engine::MessageText::MaxShown + 10, 'x') + "#0",
+                  "line 1: tap: expected a target NAME or NAME#N with N of 1 or more, got '" +
+                      std::string(Engine::MessageText::MaxShown, 'x') + "...'"}));
 
 // A line whose frames would not fit the counters that play them, and file names a file system
 // would cut short or show garbled.
@@ -314,7 +316,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"tap-text \"a\\nb\"",
                   "line 1: tap-text: unknown escape '\\n' in quoted text (only \\\" and \\\\ are escapes)"},
         BadScript{"wait 1\r\nwait 2\r\nwait x\r\n", "line 3: wait: expected a number of seconds, got 'x'"},
-        BadScript{"\xEF\xBB\xBFwait x", "line 1: wait: expected a number of seconds, got 'x'"}));
+        BadScript{"\xEF\xBB\xBFwait x", "line 1: wait: expected a number of seconds, got 'x'"},
+        // A pasted or fuzzed line: its first word is shown cut short, its control bytes escaped.
+        BadScript{"\x1b[2J" + std::string(1'000'000, 'a') + " \"x",
+                  "line 1: \\x1b[2J" + std::string(Engine::MessageText::MaxShown - 4, 'a') +
+                      "...: unterminated quoted text (the closing \" is missing)"},
+        BadScript{"tap-text \"a\\\x01\"",
+                  "line 1: tap-text: unknown escape '\\\\x01' in quoted text (only \\\" and \\\\ are escapes)"}));
 
 TEST(ScenarioParserTest, SkipsBlankAndCommentLinesAndKeepsSourceLines) {
     const std::string script =
