@@ -101,12 +101,23 @@ private:
 }  // namespace
 
 Json ContentJson::Parse(std::string_view text, const std::string& file) {
+    if (const auto nul = NulByte(text)) throw ContentError({file, "", ""}, "not valid JSON: " + *nul);
     StrictDocumentBuilder builder(file);
     Json::sax_parse(text, &builder);
     return std::move(builder).Take();
 }
 
-std::string_view ContentJson::ParseErrorText(const std::exception& error) {
+std::optional<std::string> ContentJson::NulByte(std::string_view text) {
+    const auto at = text.find('\0');
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view before = text.substr(0, at);
+    const auto lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string_view::npos ? at + 1 : at - lineStart;
+    return fmt::format("a NUL byte at line {}, column {} (JSON text holds none)",
+                       std::count(before.begin(), before.end(), '\n') + 1, column);
+}
+
+std::string ContentJson::ParseErrorText(const std::exception& error) {
     std::string_view message = error.what();
     if (const auto end = message.find("] "); message.starts_with('[') && end != std::string_view::npos) {
         message.remove_prefix(end + 2);

@@ -20,6 +20,11 @@ public:
     // beyond MaxDepth is a ContentError naming `file`.
     static nlohmann::json Parse(std::string_view text, const std::string& file);
 
+    // Where the text holds a NUL byte, "a NUL byte at line 2, column 5 (JSON text holds none)", or
+    // nothing. The library takes a NUL for the end of the text, so anything after it would go
+    // unread; a reader refuses it first.
+    static std::optional<std::string> NulByte(std::string_view text);
+
     // "a string \"abc\"", "the number 1.5", "an object": how messages name what they found.
     static std::string Describe(const nlohmann::json& value);
 

@@ -124,6 +124,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
 }
 
 SettingsStore::ParseResult SettingsStore::Parse(std::string_view text) {
+    if (auto nul = ContentJson::NulByte(text)) return {{}, std::move(nul)};
     SettingsSaxReader reader;
     Json::sax_parse(text, &reader);
     return std::move(reader).Take();

@@ -3,6 +3,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentJson.h"
+#include "engine/core/MessageText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ namespace Engine {
 namespace {
 
 using ::testing::HasSubstr;
+using namespace std::string_literals;
 
 std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
@@ -65,7 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SyntaxErrorNamesTheLine", "{\n  \"name\": \"Root\",\n  \"active\": }",
                     "not valid JSON: parse error at line 3, column 13: syntax error while parsing value"},
         RefusedCase{"TextAfterTheDocument", "{} {}", "not valid JSON: parse error at line 1, column 4"},
-        RefusedCase{"NumberBeyondDouble", "[1e400]", "not valid JSON: number overflow parsing '1e400'"}),
+        RefusedCase{"NumberBeyondDouble", "[1e400]", "not valid JSON: number overflow parsing '1e400'"},
+        RefusedCase{"NulAndGarbageAfterTheDocument", "{\"a\": 1}\n \0, \"b\": 2}"s,
+                    "not valid JSON: a NUL byte at line 2, column 2 (JSON text holds none)"},
+        RefusedCase{"NulInsideTheDocument", "[1, \0 2]"s, "not valid JSON: a NUL byte at line 1, column 5"},
+        RefusedCase{"LongNumberBeyondDouble", "[" + std::string(5000, '9') + "]",
+                    "not valid JSON: number overflow parsing '" + std::string(Engine::MessageText::MaxShown, '9') +
+                        "...'"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

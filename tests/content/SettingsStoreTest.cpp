@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/MessageText.h"
 #include "tests/content/TempFolder.h"
 #include "tests/support/FullDisk.h"
 
@@ -26,6 +27,7 @@ using Engine::LogLevel;
 using Engine::LogRecorder;
 using Engine::SettingsStore;
 using ::testing::HasSubstr;
+using namespace std::string_literals;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -250,7 +252,7 @@ TEST_F(SettingsStoreTest, KeyThatIsNotUtf8IsRefusedAndNothingChanges) {
 struct CorruptCase {
     const char* name;
     std::string text;
-    const char* fault;  // part of the warning that says what is wrong
+    std::string fault;  // part of the warning that says what is wrong
 };
 
 class CorruptSettingsFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
@@ -288,7 +290,11 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"Beyond64Bits", "{\"a\": 123456789012345678901234567890}", "is outside the 32-bit integer range"},
         CorruptCase{"DuplicateKey", "{\"a\": 1, \"a\": 2}", "key \"a\" appears twice"},
         CorruptCase{"GoodMembersBeforeABadOne", "{\"good\": 1, \"a\": \"x\"}", "value of key \"a\" is a string"},
-        CorruptCase{"KeyNotUtf8", "{\"\xFF\": 1}", "ill-formed UTF-8"}),
+        CorruptCase{"KeyNotUtf8", "{\"\xFF\": 1}", "ill-formed UTF-8"},
+        CorruptCase{"NulAndGarbageAfterTheObject", "{\"a\": 1}\n\0{\"b\""s,
+                    "a NUL byte at line 2, column 1"},
+        CorruptCase{"LongKeyTwice", "{\"" + std::string(100'000, 'k') + "\": 1, \"" + std::string(100'000, 'k') + "\": 2}",
+                    "key \"" + std::string(Engine::MessageText::MaxShown, 'k') + "...\" appears twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a settings.json that is no regular file is made of.
