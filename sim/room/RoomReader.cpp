@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 
 namespace Sim {
@@ -116,8 +117,11 @@ private:
     float NumberIn(const Json& value, const std::string& field, float min, float max) const {
         if (!value.is_number()) Fail(field, "expected a number, found " + Engine::ContentJson::Describe(value));
         const double number = value.get<double>();
-        if (!(number >= min && number <= max)) Fail(field, fmt::format("{} is outside {} to {}", number, min, max));
-        return static_cast<float>(number);
+        // Compared as the float it is kept as, so that a bound written in the file (0.1) is within
+        // the float bound it was written as.
+        const float kept = std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : NAN;
+        if (!(kept >= min && kept <= max)) Fail(field, fmt::format("{} is outside {} to {}", number, min, max));
+        return kept;
     }
 
     const Json& json_;

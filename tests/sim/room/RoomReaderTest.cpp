@@ -86,6 +86,35 @@ TEST_F(ContentRoomsTest, ANameOutsideTheRoomsFolderOrWithoutAFileIsAnError) {
     }
 }
 
+TEST_F(ContentRoomsTest, ANameTooLongForAFileSaysSo) {
+    try {
+        RoomReader::Load(std::string(5000, 'r'));
+        ADD_FAILURE() << "loaded a room with a 5000-character name";
+    } catch (const Engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("the name is too long for a file"), std::string::npos) << error.what();
+        EXPECT_LT(std::string(error.what()).size(), 1000u);
+    }
+}
+
+// Every range the reader takes includes its bounds as the file writes them, whether or not the
+// bound is exact as a float (0.1, 0.01, 0.001).
+TEST(RoomReaderTest, TakesEveryValueAtTheBoundsOfItsRange) {
+    const VirtualRoom room = RoomReader::Parse(R"({
+        "detectionSeconds": 3600, "growthSpeed": 100, "background": [1, 1, 1], "ambient": 1,
+        "lights": [{"position": [-100, 100, -100], "color": [0, 0, 0], "intensity": 10, "reach": 0.1, "radius": 2},
+                   {"position": [100, -100, 100], "color": [1, 1, 1], "intensity": 0, "reach": 100, "radius": 0}],
+        "materials": {"m": {"color": [1, 1, 1]}},
+        "surfaces": [{"name": "Speck", "centre": [0, 0, 0], "normal": [0, 1, 0], "size": [0.01, 0.01], "material": "m"},
+                     {"name": "Field", "centre": [100, -100, 100], "normal": [0, 1, 0], "size": [100, 100]}],
+        "boxes": [{"name": "Grain", "centre": [0, 0, 0], "size": [0.001, 0.001, 0.001], "material": "m"}]
+    })",
+                                               "rooms/bounds.json", "bounds");
+    EXPECT_EQ(room.lights.at(0).reach, 0.1f);
+    EXPECT_EQ(room.surfaces.at(0).size, glm::vec2(0.01f));
+    EXPECT_EQ(room.boxes.at(0).size, glm::vec3(0.001f));
+    EXPECT_EQ(room.detectionSeconds, 3600.0);
+}
+
 TEST(RoomReaderTest, ReadsEverythingARoomCanSay) {
     const VirtualRoom room = RoomReader::Parse(R"({
         "detectionSeconds": 0.5, "growthSpeed": 2, "background": [0.1, 0.2, 0.3], "ambient": 0.7,
@@ -176,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
             "\"rug\", \"sky\"; found the string \"tartan\""},
         BadRoom{"bright_colour", R"({"materials": {"m": {"color": [1, 2, 1]}}})",
                 "field 'materials.m.color[1]': 2 is outside 0 to 1"},
+        BadRoom{"short_reach",
+                R"({"lights": [{"position": [0, 2, 0], "color": [1, 1, 1], "intensity": 1, "reach": 0.0999}]})",
+                "field 'lights[0].reach': 0.0999 is outside 0.1 to 100"},
+        BadRoom{"beyond_a_float", R"({"ambient": 1e300})", "field 'ambient': 1e+300 is outside 0 to 1"},
         BadRoom{"too_many_lights",
                 R"({"lights": [)" +
                     [] {
