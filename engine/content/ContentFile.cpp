@@ -1,26 +1,64 @@
 #include "engine/content/ContentFile.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Refuse(const fs::path& file, const std::string& problem) {
+    throw ContentError({file.string(), "", ""}, problem);
+}
+
+std::size_t LongestName(const fs::path& file) {
+    std::size_t longest = 0;
+    for (const fs::path& part : file) longest = std::max(longest, part.native().size());
+    return longest;
+}
+
+// Content is what lies in the content folder: a link that leads out of it is refused, as a path
+// that climbs out of it is.
+void RequireInsideContentRoot(const fs::path& file) {
+    std::error_code error;
+    const fs::path root = fs::canonical(Resources::ContentRoot(), error);
+    if (error) Refuse(file, fmt::format("the content folder cannot be found: {}", error.message()));
+    const fs::path real = fs::canonical(file, error);
+    if (error) Refuse(file, fmt::format("cannot be followed to a file: {}", error.message()));
+    if (std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first != root.end()) {
+        Refuse(file, fmt::format("leads out of the content folder, to {}", MessageText::Quote(real.string())));
+    }
+}
+
+}  // namespace
 
 std::optional<std::string> ContentFile::Read(const std::filesystem::path& file) {
     std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    // A missing folder on the way, or a name too long to exist, also means "no such file".
-    if (!std::filesystem::exists(status)) return std::nullopt;
-    if (!std::filesystem::is_regular_file(status)) throw ContentError({file.string(), "", ""}, "not a regular file");
+    const auto status = fs::status(file, error);
+    // Said whether or not the folders on the way exist, so that the reason does not hang on them.
+    if (LongestName(file) > NAME_MAX || file.native().size() >= PATH_MAX || error == std::errc::filename_too_long) {
+        Refuse(file, fmt::format("the name is too long for a file ({} bytes, {} in its longest folder or file name)",
+                                 file.native().size(), LongestName(file)));
+    }
+    // A missing folder on the way also means "no such file".
+    if (!fs::exists(status)) return std::nullopt;
+    RequireInsideContentRoot(file);
+    if (!fs::is_regular_file(status)) Refuse(file, "not a regular file");
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError({file.string(), "", ""}, fmt::format("cannot open: {}", std::strerror(errno)));
+    if (!stream) Refuse(file, fmt::format("cannot open: {}", std::strerror(errno)));
     std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad()) throw ContentError({file.string(), "", ""}, "read failed");
+    if (stream.bad()) Refuse(file, "read failed");
     return bytes;
 }
 

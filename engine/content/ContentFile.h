@@ -9,8 +9,9 @@ namespace Engine {
 // Reads whole content files.
 class ContentFile {
 public:
-    // The file's bytes; nullopt when there is no such file. A path that exists but is no regular
-    // file, or a read that fails, is a ContentError naming the file.
+    // The file's bytes; nullopt when there is no such file. A name too long for a file, a path
+    // that leads out of the content folder (Resources::ContentRoot) through a link, one that is no
+    // regular file, or a read that fails, is a ContentError naming the file.
     static std::optional<std::string> Read(const std::filesystem::path& file);
 };
 

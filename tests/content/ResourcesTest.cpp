@@ -1,10 +1,15 @@
 #include "ContentTestTypes.h"
+#include "TempFolder.h"
 
 #include "engine/content/ContentError.h"
 #include "engine/content/DataAssetLoader.h"
+#include "engine/content/SceneLoader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
 
 namespace ContentTest {
 namespace {
@@ -136,6 +141,63 @@ TEST_F(ResourcesTest, ATemplateThatRefersBackToItselfIsAnError) {
 TEST_F(ResourcesTest, AFileThatIsNoPictureIsAnErrorNamingIt) {
     EXPECT_THAT([] { Resources::Load<Picture>("NotAPicture"); },
                 ::testing::ThrowsMessage<ContentError>(HasSubstr("sprites/NotAPicture.png")));
+}
+
+// A content folder in a scratch folder, with a file outside it that links may lead to.
+class LinkedContentTest : public ::testing::Test {
+protected:
+    LinkedContentTest() {
+        Write(folder_.Path() / "outside.json", R"({"name": "Outside"})");
+        Resources::SetContentRoot(Root());
+    }
+
+    std::filesystem::path Root() const { return folder_.Path() / "content"; }
+    static void Write(const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    void Link(const std::string& relative, const std::filesystem::path& target) const {
+        std::filesystem::create_directories((Root() / relative).parent_path());
+        std::filesystem::create_symlink(target, Root() / relative);
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(LinkedContentTest, ALinkOutOfTheContentFolderIsRefusedForEveryKindOfFile) {
+    Link("data/Secret.tsv", folder_.Path() / "outside.json");
+    Link("resources/Secret.json", "../../outside.json");
+    Link("sprites/Secret.png", folder_.Path() / "outside.json");
+    Link("scenes/secret.json", folder_.Path() / "outside.json");
+    const std::function<void()> loads[] = {
+        [] { Resources::Load<TextAsset>("Secret"); },
+        [] { Resources::Load<ObjectTemplate>("Secret"); },
+        [] { Resources::Load<Picture>("Secret"); },
+        [] { SceneLoader::Read("secret"); },
+    };
+    for (const auto& load : loads) {
+        EXPECT_THAT(load, ::testing::ThrowsMessage<ContentError>(
+                              AllOf(HasSubstr("ecret"), HasSubstr("leads out of the content folder, to"),
+                                    HasSubstr("outside.json"))));
+    }
+}
+
+TEST_F(LinkedContentTest, ALinkInsideTheContentFolderIsFollowed) {
+    Write(Root() / "data/Stores.tsv", "a\tb\n");
+    Link("data/Alias.tsv", "Stores.tsv");
+    Link("data/Elsewhere.tsv", Root() / "data" / "Stores.tsv");
+    EXPECT_EQ(Resources::Load<TextAsset>("Alias")->Text(), "a\tb\n");
+    EXPECT_EQ(Resources::Load<TextAsset>("Elsewhere")->Text(), "a\tb\n");
+}
+
+TEST_F(LinkedContentTest, ANameTooLongForAFileSaysSo) {
+    Write(Root() / "data/Stores.tsv", "a\tb\n");
+    for (const std::size_t length : {300u, 5000u}) {
+        EXPECT_THAT([length] { Resources::Load<TextAsset>(std::string(length, 'a')); },
+                    ::testing::ThrowsMessage<ContentError>(AllOf(
+                        HasSubstr("the name is too long for a file"), HasSubstr(std::to_string(length + 4) + " in its longest"))))
+            << length;
+    }
 }
 
 }  // namespace
