@@ -104,6 +104,11 @@ private:
         if (!checked_.insert(&device).second) return;  // shared by two lines
         const ContentLocation where{FileOf(device), "", ""};
         const std::vector<std::string> leftOut = CheckAuthored(device, "Device", where);
+        const int size = device.Size();
+        if ((size < DeviceConstants::SizeMin || size > DeviceConstants::SizeMax) && !Contains(leftOut, "size")) {
+            Add(where.WithField("Device.size"), fmt::format("{} is no screen size: a television's is {} to {} inches",
+                                                            size, DeviceConstants::SizeMin, DeviceConstants::SizeMax));
+        }
         if (!device.Prefab() && !Contains(leftOut, "prefab")) {
             Add(where.WithField("Device.prefab"), "null: the device has no 3D model to place");
         }

@@ -122,6 +122,24 @@ const FaultCase FaultCases[] = {
                                          "main button opens it, and the AR and where-to-buy pages fall back to it"};
      },
      {{74, 76}}},
+    {"SizesNoTelevisionHas",
+     [](CatalogueFolder& f) {
+         for (const int size : {-83, 0, 9, 10, 75, 200, 201, 2147483647}) {
+             f.WriteResource("L/" + std::to_string(size), CatalogueFolder::Device(size));
+         }
+         f.WriteResource("L", CatalogueFolder::Line("Lumen", {"L/-83", "L/0", "L/9", "L/10", "L/75", "L/200", "L/201",
+                                                            "L/2147483647"}));
+         return std::vector<std::string>{"L"};
+     },
+     [](const CatalogueFolder& f) {
+         std::vector<std::string> errors;
+         for (const char* size : {"-83", "0", "9", "201", "2147483647"}) {
+             errors.push_back(f.File(std::string("L/") + size) + ": field 'Device.size': " + size +
+                              " is no screen size: a television's is 10 to 200 inches");
+         }
+         return errors;
+     },
+     {{-83, 0, 9, 10, 75, 200, 201, 2147483647}}},
     {"DuplicateModelName",
      [](CatalogueFolder& f) {
          f.WriteResource("D/75", CatalogueFolder::Device(75));
