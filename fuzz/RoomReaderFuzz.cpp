@@ -1,11 +1,13 @@
 // Room files are written by hand and reach the reader as whatever bytes are on disk, so any input
 // must give a room or a ContentError, never a crash or another error. A room that is read must
 // hold what the rest of the simulator counts on (unit normals, sizes above zero, materials that
-// exist, no more than the caps allow), and tracking must be able to look at it.
+// exist, no more than the caps allow, baked within the caps on baking), and tracking must be able
+// to look at it.
 
 #include "engine/content/ContentError.h"
 #include "sim/room/CameraPlacement.h"
 #include "sim/room/PlaneDetector.h"
+#include "sim/room/RoomBaker.h"
 #include "sim/room/RoomReader.h"
 #include "sim/room/ViewFrustum.h"
 
@@ -37,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(room.surfaces.size() <= Sim::RoomReader::MaxSurfaces && room.boxes.size() <= Sim::RoomReader::MaxBoxes &&
             room.lights.size() <= Sim::RoomReader::MaxLights);
+    const Sim::RoomBaker::Cost cost = Sim::RoomBaker::CostOf(room);
+    Require(cost.pictureBytes <= Sim::RoomReader::MaxPictureBytes && cost.lightTests <= Sim::RoomReader::MaxLightTests);
     for (const Sim::RoomSurface& surface : room.surfaces) {
         Require(std::abs(glm::length(surface.normal) - 1.0f) < 1e-4f);
         Require(surface.size.x > 0 && surface.size.y > 0);

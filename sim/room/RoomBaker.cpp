@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,11 @@ struct Face {
     std::array<glm::vec3, 4> corners;
     glm::vec3 normal;
     const RoomMaterial* material;
+
+    // Metres across and up, as seen from the front.
+    glm::vec2 Size() const {
+        return {glm::length(corners[3] - corners[0]), glm::length(corners[1] - corners[0])};
+    }
 };
 
 std::vector<Face> FacesOf(const VirtualRoom& room) {
@@ -41,12 +47,24 @@ int Texels(float metres, float perMetre) {
     return std::clamp(static_cast<int>(std::ceil(metres * perMetre)), 2, RoomBaker::MaxTexels);
 }
 
+// The face's picture's width and height in texels.
+glm::ivec2 PictureSize(const Face& face) {
+    const RoomPattern pattern = face.material->pattern;
+    const bool even = pattern == RoomPattern::Plain || pattern == RoomPattern::Plaster;
+    const float perMetre = even ? RoomBaker::EvenTexelsPerMetre : RoomBaker::DetailTexelsPerMetre;
+    const glm::vec2 size = face.Size();
+    return {Texels(size.x, perMetre), Texels(size.y, perMetre)};
+}
+
+int LightPoints(float metres) {
+    return std::clamp(static_cast<int>(std::ceil(metres * RoomBaker::LightPointsPerMetre)) + 1, 2, 64);
+}
+
 // The light at a grid of points over the face, from edge to edge, read back blended.
 class LightGrid {
 public:
     LightGrid(const RoomLighting& lighting, const Face& face, const glm::vec2& size)
-        : columns_(std::clamp(static_cast<int>(std::ceil(size.x * RoomBaker::LightPointsPerMetre)) + 1, 2, 64)),
-          rows_(std::clamp(static_cast<int>(std::ceil(size.y * RoomBaker::LightPointsPerMetre)) + 1, 2, 64)) {
+        : columns_(LightPoints(size.x)), rows_(LightPoints(size.y)) {
         const glm::vec3 across = face.corners[3] - face.corners[0], up = face.corners[1] - face.corners[0];
         light_.reserve(static_cast<std::size_t>(columns_ * rows_));
         for (int row = 0; row < rows_; ++row) {
@@ -80,9 +98,8 @@ std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(val
 // (a face lit from within is not).
 BakedFace Paint(const Face& face, const glm::vec2& size, const LightGrid* light) {
     const RoomMaterial& material = *face.material;
-    const bool even = material.pattern == RoomPattern::Plain || material.pattern == RoomPattern::Plaster;
-    const float perMetre = even ? RoomBaker::EvenTexelsPerMetre : RoomBaker::DetailTexelsPerMetre;
-    const int width = Texels(size.x, perMetre), height = Texels(size.y, perMetre);
+    const glm::ivec2 picture = PictureSize(face);
+    const int width = picture.x, height = picture.y;
     const glm::vec3 colour(material.color.r, material.color.g, material.color.b);
 
     BakedFace baked{face.corners, Engine::Picture(width, height)};
@@ -103,14 +120,27 @@ BakedFace Paint(const Face& face, const glm::vec2& size, const LightGrid* light)
 }
 
 BakedFace BakeFace(const Face& face, const RoomLighting& lighting) {
-    const glm::vec2 size(glm::length(face.corners[3] - face.corners[0]),
-                         glm::length(face.corners[1] - face.corners[0]));
+    const glm::vec2 size = face.Size();
     if (face.material->emissive) return Paint(face, size, nullptr);
     const LightGrid light(lighting, face, size);
     return Paint(face, size, &light);
 }
 
 }  // namespace
+
+RoomBaker::Cost RoomBaker::CostOf(const VirtualRoom& room) {
+    const RoomLighting lighting(room);
+    Cost cost;
+    for (const Face& face : FacesOf(room)) {
+        const glm::ivec2 picture = PictureSize(face);
+        cost.pictureBytes += static_cast<std::size_t>(picture.x) * static_cast<std::size_t>(picture.y) * 4;
+        if (face.material->emissive) continue;
+        const glm::vec2 size = face.Size();
+        cost.lightTests += static_cast<std::size_t>(LightPoints(size.x)) * static_cast<std::size_t>(LightPoints(size.y)) *
+                           lighting.TestsPerPoint();
+    }
+    return cost;
+}
 
 std::vector<BakedFace> RoomBaker::Bake(const VirtualRoom& room) {
     const RoomLighting lighting(room);

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace Sim {
@@ -28,6 +29,14 @@ public:
     static constexpr int MaxTexels = 1024;  // along either side of one picture
     // Points per metre at which the light is worked out; the picture blends between them.
     static constexpr float LightPointsPerMetre = 5.0f;
+
+    // What baking a room takes, worked out from its faces without baking them: the pictures' bytes
+    // and the ray tests lighting them makes (RoomLighting::TestsPerPoint at each point of light).
+    struct Cost {
+        std::size_t pictureBytes = 0;
+        std::size_t lightTests = 0;
+    };
+    static Cost CostOf(const VirtualRoom& room);
 
     static std::vector<BakedFace> Bake(const VirtualRoom& room);
 };

@@ -58,6 +58,11 @@ glm::vec3 RoomLighting::At(const glm::vec3& point, const glm::vec3& normal) cons
     return light;
 }
 
+std::size_t RoomLighting::TestsPerPoint() const {
+    const std::size_t rays = static_cast<std::size_t>(AmbientRays) + room_.lights.size() * LightSamples.size();
+    return rays * (rectangles_.size() + boxes_.size());
+}
+
 float RoomLighting::Openness(const glm::vec3& origin, const glm::vec3& normal) const {
     const glm::quat toNormal = glm::rotation(glm::vec3(0, 1, 0), normal);
     float blocked = 0;

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     // The light per channel (1 is a white surface's full colour) on the front of a face at
     // `point` whose outward unit normal is `normal`.
     glm::vec3 At(const glm::vec3& point, const glm::vec3& normal) const;
+
+    // The most rays At tests against the room's surfaces and boxes, each ray against each: what
+    // lighting one point costs.
+    std::size_t TestsPerPoint() const;
 
 private:
     struct Rectangle {

@@ -6,6 +6,7 @@
 #include "engine/content/ContentPath.h"
 #include "engine/content/Resources.h"
 #include "engine/core/MessageText.h"
+#include "sim/room/RoomBaker.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -206,6 +207,26 @@ RoomLight ReadLight(const Json& json, const std::string& file, const std::string
             fields.Number("reach", 0.1f, RoomReader::MaxExtent), fields.Number("radius", 0.0f, 2.0f, 0.1f)};
 }
 
+// Refuses a room that baking would take too much memory or time for, before anything is baked.
+void RequireBakeable(const VirtualRoom& room, const std::string& file) {
+    const RoomBaker::Cost cost = RoomBaker::CostOf(room);
+    const auto refuse = [&](const std::string& problem) {
+        throw Engine::ContentError({file, "", ""}, fmt::format("room {}: {}", Engine::MessageText::Quote(room.name), problem));
+    };
+    constexpr double MB = 1 << 20;
+    if (cost.pictureBytes > RoomReader::MaxPictureBytes) {
+        refuse(fmt::format("its pictures would take {:.0f} MB baked, more than the {:.0f} MB a room may take; fewer or "
+                           "smaller surfaces and boxes, or plainer materials, take less",
+                           static_cast<double>(cost.pictureBytes) / MB,
+                           static_cast<double>(RoomReader::MaxPictureBytes) / MB));
+    }
+    if (cost.lightTests > RoomReader::MaxLightTests) {
+        refuse(fmt::format("lighting it would take {} million ray tests, more than the {} million a room may take; "
+                           "fewer lights, or fewer or smaller surfaces and boxes, take less",
+                           cost.lightTests / 1'000'000, RoomReader::MaxLightTests / 1'000'000));
+    }
+}
+
 }  // namespace
 
 VirtualRoom RoomReader::Parse(std::string_view text, const std::string& file, std::string name) {
@@ -245,6 +266,7 @@ VirtualRoom RoomReader::Parse(std::string_view text, const std::string& file, st
     ForEachEntry(fields, "lights", MaxLights, [&](const Json& entry, const std::string& path) {
         room.lights.push_back(ReadLight(entry, file, path));
     });
+    RequireBakeable(room, file);
     return room;
 }
 

@@ -2,9 +2,12 @@
 #include "engine/content/Resources.h"
 #include "sim/room/RoomReader.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -145,6 +148,55 @@ TEST(RoomReaderTest, LeftOutSettingsTakeTheirDefaults) {
     EXPECT_EQ(room.detectionSeconds, 1.0);
     EXPECT_EQ(room.growthSpeed, defaults.growthSpeed);
     EXPECT_TRUE(room.surfaces.empty());
+}
+
+// A room of `surfaces` drawn squares and `boxes` cubes, each `metres` wide, and `lights` lamps,
+// with as many undrawn surfaces and tiny boxes as fill the caps on entries: they cost lighting,
+// as everything that casts shadows does, and take no picture of their own.
+std::string CostlyRoom(std::size_t surfaces, std::size_t boxes, std::size_t lights, float metres) {
+    std::string surfaceList, boxList, lightList;
+    const auto add = [](std::string& list, const std::string& entry) { list += (list.empty() ? "" : ",") + entry; };
+    for (std::size_t i = 0; i < RoomReader::MaxSurfaces; ++i) {
+        add(surfaceList, fmt::format(R"({{"name": "S{}", "centre": [0, 0, 0], "normal": [0, 1, 0], "size": [{}, {}]{}}})",
+                                     i, metres, metres, i < surfaces ? R"(, "material": "m")" : ""));
+    }
+    for (std::size_t i = 0; i < RoomReader::MaxBoxes; ++i) {
+        const float size = i < boxes ? metres : 0.001f;
+        add(boxList, fmt::format(R"({{"name": "B{}", "centre": [0, 0, 0], "size": [{}, {}, {}], "material": "m"}})", i,
+                                 size, size, size));
+    }
+    for (std::size_t i = 0; i < lights; ++i) {
+        add(lightList, R"({"position": [0, 2, 0], "color": [1, 1, 1], "intensity": 1, "reach": 2})");
+    }
+    return fmt::format(R"({{"materials": {{"m": {{"color": [1, 1, 1]}}}}, "surfaces": [{}], "boxes": [{}], "lights": [{}]}})",
+                       surfaceList, boxList, lightList);
+}
+
+// A room within the caps on its entries may still take gigabytes and minutes to bake at its first
+// frame: it is refused when it is read, before anything is baked.
+TEST(RoomReaderTest, ARoomTooCostlyToBakeIsRefusedWhenReadNamingTheRoomAndTheCap) {
+    struct Case {
+        std::string name;
+        std::string json;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"every entry as large as may be", CostlyRoom(RoomReader::MaxSurfaces, RoomReader::MaxBoxes, RoomReader::MaxLights, 100),
+         "its pictures would take 3328 MB baked, more than the 32 MB a room may take"},
+        {"one large drawn box among many things", CostlyRoom(0, 1, RoomReader::MaxLights, 10),
+         "lighting it would take 186 million ray tests, more than the 100 million a room may take"},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            RoomReader::Parse(c.json, "rooms/costly.json", "costly");
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const Engine::ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("rooms/costly.json: room \"costly\": " + c.problem)) << c.name;
+        }
+        // Baking the first would take minutes; refusing it takes no time at all.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.name;
+    }
 }
 
 struct BadRoom {
