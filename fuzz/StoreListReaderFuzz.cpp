@@ -2,7 +2,8 @@
 // crash. Every store read has a place on the globe, a finite distance from anywhere, and writes
 // back to the same store; every line is a store or an error. The same bytes go through the
 // availability reader, which shares the line handling, and the stores read through the
-// nearest-store index, which must agree with the plain ordering.
+// nearest-store index, with and without those rows as the availability table, which must agree
+// with the plain ordering.
 
 #include "stores/AvailabilityByStore.h"
 #include "stores/Location.h"
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,15 +29,46 @@ void Check(bool holds) {
     if (!holds) std::abort();
 }
 
-std::vector<std::size_t> PlainOrdering(const std::vector<Location>& stores, float latitude, float longitude) {
-    std::vector<std::size_t> order(stores.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+// The stores `series` lists, by the rule itself: all but those of the chains that have rows and
+// none for the series.
+std::vector<std::size_t> Listed(const std::vector<Location>& stores, const std::vector<AvailabilityByStore>& rows,
+                                const std::string& series) {
+    std::set<std::string> selling, withRows;
+    for (const AvailabilityByStore& row : rows) {
+        withRows.insert(row.CompanyName);
+        if (row.Series == series) selling.insert(row.CompanyName);
+    }
+    std::vector<std::size_t> listed;
+    for (std::size_t i = 0; i < stores.size(); ++i) {
+        if (selling.contains(stores[i].Name) || !withRows.contains(stores[i].Name)) listed.push_back(i);
+    }
+    return listed;
+}
+
+std::vector<std::size_t> PlainOrdering(const std::vector<Location>& stores, std::vector<std::size_t> listed,
+                                       float latitude, float longitude) {
+    std::stable_sort(listed.begin(), listed.end(), [&](std::size_t a, std::size_t b) {
         return stores[a].DistanceFromInKilometers(latitude, longitude) <
                stores[b].DistanceFromInKilometers(latitude, longitude);
     });
-    order.resize(std::min<std::size_t>(order.size(), 8));
-    return order;
+    listed.resize(std::min<std::size_t>(listed.size(), 8));
+    return listed;
+}
+
+void CheckIndex(const std::vector<Location>& stores, const std::vector<AvailabilityByStore>& rows) {
+    const StoreIndex index(stores, rows);
+    std::set<std::string> series = {""};
+    for (const AvailabilityByStore& row : rows) {
+        if (series.size() < 4) series.insert(row.Series);
+    }
+    const Location& first = stores.front();
+    for (const std::string& name : series) {
+        const std::vector<std::size_t> listed = Listed(stores, rows, name);
+        for (const auto& [latitude, longitude] :
+             {std::pair{first.Latitude, first.Longitude}, std::pair{-first.Latitude, first.Longitude - 180}}) {
+            Check(index.Nearest(name, latitude, longitude, 8) == PlainOrdering(stores, listed, latitude, longitude));
+        }
+    }
 }
 
 }  // namespace
@@ -55,16 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                              store.Latitude, store.Longitude, store.Phone);
         Check(Location::FromTsv(line) == store);
     }
-    if (!stores.rows.empty()) {
-        const StoreIndex index(stores.rows, {});
-        const Location& first = stores.rows.front();
-        for (const auto& [latitude, longitude] :
-             {std::pair{first.Latitude, first.Longitude}, std::pair{-first.Latitude, first.Longitude - 180}}) {
-            Check(index.Nearest("", latitude, longitude, 8) == PlainOrdering(stores.rows, latitude, longitude));
-        }
-    }
 
     const TableRows<AvailabilityByStore> availability = TableRows<AvailabilityByStore>::Read(text, "availability.tsv");
     Check(availability.rows.size() + availability.errors.size() == lines);
+
+    if (!stores.rows.empty()) {
+        CheckIndex(stores.rows, {});
+        CheckIndex(stores.rows, availability.rows);
+    }
     return 0;
 }

@@ -1,43 +1,54 @@
 #include "stores/SeriesAvailability.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 SeriesAvailability::SeriesAvailability(std::span<const Location> stores, std::span<const AvailabilityByStore> rows) {
-    companyOfStore.reserve(stores.size());
-    for (const Location& store : stores) companyOfStore.push_back(CompanyNumber(store.Name));
+    std::unordered_map<std::string_view, std::uint32_t> chains;
+    chainOfStore.reserve(stores.size());
+    for (const Location& store : stores) {
+        const auto [chain, added] = chains.try_emplace(store.Name, static_cast<std::uint32_t>(chains.size()));
+        chainOfStore.push_back(chain->second);
+    }
+    chainHasRows.assign(chains.size(), false);
     for (const AvailabilityByStore& row : rows) {
-        const std::uint32_t company = CompanyNumber(row.CompanyName);
-        withoutRows[company] = false;
-        sellersOf[row.Series].insert(company);
+        std::vector<std::uint32_t>& sellers = sellersOf.try_emplace(row.Series).first->second;
+        const auto chain = chains.find(row.CompanyName);
+        if (chain == chains.end()) continue;
+        chainHasRows[chain->second] = true;
+        sellers.push_back(chain->second);
     }
-}
-
-std::uint32_t SeriesAvailability::CompanyNumber(const std::string& name) {
-    const auto [it, added] = companies.try_emplace(name, static_cast<std::uint32_t>(companies.size()));
-    if (added) withoutRows.push_back(true);
-    return it->second;
-}
-
-std::vector<bool> SeriesAvailability::CompaniesListedFor(std::string_view series) const {
-    std::vector<bool> listed = withoutRows;
-    if (auto sellers = sellersOf.find(series); sellers != sellersOf.end()) {
-        for (std::uint32_t company : sellers->second) listed[company] = true;
+    for (auto& [series, sellers] : sellersOf) {
+        std::sort(sellers.begin(), sellers.end());
+        sellers.erase(std::unique(sellers.begin(), sellers.end()), sellers.end());
+        sellers.shrink_to_fit();
     }
-    return listed;
 }
 
 std::vector<std::size_t> SeriesAvailability::StoresListedFor(std::string_view series) const {
-    return StoresOf(CompaniesListedFor(series));
+    return StoresListedWith(ChainsSelling(series));
 }
 
-std::vector<std::size_t> SeriesAvailability::StoresOf(const std::vector<bool>& companies) const {
+std::span<const std::uint32_t> SeriesAvailability::ChainsSelling(std::string_view series) const {
+    const auto sellers = sellersOf.find(series);
+    if (sellers == sellersOf.end()) return {};
+    return sellers->second;
+}
+
+std::vector<std::size_t> SeriesAvailability::StoresListedWith(std::span<const std::uint32_t> chains) const {
+    std::vector<bool> listed(chainHasRows.size());
+    for (std::size_t chain = 0; chain < listed.size(); ++chain) listed[chain] = !chainHasRows[chain];
+    for (std::uint32_t chain : chains) listed[chain] = true;
     std::vector<std::size_t> stores;
-    for (std::size_t store = 0; store < companyOfStore.size(); ++store) {
-        if (companies[companyOfStore[store]]) stores.push_back(store);
+    for (std::size_t store = 0; store < chainOfStore.size(); ++store) {
+        if (listed[chainOfStore[store]]) stores.push_back(store);
     }
     return stores;
 }
 
 std::vector<std::string> SeriesAvailability::NamedSeries() const {
     std::vector<std::string> series;
+    series.reserve(sellersOf.size());
     for (const auto& [name, sellers] : sellersOf) series.push_back(name);
     return series;
 }

@@ -141,17 +141,22 @@ private:
 
 StoreIndex::StoreIndex(std::span<const Location> stores, std::span<const AvailabilityByStore> availability) {
     const SeriesAvailability availabilityOf(stores, availability);
-    // Series listing the same companies share a tree.
-    std::map<std::vector<bool>, const Tree*> treeOfCompanies;
-    auto treeListing = [&](const std::vector<bool>& companies) {
-        const Tree*& tree = treeOfCompanies[companies];
-        if (!tree) tree = trees.emplace_back(std::make_unique<Tree>(stores, availabilityOf.StoresOf(companies))).get();
-        return tree;
+    // Series whose chains list the same stores share a tree, and a series listing what an unnamed
+    // one lists needs no entry of its own.
+    std::map<std::vector<std::uint32_t>, const Tree*> treeOfChains;
+    auto treeListing = [&](std::span<const std::uint32_t> chains) {
+        const auto [entry, added] = treeOfChains.try_emplace(std::vector(chains.begin(), chains.end()), nullptr);
+        if (added) {
+            trees.push_back(std::make_unique<Tree>(stores, availabilityOf.StoresListedWith(chains)));
+            entry->second = trees.back().get();
+        }
+        return entry->second;
     };
+    treeOfUnnamedSeries = treeListing({});
     for (const std::string& series : availabilityOf.NamedSeries()) {
-        treeOfSeries.emplace(series, treeListing(availabilityOf.CompaniesListedFor(series)));
+        const Tree* tree = treeListing(availabilityOf.ChainsSelling(series));
+        if (tree != treeOfUnnamedSeries) treeOfSeries.emplace(series, tree);
     }
-    treeOfUnnamedSeries = treeListing(availabilityOf.CompaniesWithoutRows());
 }
 
 StoreIndex::~StoreIndex() = default;

@@ -11,7 +11,8 @@
 #include <vector>
 
 // The nearest-store search, answered from k-d trees over the stores' unit vectors that are built
-// once for a store list: one tree per set of stores that some series lists. A query takes the
+// once for a store list: one tree per set of stores that some series lists, however many series
+// list it. A query takes the
 // nearest stores from the tree, then re-ranks every store that can be as near by the
 // single-precision haversine, so its answer equals the plain ordering of the whole list.
 class StoreIndex final : public IStoreSearch {
@@ -32,5 +33,5 @@ private:
 
     std::vector<std::unique_ptr<Tree>> trees;
     std::map<std::string, const Tree*, std::less<>> treeOfSeries;
-    const Tree* treeOfUnnamedSeries = nullptr;  // for a series the table does not name
+    const Tree* treeOfUnnamedSeries = nullptr;  // for a series the table does not name, and those listing the same
 };

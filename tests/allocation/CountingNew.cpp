@@ -7,9 +7,11 @@
 namespace {
 
 std::atomic<std::size_t> allocations{0};
+std::atomic<std::size_t> bytes{0};
 
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    bytes.fetch_add(size, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
@@ -19,6 +21,7 @@ void* Allocate(std::size_t size) {
 namespace Engine::Testing {
 
 std::size_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+std::size_t AllocatedBytes() { return bytes.load(std::memory_order_relaxed); }
 
 }  // namespace Engine::Testing
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,22 @@ TEST(SeriesAvailabilityTest, SizeAndModelPlayNoPart) {
     EXPECT_THAT(availability.StoresListedFor("S2"), ElementsAre(1));
 }
 
-TEST(SeriesAvailabilityTest, CompaniesAreCountedOnceWhicheverTableNamesThem) {
-    const std::vector<Location> stores = StoresOf({"A", "B", "A"});
-    const std::vector<AvailabilityByStore> rows = {Row("B", "S1"), Row("Z", "S1")};
+TEST(SeriesAvailabilityTest, ChainsAreTheStoreListsEachCountedOnce) {
+    const std::vector<Location> stores = StoresOf({"A", "B", "A", "C"});
+    const std::vector<AvailabilityByStore> rows = {Row("B", "S1"), Row("Z", "S1"), Row("A", "S2"), Row("B", "S2"),
+                                                   Row("Z", "S2"), Row("B", "S3"), Row("A", "S3", 55),
+                                                   Row("A", "S3"), Row("Z", "S4")};
     const SeriesAvailability availability(stores, rows);
-    EXPECT_THAT(availability.CompaniesListedFor("S1"), ElementsAre(true, true, true));
-    EXPECT_THAT(availability.CompaniesWithoutRows(), ElementsAre(true, false, false));
-    EXPECT_THAT(availability.StoresOf({false, true, false}), ElementsAre(1));
+    // Z has no stores, so it tells no series apart; S2 and S3 list the same stores.
+    EXPECT_THAT(availability.ChainsSelling("S1"), ElementsAre(1));
+    EXPECT_THAT(availability.ChainsSelling("S2"), ElementsAre(0, 1));
+    EXPECT_THAT(availability.ChainsSelling("S3"), ElementsAre(0, 1));
+    EXPECT_THAT(availability.ChainsSelling("S4"), ElementsAre());
+    EXPECT_THAT(availability.ChainsSelling("S5"), ElementsAre());
+    EXPECT_THAT(availability.StoresListedWith({}), ElementsAre(3));
+    const std::vector<std::uint32_t> chainB = {1};
+    EXPECT_THAT(availability.StoresListedWith(chainB), ElementsAre(1, 3));
+    EXPECT_THAT(availability.NamedSeries(), ElementsAre("S1", "S2", "S3", "S4"));
 }
 
 TEST(SeriesAvailabilityTest, WithoutATableEveryStoreIsListed) {

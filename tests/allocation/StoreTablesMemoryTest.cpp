@@ -1,0 +1,78 @@
+// What the store tables cost to index, by the bytes asked of operator new: it grows with what the
+// tables list, not with the product of their rows.
+#include "tests/allocation/CountingNew.h"
+
+#include "stores/SeriesAvailability.h"
+#include "stores/StoreIndex.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Engine::Testing {
+namespace {
+
+template <class Work>
+std::size_t BytesAllocatedBy(Work&& work) {
+    const std::size_t before = AllocatedBytes();
+    work();
+    return AllocatedBytes() - before;
+}
+
+// `count` stores of twelve chains, each at a position of its own.
+std::vector<Location> Stores(std::size_t count) {
+    std::vector<Location> stores(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        stores[i].Name = fmt::format("Chain {}", i % 12);
+        stores[i].Latitude = -80 + 160 * static_cast<float>(i) / static_cast<float>(count);
+        stores[i].Longitude = static_cast<float>(i % 360) - 179.5f;
+    }
+    return stores;
+}
+
+// Chains 1 to 11 sell LM5 or AR7; chain 0 has no rows, so it is listed for every series.
+std::vector<AvailabilityByStore> StoreChainRows() {
+    std::vector<AvailabilityByStore> rows;
+    for (int chain = 1; chain < 12; ++chain) {
+        rows.push_back({75, "Vantora", chain % 2 == 0 ? "LM5" : "AR7", fmt::format("Chain {}", chain)});
+    }
+    return rows;
+}
+
+// `count` more rows, each a series of its own sold by a chain that has no stores.
+std::vector<AvailabilityByStore> WithStorelessChains(std::size_t count) {
+    std::vector<AvailabilityByStore> rows = StoreChainRows();
+    for (std::size_t row = 0; row < count; ++row) {
+        rows.push_back({75, "Model", fmt::format("S{}", row), fmt::format("Outlet {}", row)});
+    }
+    return rows;
+}
+
+// As the location service indexes its tables.
+std::size_t BytesToIndex(const std::vector<Location>& stores, const std::vector<AvailabilityByStore>& rows) {
+    return BytesAllocatedBy([&] {
+        const SeriesAvailability availability(stores, rows);
+        const StoreIndex index(stores, rows);
+    });
+}
+
+TEST(StoreTablesMemoryTest, ALongAvailabilityTableCostsInProportionToItsRows) {
+    const std::vector<Location> stores = Stores(64);
+    constexpr std::size_t Rows = 2000;
+    const std::size_t some = BytesToIndex(stores, WithStorelessChains(Rows));
+    const std::size_t four = BytesToIndex(stores, WithStorelessChains(4 * Rows));
+    EXPECT_LT(four, 5 * some) << "linear in the rows: about 4 times as much for 4 times the rows";
+    EXPECT_LT(four / (4 * Rows), 1024u) << "bytes a row";
+}
+
+TEST(StoreTablesMemoryTest, SeriesListingTheSameStoresShareOneIndex) {
+    const std::vector<Location> stores = Stores(20000);
+    const std::size_t alone = BytesToIndex(stores, StoreChainRows());
+    const std::size_t withStoreless = BytesToIndex(stores, WithStorelessChains(100));
+    EXPECT_LT(withStoreless, alone + alone / 4);
+}
+
+}  // namespace
+}  // namespace Engine::Testing
