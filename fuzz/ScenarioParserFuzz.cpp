@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using Sim::ScenarioCommand;
     using Sim::ScenarioParser;
     const std::string_view script(reinterpret_cast<const char*>(data), size);
-    const long lines = std::count(script.begin(), script.end(), '\n') + 1;
+    // At most: a line ends at LF, CRLF or a lone CR.
+    const long lines =
+        std::count(script.begin(), script.end(), '\n') + std::count(script.begin(), script.end(), '\r') + 1;
 
     std::vector<ScenarioCommand> commands;
     try {

@@ -11,8 +11,8 @@ namespace Sim {
 // Reads the scenario language into commands.
 //
 // Lexical rules:
-// - One command a line; blank lines and comment lines give no command. A trailing '\r' (CRLF
-//   files) and a leading UTF-8 byte order mark are ignored.
+// - One command a line; blank lines and comment lines give no command. A line ends at LF, CRLF
+//   or a lone CR; a leading UTF-8 byte order mark is ignored.
 // - Words are separated by spaces and tabs.
 // - `"..."` is quoted text, with `\"` for a quote and `\\` for a backslash; any other escape is
 //   an error. Quoted text joins the bare text it touches into one word, so `key="a b"` is the

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-// The rows of a store file as far as they can be read: one row a line (LF or CRLF, an optional
-// UTF-8 byte-order mark), empty lines skipped; a line that Row::FromTsv refuses is left out and
-// noted, and the lines after it still count.
+// The rows of a store file as far as they can be read: one row a line (LF, CRLF or a lone CR, an
+// optional UTF-8 byte-order mark), empty lines skipped; a line that Row::FromTsv refuses is left
+// out and noted, and the lines after it still count.
 template <class Row>
 struct TableRows {
     std::vector<Row> rows;

@@ -9,11 +9,11 @@ std::vector<TextLines::Line> TextLines::Of(std::string_view text) {
     std::vector<Line> lines;
     int number = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.push_back({++number, line});
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back({++number, text.substr(0, end)});
+        if (end == std::string_view::npos) break;
+        const bool crlf = text.substr(end).starts_with("\r\n");
+        text.remove_prefix(end + (crlf ? 2 : 1));
     }
     return lines;
 }

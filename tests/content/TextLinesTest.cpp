@@ -29,7 +29,10 @@ TEST(TextLinesTest, LinesAreNumberedAsAnEditorShowsThem) {
         {"one\r\ntwo\r\n", {{1, "one"}, {2, "two"}}},
         {"one\n\n\nfour", {{1, "one"}, {2, ""}, {3, ""}, {4, "four"}}},
         {"\xEF\xBB\xBFone\ntwo", {{1, "one"}, {2, "two"}}},
-        {"one\rstill one\r\r\n", {{1, "one\rstill one\r"}}},
+        {"one\rtwo\rthree", {{1, "one"}, {2, "two"}, {3, "three"}}},
+        {"one\r\rthree\r", {{1, "one"}, {2, ""}, {3, "three"}}},
+        {"one\rtwo\r\nthree\n\rfive", {{1, "one"}, {2, "two"}, {3, "three"}, {4, ""}, {5, "five"}}},
+        {"\r", {{1, ""}}},
         {"\n", {{1, ""}}},
     };
     for (const Case& c : cases) {

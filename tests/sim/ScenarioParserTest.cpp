@@ -316,6 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"tap-text \"a\\nb\"",
                   "line 1: tap-text: unknown escape '\\n' in quoted text (only \\\" and \\\\ are escapes)"},
         BadScript{"wait 1\r\nwait 2\r\nwait x\r\n", "line 3: wait: expected a number of seconds, got 'x'"},
+        BadScript{"wait 1\rwait 2\rwait x\r", "line 3: wait: expected a number of seconds, got 'x'"},
+        BadScript{"tap-text \"Got\rit\"", "line 1: tap-text: unterminated quoted text (the closing \" is missing)"},
         BadScript{"\xEF\xBB\xBFwait x", "line 1: wait: expected a number of seconds, got 'x'"},
         // A pasted or fuzzed line: its first word is shown cut short, its control bytes escaped.
         BadScript{"\x1b[2J" + std::string(1'000'000, 'a') + " \"x",

@@ -66,6 +66,14 @@ TEST_F(StoreDatabasesTest, TheStoreListKeepsEveryLineItCanReadAndNamesTheOthers)
                                       HasSubstr(file + ":6: Longitude \"-79,4\" is not a finite decimal number")));
 }
 
+TEST_F(StoreDatabasesTest, ALoneCarriageReturnEndsALine) {
+    auto stores = Resources::Load<LocationDatabase>("Stores/CarriageReturns");
+    ASSERT_NE(stores, nullptr);
+    EXPECT_THAT(SpecificNames(*stores), ElementsAre("Eaton Centre", "Yorkdale", "Chinook Centre"));
+    EXPECT_EQ(stores->Data()[0].Phone, "(416) 555-0142");
+    EXPECT_THAT(Errors(), ElementsAre());
+}
+
 TEST_F(StoreDatabasesTest, EveryStoreLinksToTheMapServiceItsDatabaseNames) {
     auto stores = Resources::Load<LocationDatabase>("Stores/Mixed");
     ASSERT_NE(stores, nullptr);
