@@ -3,14 +3,17 @@
 // back to the same store; every line is a store or an error. The same bytes go through the
 // availability reader, which shares the line handling, and the stores read through the
 // nearest-store index, with and without those rows as the availability table, which must agree
-// with the plain ordering.
+// with the plain ordering. The first line is also tried as the map service's host: taken, it
+// makes the link; refused, the message stays short and printable.
 
 #include "stores/AvailabilityByStore.h"
 #include "stores/Location.h"
+#include "stores/MapServiceHost.h"
 #include "stores/StoreIndex.h"
 #include "stores/TableRows.h"
 
 #include "engine/content/TextLines.h"
+#include "engine/core/Errors.h"
 
 #include <fmt/format.h>
 
@@ -71,6 +74,24 @@ void CheckIndex(const std::vector<Location>& stores, const std::vector<Availabil
     }
 }
 
+void CheckMapHost(std::string_view text) {
+    try {
+        const MapServiceHost host(text);
+        Check(host.Text() == text && text.size() <= 253 + 6);
+        Check(std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+                   c == ':';
+        }));
+        Location store;
+        store.MapHost = host;
+        Check(store.DirectionsLink().starts_with(fmt::format("https://{}/maps/dir//", text)));
+    } catch (const Engine::ArgumentError& error) {
+        const std::string_view message = error.what();
+        Check(message.size() < 1000);
+        Check(std::none_of(message.begin(), message.end(), [](char c) { return c >= 0 && c < 0x20; }));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -89,7 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                              store.Latitude, store.Longitude, store.Phone);
         Check(Location::FromTsv(line) == store);
     }
-
     const TableRows<AvailabilityByStore> availability = TableRows<AvailabilityByStore>::Read(text, "availability.tsv");
     Check(availability.rows.size() + availability.errors.size() == lines);
 
@@ -97,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckIndex(stores.rows, {});
         CheckIndex(stores.rows, availability.rows);
     }
+    CheckMapHost(all.empty() ? std::string_view() : all.front().text);
     return 0;
 }

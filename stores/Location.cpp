@@ -1,5 +1,6 @@
 #include "stores/Location.h"
 
+#include "stores/QuotedText.h"
 #include "stores/TsvFields.h"
 
 #include "engine/core/Errors.h"
@@ -81,13 +82,14 @@ float Location::DistanceInKilometers(float fromLat, float fromLon, float toLat, 
 }
 
 std::string Location::DirectionsLink() const {
-    if (MapHost.empty()) {
+    if (MapHost.Text().empty()) {
         throw Engine::InvalidOperationError(
-            fmt::format("Location '{}' ({}): no map service host to link its directions to", Name, SpecificName));
+            fmt::format("Location {} ({}): no map service host to link its directions to", QuotedText::Of(Name),
+                        QuotedText::Of(SpecificName)));
     }
     const std::string lat = WriteCoordinate(Latitude);
     const std::string lon = WriteCoordinate(Longitude);
-    return fmt::format("https://{0}/maps/dir//{1},{2}/@{1},{2}/", MapHost, lat, lon);
+    return fmt::format("https://{0}/maps/dir//{1},{2}/@{1},{2}/", MapHost.Text(), lat, lon);
 }
 
 float Location::ConvertKilometersToMiles(float kilometers) { return kilometers * 0.621371f; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stores/MapServiceHost.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ public:
 
     // Not a field of the store list: the web map service whose directions page DirectionsLink
     // opens, set from the content setting by the database that read the store.
-    std::string MapHost;
+    MapServiceHost MapHost;
 
     // One line of the store list; fields after the ninth are ignored. Fewer than nine fields is an
     // Engine::ArgumentError; a coordinate that is not a finite number, a latitude outside -90..90
@@ -40,7 +42,7 @@ public:
     static float DistanceInKilometers(float fromLat, float fromLon, float toLat, float toLon);
 
     // https://<MapHost>/maps/dir//<lat>,<lon>/@<lat>,<lon>/, the store as destination and map
-    // centre. An Engine::InvalidOperationError while MapHost is empty.
+    // centre. An Engine::InvalidOperationError without a MapHost.
     std::string DirectionsLink() const;
 
     static float ConvertKilometersToMiles(float kilometers);
@@ -50,3 +52,4 @@ public:
 
     bool operator==(const Location&) const = default;
 };
+

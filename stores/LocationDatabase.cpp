@@ -2,30 +2,10 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/DataAssetTypes.h"
+#include "engine/core/Errors.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cctype>
+#include <utility>
 #include <vector>
-
-namespace {
-
-// Letters, digits, dots and hyphens, then an optional port: nothing that would turn the link's
-// path or scheme into something else.
-bool IsHostName(std::string_view host) {
-    const std::size_t colon = host.find(':');
-    const std::string_view name = host.substr(0, colon);
-    const bool nameOk = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '.' || c == '-';
-    });
-    if (colon == std::string_view::npos) return nameOk;
-    const std::string_view port = host.substr(colon + 1);
-    return nameOk && !port.empty() && port.size() <= 5 &&
-           std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-}  // namespace
 
 void LocationDatabase::DescribeFields(Engine::FieldVisitor& visitor) {
     TableDatabase<Location>::DescribeFields(visitor);
@@ -33,12 +13,13 @@ void LocationDatabase::DescribeFields(Engine::FieldVisitor& visitor) {
 }
 
 void LocationDatabase::OnLoaded(const std::string& file) {
-    if (!IsHostName(mapHost)) {
-        throw Engine::ContentError({file, "", Engine::DataAssetTypes::NameOf(*this) + ".mapHost"},
-                                   fmt::format("\"{}\" is not a host name (such as www.example.com)", mapHost));
+    MapServiceHost host;
+    try {
+        host = MapServiceHost(mapHost);
+    } catch (const Engine::ArgumentError& error) {
+        throw Engine::ContentError({file, "", Engine::DataAssetTypes::NameOf(*this) + ".mapHost"}, error.what());
     }
-    TableDatabase<Location>::OnLoaded(file);
-    std::vector<Location> stores = Data();
-    for (Location& store : stores) store.MapHost = mapHost;
+    std::vector<Location> stores = ReadTable(file);
+    for (Location& store : stores) store.MapHost = host;
     Init(std::move(stores));
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 // The store list, in authored order, read from content/data/<table>.tsv. `mapHost` is the web map
-// service that every store's directions link opens (a host name, with a port if need be); each
-// store read carries it.
+// service that every store's directions link opens (a host name, with a port if need be), checked
+// once and shared by every store read.
 class LocationDatabase : public TableDatabase<Location> {
 public:
     const std::string& MapHost() const { return mapHost; }

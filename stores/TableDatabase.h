@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // A database whose rows are authored as a table file, content/data/<table>.tsv, read with
 // Row::FromTsv when the database loads. Store data may be missing or partly wrong without
@@ -26,13 +27,18 @@ public:
         visitor.Field("table", table);
     }
 
-    void OnLoaded(const std::string& file) override {
+    void OnLoaded(const std::string& file) override { this->Init(ReadTable(file)); }
+
+protected:
+    // What OnLoaded keeps: the rows of the table as far as they can be read, each fault of the
+    // table in the log.
+    std::vector<Row> ReadTable(const std::string& file) {
         ScriptableDatabase<Row>::OnLoaded(file);
         const std::optional<TableFile> source = TableFile::Open(*this, table, !this->Data().empty(), file);
-        if (!source) return;
+        if (!source) return {};
         TableRows<Row> read = TableRows<Row>::Read(source->text->Text(), source->file);
         TableFile::Report(read.errors);
-        this->Init(std::move(read.rows));
+        return std::move(read.rows);
     }
 
 private:

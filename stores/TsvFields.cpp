@@ -1,5 +1,7 @@
 #include "stores/TsvFields.h"
 
+#include "stores/QuotedText.h"
+
 #include "engine/core/Errors.h"
 #include "engine/core/NumberText.h"
 
@@ -19,7 +21,7 @@ std::string_view Trim(std::string_view text) {
 template <class Number>
 Number Read(std::string_view text, std::string_view fieldName, std::string_view kind) {
     const std::optional<Number> value = Engine::NumberText::Parse<Number>(Trim(text));
-    if (!value) throw Engine::NumberFormatError(fmt::format("{} \"{}\" is not {}", fieldName, text, kind));
+    if (!value) throw Engine::NumberFormatError(fmt::format("{} {} is not {}", fieldName, QuotedText::Of(text), kind));
     return *value;
 }
 

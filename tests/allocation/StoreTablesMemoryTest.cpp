@@ -1,13 +1,21 @@
-// What the store tables cost to index, by the bytes asked of operator new: it grows with what the
-// tables list, not with the product of their rows.
+// What the store tables cost to read and index, by the bytes asked of operator new: it grows with
+// what the tables list, not with the product of their rows.
 #include "tests/allocation/CountingNew.h"
+#include "tests/support/ScratchFolder.h"
 
+#include "stores/LocationDatabase.h"
+#include "stores/RegisterStoresTypes.h"
 #include "stores/SeriesAvailability.h"
 #include "stores/StoreIndex.h"
+
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +80,34 @@ TEST(StoreTablesMemoryTest, SeriesListingTheSameStoresShareOneIndex) {
     const std::size_t alone = BytesToIndex(stores, StoreChainRows());
     const std::size_t withStoreless = BytesToIndex(stores, WithStorelessChains(100));
     EXPECT_LT(withStoreless, alone + alone / 4);
+}
+
+TEST(StoreTablesMemoryTest, TheStoresOfAListShareItsMapHost) {
+    RegisterStoresTypes();
+    const ScratchFolder content(std::filesystem::temp_directory_path(), "map-host");
+    std::filesystem::create_directories(content.Path() / "data" / "Stores");
+    std::filesystem::create_directories(content.Path() / "resources" / "Stores");
+    {
+        std::ofstream table(content.Path() / "data" / "Stores" / "Many.tsv");
+        for (int store = 0; store < 500; ++store) {
+            table << fmt::format("Chain\tBranch {}\tAddress\tCity\tON\tM5B 2H1\t43.6\t-79.3\t(416) 555-0142\n", store);
+        }
+    }
+    const std::string longHost = fmt::format("{0}.{0}.{0}.{0}.com", std::string(60, 'a'));
+    ASSERT_EQ(longHost.size(), 247u);
+    auto bytesToLoad = [&](const std::string& host) {
+        std::ofstream(content.Path() / "resources" / "Stores" / "Many.json")
+            << R"({ "type": "LocationDatabase", "fields": { "table": "Stores/Many", "mapHost": ")" << host << "\" } }";
+        Resources::SetContentRoot(content.Path());
+        return BytesAllocatedBy([] {
+            const auto stores = Resources::Load<LocationDatabase>("Stores/Many");
+            ASSERT_NE(stores, nullptr);
+            ASSERT_EQ(stores->Data().size(), 500u);
+        });
+    };
+    const std::size_t shortHost = bytesToLoad("maps.example.com");
+    EXPECT_LT(bytesToLoad(longHost), shortHost + 8192) << "a host of 247 characters kept by 500 stores";
+    Resources::UnloadAll();
 }
 
 }  // namespace

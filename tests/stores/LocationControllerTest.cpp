@@ -24,7 +24,7 @@ std::shared_ptr<const Location> EatonCentre() {
     store->Address = "220 Yonge St";
     store->Latitude = 43.6544f;
     store->Longitude = -79.3807f;
-    store->MapHost = "maps.example.com";
+    store->MapHost = MapServiceHost("maps.example.com");
     return store;
 }
 

@@ -28,7 +28,7 @@ Location Store(std::string company, std::string branch, float latitude, float lo
     store.SpecificName = std::move(branch);
     store.Latitude = latitude;
     store.Longitude = longitude;
-    store.MapHost = "maps.example.com";
+    store.MapHost = MapServiceHost("maps.example.com");
     return store;
 }
 

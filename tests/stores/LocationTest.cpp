@@ -53,7 +53,7 @@ TEST(LocationTest, FromTsvReadsTheNineFieldsInOrder) {
     EXPECT_EQ(store.Latitude, 43.6544f);
     EXPECT_EQ(store.Longitude, -79.3807f);
     EXPECT_EQ(store.Phone, "(416) 555-0142");
-    EXPECT_EQ(store.MapHost, "");
+    EXPECT_EQ(store.MapHost.Text(), "");
 }
 
 TEST(LocationTest, TextFieldsStayAsWrittenAndFieldsAfterTheNinthAreIgnored) {
@@ -91,6 +91,19 @@ TEST(LocationTest, ALineThatCannotBeAStoreFailsSayingWhy) {
     }
 }
 
+TEST(LocationTest, AFieldIsQuotedShortAndPrintable) {
+    const std::string field = "\x1b[2J" + std::string(1 << 20, '9');
+    try {
+        Location::FromTsv("A\tB\tC\tD\tE\tF\t" + field + "\t-79.3\tP");
+        FAIL() << "a latitude of 1 MB was read";
+    } catch (const Engine::NumberFormatError& error) {
+        const std::string message = error.what();
+        EXPECT_THAT(message, ::testing::StartsWith("Latitude \"\\x1b[2J999"));
+        EXPECT_THAT(message, HasSubstr("...\" is not a finite decimal number"));
+        EXPECT_LT(message.size(), 500u);
+    }
+}
+
 TEST(LocationTest, TheEdgesOfTheGlobeAreStores) {
     const Location store = Location::FromTsv("A\tB\tC\tD\tE\tF\t-90\t180\tP");
     EXPECT_EQ(store.Latitude, -90.0f);
@@ -119,7 +132,7 @@ TEST(LocationTest, TheDirectionsLinkNamesTheStoreAsDestinationAndCentre) {
         Location store;
         store.Latitude = c.latitude;
         store.Longitude = c.longitude;
-        store.MapHost = "maps.example.com";
+        store.MapHost = MapServiceHost("maps.example.com");
         EXPECT_EQ(store.DirectionsLink(), c.link);
     }
 }

@@ -2,6 +2,8 @@
 #include "stores/LocationDatabase.h"
 #include "stores/RegisterStoresTypes.h"
 
+#include "tests/support/ScratchFolder.h"
+
 #include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -9,7 +11,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +48,22 @@ protected:
         }
         return errors;
     }
+
+    // A store list of one store whose database file gives `host` as it stands between the quotes
+    // of its JSON, loaded from a content folder of its own.
+    std::shared_ptr<LocationDatabase> LoadWithHost(std::string_view host) {
+        std::filesystem::create_directories(scratch.Path() / "data" / "Stores");
+        std::filesystem::create_directories(scratch.Path() / "resources" / "Stores");
+        std::ofstream(scratch.Path() / "data" / "Stores" / "One.tsv")
+            << "Maple Audio Video\tEaton Centre\t220 Yonge St\tToronto\tON\tM5B 2H1\t43.6544\t-79.3807\t"
+               "(416) 555-0142\n";
+        std::ofstream(scratch.Path() / "resources" / "Stores" / "One.json")
+            << R"({ "type": "LocationDatabase", "fields": { "table": "Stores/One", "mapHost": ")" << host << "\" } }";
+        Resources::SetContentRoot(scratch.Path());
+        return Resources::Load<LocationDatabase>("Stores/One");
+    }
+
+    Testing::ScratchFolder scratch{std::filesystem::temp_directory_path(), "store-databases"};
 
     LogRecorder log;
 };
@@ -78,12 +100,71 @@ TEST_F(StoreDatabasesTest, EveryStoreLinksToTheMapServiceItsDatabaseNames) {
     auto stores = Resources::Load<LocationDatabase>("Stores/Mixed");
     ASSERT_NE(stores, nullptr);
     EXPECT_EQ(stores->MapHost(), "maps.example.com");
-    for (const Location& store : stores->Data()) EXPECT_EQ(store.MapHost, "maps.example.com");
+    for (const Location& store : stores->Data()) EXPECT_EQ(store.MapHost.Text(), "maps.example.com");
     EXPECT_EQ(stores->Data()[0].DirectionsLink(),
               "https://maps.example.com/maps/dir//43.6544,-79.3807/@43.6544,-79.3807/");
     auto local = Resources::Load<LocationDatabase>("Stores/HostWithPort");
     ASSERT_NE(local, nullptr);
     EXPECT_THAT(local->Data()[0].DirectionsLink(), ::testing::StartsWith("https://localhost:8080/maps/dir//"));
+}
+
+TEST_F(StoreDatabasesTest, AMapHostIsAHostNameWithAnOptionalPort) {
+    const std::string label63(63, 'a');
+    const std::string name253 = fmt::format("{0}.{0}.{0}.{1}", label63, std::string(61, 'b'));
+    ASSERT_EQ(name253.size(), 253u);
+    for (const std::string& host : {std::string("www.google.com"), std::string("localhost:8080"), std::string("a"),
+                                    std::string("127.0.0.1:1"), std::string("x-1.Example.COM:65535"), label63 + ".com",
+                                    name253 + ":443"}) {
+        SCOPED_TRACE(host);
+        const auto stores = LoadWithHost(host);
+        ASSERT_NE(stores, nullptr);
+        EXPECT_THAT(stores->Data()[0].DirectionsLink(), ::testing::StartsWith("https://" + host + "/maps/dir//"));
+    }
+}
+
+TEST_F(StoreDatabasesTest, AMapHostThatIsNoHostNameIsRefusedSayingWhy) {
+    struct Case {
+        std::string host;  // as written in the JSON
+        std::string message;
+    };
+    const std::string label63(63, 'a');
+    const std::string name253 = fmt::format("{0}.{0}.{0}.{1}", label63, std::string(61, 'b'));
+    const Case cases[] = {
+        {"...", "\"...\" is not a host name (such as www.example.com): a label is empty"},
+        {".example.com", "a label is empty"},
+        {"example.com.", "a label is empty"},
+        {"maps..example.com", "a label is empty"},
+        {"-", "a label starts or ends with a hyphen"},
+        {"-maps.example.com", "a label starts or ends with a hyphen"},
+        {"maps-.example.com", "a label starts or ends with a hyphen"},
+        {label63 + "a.com", "a label is longer than 63 characters"},
+        {name253 + "b", "it is longer than 253 characters"},
+        {"maps.example.com:0", "the port \"0\" is not a number from 1 to 65535"},
+        {"maps.example.com:99999", "the port \"99999\" is not a number from 1 to 65535"},
+        {"maps.example.com:", "the port \"\" is not"},
+        {"maps.example.com:80:80", "the port \"80:80\" is not"},
+        {"maps.example.com:+80", "the port \"+80\" is not"},
+        {"maps example.com", "\" \" is not a letter, digit, hyphen or dot"},
+        {"maps_example.com", "\"_\" is not a letter, digit, hyphen or dot"},
+        {"maps.exa\\u001bmple.com", "\"maps.exa\\x1bmple.com\" is not a host name"},
+        {"", "\"\" is not a host name (such as www.example.com): it is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        EXPECT_THAT([&] { LoadWithHost(c.host); }, ThrowsMessage<ContentError>(AllOf(
+                                                       HasSubstr("'LocationDatabase.mapHost': "), HasSubstr(c.message))));
+    }
+}
+
+TEST_F(StoreDatabasesTest, AHugeMapHostIsQuotedInPart) {
+    try {
+        LoadWithHost(std::string(1 << 20, 'a'));
+        FAIL() << "a host of 1 MB was taken";
+    } catch (const ContentError& error) {
+        const std::string message = error.what();
+        EXPECT_THAT(message, HasSubstr("it is longer than 253 characters"));
+        EXPECT_LT(message.size(), 1000u);
+    }
 }
 
 TEST_F(StoreDatabasesTest, TheAvailabilityTableKeepsEveryLineItCanRead) {
