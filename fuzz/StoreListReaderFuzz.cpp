@@ -1,10 +1,11 @@
 // The store files come from outside the code, so any bytes must give stores and errors, never a
 // crash. Every store read has a place on the globe, a finite distance from anywhere, and writes
-// back to the same store; every line is a store or an error. The same bytes go through the
-// availability reader, which shares the line handling, and the stores read through the
-// nearest-store index, with and without those rows as the availability table, which must agree
-// with the plain ordering. The first line is also tried as the map service's host: taken, it
-// makes the link; refused, the message stays short and printable.
+// back to the same store; every line is a store, an error or a repeat of an earlier store, and no
+// store is kept twice. The same bytes go through the availability reader, which shares the line
+// handling, and the stores read through the nearest-store index, with and without those rows as
+// the availability table, which must agree with the plain ordering. The first line is also tried
+// as the map service's host: taken, it makes the link; refused, the message stays short and
+// printable.
 
 #include "stores/AvailabilityByStore.h"
 #include "stores/Location.h"
@@ -24,6 +25,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -101,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::count_if(all.begin(), all.end(), [](const auto& line) { return !line.text.empty(); }));
 
     const TableRows<Location> stores = TableRows<Location>::Read(text, "stores.tsv");
-    Check(stores.rows.size() + stores.errors.size() == lines);
+    Check(stores.rows.size() + stores.errors.size() + stores.warnings.size() == lines);
     for (const Location& store : stores.rows) {
         Check(store.Latitude >= -90 && store.Latitude <= 90 && store.Longitude >= -180 && store.Longitude <= 180);
         Check(std::isfinite(store.DistanceFromInKilometers(-store.Latitude, store.Longitude + 180)));
@@ -110,8 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                              store.Latitude, store.Longitude, store.Phone);
         Check(Location::FromTsv(line) == store);
     }
+    Check(std::unordered_set<Location>(stores.rows.begin(), stores.rows.end()).size() == stores.rows.size());
+
     const TableRows<AvailabilityByStore> availability = TableRows<AvailabilityByStore>::Read(text, "availability.tsv");
-    Check(availability.rows.size() + availability.errors.size() == lines);
+    Check(availability.rows.size() + availability.errors.size() + availability.warnings.size() == lines);
 
     if (!stores.rows.empty()) {
         CheckIndex(stores.rows, {});

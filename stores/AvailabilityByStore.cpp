@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Fingerprint.h"
 
 #include <fmt/format.h>
 
@@ -27,4 +28,13 @@ void AvailabilityByStore::DescribeFields(Engine::FieldVisitor& visitor) {
     visitor.Field("Model", Model);
     visitor.Field("Series", Series);
     visitor.Field("CompanyName", CompanyName);
+}
+
+std::size_t std::hash<AvailabilityByStore>::operator()(const AvailabilityByStore& row) const {
+    Engine::Fingerprint fingerprint;
+    fingerprint.Add(row.Size);
+    fingerprint.Add(row.Model);
+    fingerprint.Add(row.Series);
+    fingerprint.Add(row.CompanyName);
+    return static_cast<std::size_t>(fingerprint.Value());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,4 +29,9 @@ public:
     void DescribeFields(Engine::FieldVisitor& visitor);
 
     bool operator==(const AvailabilityByStore&) const = default;
+};
+
+template <>
+struct std::hash<AvailabilityByStore> {
+    std::size_t operator()(const AvailabilityByStore& row) const;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Fingerprint.h"
 
 #include <fmt/format.h>
 
@@ -104,4 +105,16 @@ void Location::DescribeFields(Engine::FieldVisitor& visitor) {
     visitor.Field("Latitude", Latitude);
     visitor.Field("Longitude", Longitude);
     visitor.Field("Phone", Phone);
+}
+
+std::size_t std::hash<Location>::operator()(const Location& store) const {
+    Engine::Fingerprint fingerprint;
+    for (const std::string* text : {&store.Name, &store.SpecificName, &store.Address, &store.City, &store.Province,
+                                    &store.PostalCode, &store.Phone}) {
+        fingerprint.Add(*text);
+    }
+    // Plus zero makes -0 (equal to 0) hash as 0.
+    fingerprint.Add(store.Latitude + 0.0f);
+    fingerprint.Add(store.Longitude + 0.0f);
+    return static_cast<std::size_t>(fingerprint.Value());
 }

@@ -2,6 +2,8 @@
 
 #include "stores/MapServiceHost.h"
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,3 +55,8 @@ public:
     bool operator==(const Location&) const = default;
 };
 
+// Equal stores hash alike, whatever their MapHost.
+template <>
+struct std::hash<Location> {
+    std::size_t operator()(const Location& store) const;
+};

@@ -16,9 +16,10 @@
 // A database whose rows are authored as a table file, content/data/<table>.tsv, read with
 // Row::FromTsv when the database loads. Store data may be missing or partly wrong without
 // stopping the app: a missing or unreadable table, and every line that cannot be read, is an
-// error in the log naming the file (and line); what can be read is kept. A database file that
-// names no table, a path that leaves the data folder, or rows authored inline as well are faults
-// of the database file itself and fail its load.
+// error in the log naming the file (and line); what can be read is kept. A line repeating an
+// earlier row, and a table that gives no rows, is a warning. A database file that names no table,
+// a path that leaves the data folder, or rows authored inline as well are faults of the database
+// file itself and fail its load.
 template <class Row>
 class TableDatabase : public ScriptableDatabase<Row> {
 public:
@@ -37,7 +38,7 @@ protected:
         const std::optional<TableFile> source = TableFile::Open(*this, table, !this->Data().empty(), file);
         if (!source) return {};
         TableRows<Row> read = TableRows<Row>::Read(source->text->Text(), source->file);
-        TableFile::Report(read.errors);
+        source->Report(read.errors, read.warnings, read.rows.size());
         return std::move(read.rows);
     }
 

@@ -18,6 +18,7 @@ std::optional<TableFile> TableFile::Open(const Engine::DataAsset& database, std:
     if (table.empty()) throw Engine::ContentError(where, "names no table under content/data/");
 
     TableFile opened;
+    opened.database = type;
     try {
         opened.file = Engine::Resources::FileFor(table, typeid(Engine::TextAsset)).string();
     } catch (const Engine::ContentError& error) {
@@ -36,6 +37,12 @@ std::optional<TableFile> TableFile::Open(const Engine::DataAsset& database, std:
     return opened;
 }
 
-void TableFile::Report(const std::vector<std::string>& errors) {
+void TableFile::Report(const std::vector<std::string>& errors, const std::vector<std::string>& warnings,
+                       std::size_t rows) const {
     for (const std::string& error : errors) Engine::Log::Error(error);
+    for (const std::string& warning : warnings) Engine::Log::Warning(warning);
+    if (rows == 0) {
+        Engine::Log::Warning(fmt::format("{}: {}; {} holds no rows", file,
+                                         errors.empty() ? "the table is empty" : "no line could be read", database));
+    }
 }

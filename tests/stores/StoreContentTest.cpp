@@ -45,8 +45,8 @@ protected:
     std::shared_ptr<AvailabilityDatabase> availability;
 };
 
-TEST_F(StoreContentTest, TheFilesReadWithoutAnError) {
-    for (const LogRecord& record : log.Records()) EXPECT_NE(record.level, LogLevel::Error) << record.text;
+TEST_F(StoreContentTest, TheFilesReadWithoutAnErrorOrAWarning) {
+    for (const LogRecord& record : log.Records()) EXPECT_EQ(record.level, LogLevel::Info) << record.text;
     EXPECT_GE(stores->Data().size(), 60u);
     EXPECT_FALSE(availability->Data().empty());
 }

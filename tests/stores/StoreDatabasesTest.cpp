@@ -41,13 +41,15 @@ protected:
     }
     static std::string DataFile(const char* name) { return (Fixtures() / "data" / "Stores" / name).string(); }
 
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
+    std::vector<std::string> Records(LogLevel level) const {
+        std::vector<std::string> texts;
         for (const LogRecord& record : log.Records()) {
-            if (record.level == LogLevel::Error) errors.push_back(record.text);
+            if (record.level == level) texts.push_back(record.text);
         }
-        return errors;
+        return texts;
     }
+    std::vector<std::string> Errors() const { return Records(LogLevel::Error); }
+    std::vector<std::string> Warnings() const { return Records(LogLevel::Warning); }
 
     // A store list of one store whose database file gives `host` as it stands between the quotes
     // of its JSON, loaded from a content folder of its own.
@@ -94,6 +96,41 @@ TEST_F(StoreDatabasesTest, ALoneCarriageReturnEndsALine) {
     EXPECT_THAT(SpecificNames(*stores), ElementsAre("Eaton Centre", "Yorkdale", "Chinook Centre"));
     EXPECT_EQ(stores->Data()[0].Phone, "(416) 555-0142");
     EXPECT_THAT(Errors(), ElementsAre());
+}
+
+TEST_F(StoreDatabasesTest, ALineRepeatingAnEarlierStoreIsWarnedOfAndLeftOut) {
+    auto stores = Resources::Load<LocationDatabase>("Stores/Duplicates");
+    ASSERT_NE(stores, nullptr);
+    // The same store also when a coordinate is written otherwise or fields after the ninth are
+    // added; another phone number makes another store.
+    EXPECT_THAT(SpecificNames(*stores), ElementsAre("Eaton Centre", "Yorkdale", "Eaton Centre"));
+    EXPECT_EQ(stores->Data()[2].Phone, "(416) 555-0143");
+    const std::string file = DataFile("Duplicates.tsv");
+    EXPECT_THAT(Warnings(), ElementsAre(file + ":3: the same as line 1; line skipped",
+                                        file + ":5: the same as line 1; line skipped",
+                                        file + ":7: the same as line 2; line skipped"));
+    EXPECT_THAT(Errors(), ElementsAre());
+}
+
+TEST_F(StoreDatabasesTest, ATableWithoutRowsIsWarnedOf) {
+    struct Case {
+        const char* database;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"Stores/Blank", DataFile("Blank.tsv") + ": the table is empty; LocationDatabase holds no rows"},
+        {"Stores/BlankAvailability",
+         DataFile("Blank.tsv") + ": the table is empty; AvailabilityDatabase holds no rows"},
+        {"Stores/NothingReadable",
+         DataFile("NothingReadable.tsv") + ": no line could be read; LocationDatabase holds no rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.database);
+        log.Clear();
+        auto database = Resources::Load<DataAsset>(c.database);
+        ASSERT_NE(database, nullptr);
+        EXPECT_THAT(Warnings(), ElementsAre(c.warning));
+    }
 }
 
 TEST_F(StoreDatabasesTest, EveryStoreLinksToTheMapServiceItsDatabaseNames) {
