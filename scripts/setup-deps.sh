@@ -6,6 +6,8 @@ packages=(
   cmake make g++ pkg-config
   libglm-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libpng-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libicu-dev
+  # where DejaVu Sans has no glyph (Chinese, Japanese, Korean store names), fontconfig finds it here
+  fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   libnanoflann-dev libs2-dev
   libsdl2-dev

@@ -70,8 +70,9 @@ void CanvasPass::DrawGraphic(const UI::Graphic& graphic, float alpha, Painter& p
         const float scaled = static_cast<float>(text->FontSize()) * text->GetTransform().LossyScale().y;
         if (!(scaled >= 0.5f)) return;
         const int pixelSize = static_cast<int>(std::lround(std::min(scaled, float{Font::MaxPixelSize})));
-        TextRasterizer::Draw(painter, fonts_.Get(), text->GetText(),
-                             AlignedTextStyle(text->Alignment(), pixelSize, text->Wrap()), rect, color, alpha);
+        TextStyle style = AlignedTextStyle(text->Alignment(), pixelSize, text->Wrap());
+        style.ellipsis = text->Ellipsis();
+        TextRasterizer::Draw(painter, fonts_.Get(), text->GetText(), style, rect, color, alpha);
     }
 }
 

@@ -13,6 +13,10 @@ namespace {
 
 int RoundedPixels(FT_Pos value26_6) { return static_cast<int>((value26_6 + 32) >> 6); }
 
+std::uint64_t GlyphKey(char32_t codepoint, int pixelSize) {
+    return (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
+}
+
 }  // namespace
 
 Font::Font(FT_LibraryRec_* library, std::string file, int faceIndex, std::string family)
@@ -45,9 +49,23 @@ const FontMetrics& Font::Metrics(int pixelSize) {
     return metrics_.emplace(pixelSize, metrics).first->second;
 }
 
+bool Font::HasGlyph(char32_t codepoint) const { return FT_Get_Char_Index(face_, codepoint) != 0; }
+
 const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
+    const std::uint64_t key = GlyphKey(codepoint, pixelSize);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (auto it = borrowed_.find(key); it != borrowed_.end()) return *it->second;
+    if (fallback_ && !HasGlyph(codepoint)) {
+        if (Font* other = fallback_(codepoint); other && other != this) {
+            const Glyph& glyph = other->GetGlyph(codepoint, pixelSize);
+            borrowed_.emplace(key, &glyph);
+            return glyph;
+        }
+    }
+    return Render(codepoint, pixelSize);
+}
+
+const Glyph& Font::Render(char32_t codepoint, int pixelSize) {
     UseSize(pixelSize);
     if (const FT_Error error = FT_Load_Char(face_, codepoint, FT_LOAD_RENDER)) {
         throw Error(fmt::format("font '{}' cannot render U+{:04X} at {} pixels: FreeType error {}", family_,
@@ -71,7 +89,7 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
         std::memcpy(glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width,
                     bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch, static_cast<std::size_t>(glyph.width));
     }
-    return glyphs_.emplace(key, std::move(glyph)).first->second;
+    return glyphs_.emplace(GlyphKey(codepoint, pixelSize), std::move(glyph)).first->second;
 }
 
 }  // namespace Engine

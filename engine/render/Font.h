@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,19 +41,31 @@ public:
     const std::string& File() const { return file_; }
 
     // Pixel sizes are 1..MaxPixelSize; others are an ArgumentError. A character the face lacks
-    // renders as the face's missing-glyph box.
+    // comes from the fallback's font, and renders as the face's missing-glyph box when there is
+    // none.
     static constexpr int MaxPixelSize = 1024;
     const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
     const FontMetrics& Metrics(int pixelSize);
 
+    bool HasGlyph(char32_t codepoint) const;
+
+    // Names another font that has a character this face lacks, or null when no font has it.
+    using Fallback = std::function<Font*(char32_t)>;
+    bool HasFallback() const { return static_cast<bool>(fallback_); }
+    void SetFallback(Fallback fallback) { fallback_ = std::move(fallback); }
+
 private:
     void UseSize(int pixelSize);
+    // With this face itself: its missing-glyph box for a character it lacks.
+    const Glyph& Render(char32_t codepoint, int pixelSize);
 
     std::string file_;
     std::string family_;
     FT_FaceRec_* face_ = nullptr;
     int currentSize_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, const Glyph*> borrowed_;  // the fallback fonts' glyphs
+    Fallback fallback_;
     std::unordered_map<int, FontMetrics> metrics_;
 };
 

@@ -6,13 +6,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct _FcCharSet;
 
 namespace Engine {
 
 enum class FontStyle { Regular, Bold, Italic, BoldItalic };
 
 // Finds font files through fontconfig and keeps each loaded Font for the library's lifetime.
-// The renderer owns one; main thread only.
+// A character a font lacks is drawn from the first font that has it in fontconfig's order of
+// preference for the font's family and style (a CJK font for Chinese, Japanese or Korean text).
+// That order depends only on the fonts installed, so the same text draws the same on every run;
+// the missing-glyph box shows only for a character no installed font has. The renderer owns one;
+// main thread only.
 class FontLibrary {
 public:
     static constexpr std::string_view DefaultFamily = "DejaVu Sans";
@@ -32,12 +40,31 @@ private:
         int faceIndex;
         std::string family;
     };
+    struct CharSetDeleter {
+        void operator()(_FcCharSet* charset) const;
+    };
+    // fontconfig's fonts for one family and style, most preferred first, with the characters each
+    // has; and what was found in them so far (null: no font has the character).
+    struct Fallbacks {
+        struct Candidate {
+            FontFile file;
+            std::unique_ptr<_FcCharSet, CharSetDeleter> charset;
+        };
+        std::vector<Candidate> candidates;
+        std::unordered_map<char32_t, Font*> found;
+    };
+    using Request = std::pair<std::string, FontStyle>;
+
     static FontFile Locate(std::string_view family, FontStyle style);
+    static Fallbacks Sort(std::string_view family, FontStyle style);
+    Font& Load(const FontFile& file);
+    Font* FallbackFor(const Request& request, char32_t codepoint);
 
     FT_LibraryRec_* library_ = nullptr;
     // Names differ in case and aliases; each font file is loaded once whatever it was asked by.
-    std::map<std::pair<std::string, FontStyle>, Font*> byRequest_;
+    std::map<Request, Font*> byRequest_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> byFile_;
+    std::map<Request, Fallbacks> fallbacks_;
 };
 
 }  // namespace Engine

@@ -9,12 +9,16 @@
 namespace Engine {
 namespace {
 
-// One line of the decoded text: characters [begin, end), trailing spaces already left out.
+// One line of the decoded text: characters [begin, end), trailing spaces already left out, and
+// an ellipsis after them when the line was cut short.
 struct Line {
     std::size_t begin = 0;
     std::size_t end = 0;
     int width = 0;
+    bool ellipsis = false;
 };
+
+constexpr char32_t Ellipsis = U'\u2026';
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 bool IsInvisibleControl(char32_t c) { return c == U'\r'; }
@@ -76,6 +80,19 @@ std::vector<Line> BreakLines(Font& font, const std::u32string& text, const TextS
     return lines;
 }
 
+// Drops characters from the end of a line wider than `width` until the rest and an ellipsis fit;
+// spaces left before the ellipsis go too. A line with room for nothing keeps the ellipsis alone.
+void CutShort(Font& font, const std::u32string& text, int pixelSize, float width, Line& line) {
+    if (static_cast<float>(line.width) <= width + 0.01f) return;
+    const int ellipsis = Advance(font, Ellipsis, pixelSize);
+    while (line.end > line.begin &&
+           (static_cast<float>(line.width + ellipsis) > width + 0.01f || IsSpace(text[line.end - 1]))) {
+        line.width -= Advance(font, text[--line.end], pixelSize);
+    }
+    line.width += ellipsis;
+    line.ellipsis = true;
+}
+
 int LineStep(const FontMetrics& metrics, const TextStyle& style) {
     return static_cast<int>(std::lround(metrics.lineHeight * style.lineSpacing));
 }
@@ -91,7 +108,10 @@ int RoundPixel(float value) { return static_cast<int>(std::floor(value + 0.5f));
 
 TextLayout::TextLayout(Font& font, std::string_view utf8, const TextStyle& style, const Rect& rect) {
     const std::u32string text = DecodeUtf8(utf8);
-    const std::vector<Line> lines = BreakLines(font, text, style, rect.width);
+    std::vector<Line> lines = BreakLines(font, text, style, rect.width);
+    if (style.ellipsis) {
+        for (Line& line : lines) CutShort(font, text, style.pixelSize, rect.width, line);
+    }
     const FontMetrics& metrics = font.Metrics(style.pixelSize);
     const int blockHeight = BlockHeight(lines.size(), metrics, style);
     int top = 0;
@@ -112,12 +132,15 @@ TextLayout::TextLayout(Font& font, std::string_view utf8, const TextStyle& style
         }
         boundsLeft = std::min(boundsLeft, x);
         boundsRight = std::max(boundsRight, x + line.width);
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            if (IsInvisibleControl(text[i])) continue;
-            const Glyph& glyph = font.GetGlyph(IsSpace(text[i]) ? U' ' : text[i], style.pixelSize);
+        const auto place = [&](char32_t c) {
+            const Glyph& glyph = font.GetGlyph(IsSpace(c) ? U' ' : c, style.pixelSize);
             if (glyph.width > 0 && glyph.height > 0) glyphs_.push_back({&glyph, x, baseline});
             x += glyph.advance;
+        };
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            if (!IsInvisibleControl(text[i])) place(text[i]);
         }
+        if (line.ellipsis) place(Ellipsis);
         baseline -= LineStep(metrics, style);
     }
     lineCount_ = static_cast<int>(lines.size());

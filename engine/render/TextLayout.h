@@ -17,6 +17,7 @@ struct TextStyle {
     VerticalAlign vertical = VerticalAlign::Top;
     bool wrap = true;          // break lines at spaces (or inside a word too long for a line)
     float lineSpacing = 1.0f;  // multiplies the font's line height between baselines
+    bool ellipsis = false;     // a line wider than the rectangle is cut short and ends in "…"
 };
 
 // A glyph placed on the screen: pen position and baseline in screen pixels (y up).
@@ -28,7 +29,8 @@ struct PlacedGlyph {
 
 // UTF-8 text broken into lines and aligned inside a rectangle, ready for TextRasterizer. Lines
 // break at '\n' and, with wrapping on, where the next word would pass the rectangle's right edge.
-// Text that does not fit is still laid out (it overflows, as labels do). The UI builds one when a
+// Text that does not fit is still laid out (it overflows, as labels do), unless the style cuts
+// lines short with an ellipsis. The UI builds one when a
 // label's text, style or rectangle changes; glyph pointers live as long as the Font.
 class TextLayout {
 public:

@@ -10,6 +10,7 @@ void Text::DescribeFields(FieldVisitor& visitor) {
     visitor.Field("fontSize", fontSize_);
     visitor.Field("alignment", alignment_);
     visitor.Field("wrap", wrap_);
+    visitor.Field("ellipsis", ellipsis_);
 }
 
 }  // namespace Engine::UI

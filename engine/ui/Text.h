@@ -9,7 +9,8 @@
 namespace Engine::UI {
 
 // A text label: the renderer lays out the string in the rectangle (wrapping at its width when
-// `wrap` is set) and aligns the lines as `alignment` says.
+// `wrap` is set) and aligns the lines as `alignment` says. With `ellipsis` set, a line wider than
+// the rectangle is cut short and ends in "…" instead of running past it.
 class Text : public Graphic {
 public:
     static constexpr int DefaultFontSize = 40;
@@ -23,6 +24,8 @@ public:
     void SetAlignment(TextAlignment alignment) { PictureRevision::Assign(alignment_, alignment); }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap) { PictureRevision::Assign(wrap_, wrap); }
+    bool Ellipsis() const { return ellipsis_; }
+    void SetEllipsis(bool ellipsis) { PictureRevision::Assign(ellipsis_, ellipsis); }
 
     void DescribeFields(FieldVisitor& visitor) override;
 
@@ -31,6 +34,7 @@ private:
     int fontSize_ = DefaultFontSize;
     TextAlignment alignment_ = TextAlignment::UpperLeft;
     bool wrap_ = true;
+    bool ellipsis_ = false;
 };
 
 }  // namespace Engine::UI

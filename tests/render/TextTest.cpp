@@ -187,6 +187,78 @@ TEST_F(TextTest, MeasureMatchesTheLayoutBounds) {
     EXPECT_EQ(size.height, (layout.LineCount() - 1) * std::lround(lineHeight * 1.5f) + lineHeight);
 }
 
+TEST_F(TextTest, AnEllipsisCutsALineTooWideForTheRectAndLeavesOneThatFits) {
+    struct Case {
+        const char* name;
+        const char* text;
+        float width;
+        HorizontalAlign horizontal;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"fits", "Maple Audio Video", 400, HorizontalAlign::Left, false},
+        {"too wide", "Great Lakes TV & Appliance Superstore", 200, HorizontalAlign::Left, true},
+        {"too wide, right aligned", "Great Lakes TV & Appliance Superstore", 200, HorizontalAlign::Right, true},
+        {"one long word", "Supercalifragilisticexpialidocious", 120, HorizontalAlign::Center, true},
+        {"room for the ellipsis alone", "Maple", 14, HorizontalAlign::Left, true},
+    };
+    const Glyph& ellipsis = Sans().GetGlyph(U'\u2026', 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rect rect{10, 10, c.width, 40};
+        const TextStyle plain{.pixelSize = 20, .horizontal = c.horizontal, .wrap = false};
+        TextStyle cut = plain;
+        cut.ellipsis = true;
+        const TextLayout whole(Sans(), c.text, plain, rect);
+        const TextLayout layout(Sans(), c.text, cut, rect);
+        ASSERT_FALSE(layout.Glyphs().empty());
+        EXPECT_EQ(layout.Glyphs().back().glyph == &ellipsis, c.cut);
+        if (!c.cut) {
+            EXPECT_EQ(layout.Glyphs().size(), whole.Glyphs().size());
+            continue;
+        }
+        EXPECT_LE(layout.Bounds().width, std::max(c.width, float(ellipsis.advance)));
+        // What is left of the text is the text's start, and no space hangs before the ellipsis.
+        const std::size_t kept = layout.Glyphs().size() - 1;
+        ASSERT_LT(kept, whole.Glyphs().size());
+        for (std::size_t i = 0; i < kept; ++i) EXPECT_EQ(layout.Glyphs()[i].glyph, whole.Glyphs()[i].glyph) << i;
+        if (kept > 0) {
+            EXPECT_NE(layout.Glyphs()[kept - 1].glyph, &Sans().GetGlyph(U' ', 20));
+        }
+        if (c.width < float(ellipsis.advance)) continue;
+        FrameBuffer buffer(240, 60);
+        buffer.Clear(Color::Black());
+        Painter painter(buffer);
+        TextRasterizer::Draw(painter, layout, Color::White());
+        const auto lit = LitBox(buffer);
+        ASSERT_TRUE(lit.has_value());
+        EXPECT_GE(lit->XMin(), rect.XMin());
+        EXPECT_LE(lit->XMax(), rect.XMax());
+    }
+}
+
+// Store names in Chinese, Japanese and Korean: DejaVu Sans has none of these characters, and each
+// comes from an installed font that has it, the same one however often it is looked up.
+TEST_F(TextTest, CharactersTheFontLacksComeFromAnInstalledFontThatHasThem) {
+    Font& font = Sans();
+    // Unassigned: no font has it, so it is the face's missing-glyph box.
+    const Glyph& box = font.GetGlyph(U'\u0378', 32);
+    ASSERT_FALSE(font.HasGlyph(U'\u0378'));
+    FontLibrary another;
+    for (char32_t c : {U'\u6771', U'\u4EAC', U'\u3042', U'\u30AB', U'\uD55C'}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_FALSE(font.HasGlyph(c));
+        const Glyph& glyph = font.GetGlyph(c, 32);
+        EXPECT_GT(glyph.width, 0);
+        EXPECT_NE(glyph.coverage, box.coverage);
+        EXPECT_EQ(&font.GetGlyph(c, 32), &glyph);
+        EXPECT_EQ(another.Get().GetGlyph(c, 32).coverage, glyph.coverage);
+    }
+    // A character the font has is still its own.
+    EXPECT_EQ(font.GetGlyph(U'A', 32).coverage, another.Get().GetGlyph(U'A', 32).coverage);
+    EXPECT_TRUE(font.HasGlyph(U'A'));
+}
+
 TEST_F(TextTest, OpacityScalesTextAndZeroLeavesTheBuffer) {
     FrameBuffer buffer(80, 40);
     buffer.Clear(Color::Black());
