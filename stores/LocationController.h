@@ -26,7 +26,7 @@ public:
 
     // All three keys must be present (an Engine::ArgumentError otherwise); a DATA that is no
     // store or a DISTANCE that is no integer is an Engine::InvalidCastError. A PARENT that is no
-    // rect transform leaves the row no container, which the view's creation refuses.
+    // rect transform puts the row at the top of the scene.
     explicit LocationController(const MVC::App::Navigation::Bundle& args);
     ~LocationController() override;
 

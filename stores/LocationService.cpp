@@ -85,6 +85,8 @@ void LocationService::GetPosition() {
     StartRoutine(WaitingForLocation());
 }
 
+void LocationService::middleMan() { StartRoutine(WaitingForLocation()); }
+
 Engine::Routine LocationService::WaitingForLocation() {
     using Engine::LocationServiceStatus;
     auto& device = Engine::Platform::Get<Engine::LocationDevice>();

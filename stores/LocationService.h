@@ -39,6 +39,10 @@ public:
     // The availability table's rows, in authored order.
     std::span<const AvailabilityByStore> GetAvailabilitiesByStore() const;
 
+    // Starts WaitingForLocation alone, leaving the platform's service as it is: a running
+    // service's fix is stored before this returns, a stopped one's never.
+    void middleMan();
+
     // For a service made in code: sets both tables and indexes them again.
     void SetDatabases(std::shared_ptr<LocationDatabase> stores, std::shared_ptr<AvailabilityDatabase> availability);
 

@@ -24,8 +24,7 @@ public:
 
     // All three keys must be present (an Engine::ArgumentError otherwise). A SIZE that is no
     // Device gives the inch mark alone as the label; a GROUP that is no toggle group leaves the
-    // toggle ungrouped; a PARENT that is no rect transform leaves the view no container, which
-    // the view's creation refuses (an Engine::NullReferenceError).
+    // toggle ungrouped; a PARENT that is no rect transform puts the view at the top of the scene.
     explicit SizeOptionController(const MVC::App::Navigation::Bundle& args);
     ~SizeOptionController() override;
 

@@ -6,7 +6,6 @@
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Destroy.h"
-#include "engine/core/Errors.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
@@ -42,15 +41,13 @@ public:
     // The construction hook; nothing by default.
     virtual void Create() {}
 
-    // Instantiates the template as the last child of `container`, keeping the template's local
-    // placement, then runs OnViewCreated. A resource that does not load is an InvalidStateException.
+    // Instantiates the template as the last child of `container` (null: at the top of the loaded
+    // scene), keeping the template's local placement, then runs OnViewCreated. A resource that
+    // does not load is an InvalidStateException.
     virtual void CreateView(Engine::RectTransform* container) {
         const T& prefab = GetPrefabFromPathOrThrow();
-        if (!container) {
-            throw Engine::NullReferenceError("CreateView of " + Engine::TypeName<T>() + " from \"" + ViewResourcePath +
-                                             "\": no container to build the view in");
-        }
-        Engine::GameObject& instance = Engine::Instantiate(prefab.GetGameObject(), &container->GetGameObject());
+        Engine::GameObject& instance =
+            Engine::Instantiate(prefab.GetGameObject(), container ? &container->GetGameObject() : nullptr);
         View = instance.GetComponent<T>();
         OnViewCreated();
     }

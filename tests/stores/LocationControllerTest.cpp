@@ -82,6 +82,18 @@ TEST_F(LocationControllerTest, InputsOfTheWrongKindOrMissingAreTheCallersError) 
     EXPECT_THROW(LocationController{textDistance}, Engine::InvalidCastError);
 }
 
+TEST_F(LocationControllerTest, AParentOfAnotherKindPutsTheRowAtTheTopOfTheScene) {
+    Bundle args;
+    args.Add(LocationController::DataKey, EatonCentre());
+    args.Add(LocationController::ParentKey, 7);
+    args.Add(LocationController::DistanceKey, 2);
+    LocationController row(args);
+    ASSERT_EQ(RootsNamed("Location").size(), 1u);
+    EXPECT_EQ(RootsNamed("Location").front()->Find("LocationButton/DistanceText")->GetComponent<Engine::UI::Text>()->GetText(),
+              "2 km");
+    EXPECT_TRUE(container.GetGameObject().Children().empty());
+}
+
 TEST_F(LocationControllerTest, ARowGoneBeforeItsViewHearsNoMoreTaps) {
     auto row = Row(3);
     loop->RunFrame();

@@ -144,6 +144,20 @@ TEST_F(LocationServiceTest, AStoppedServiceIsStartedAndItsFixStoredAtTheFirstWho
     EXPECT_EQ(service.ReturnLocation(), glm::vec2(1, 2));
 }
 
+TEST_F(LocationServiceTest, MiddleManWaitsForTheServiceWithoutStartingIt) {
+    location.fix = {1, 2};
+    service.middleMan();
+    loop.RunFor(2);
+    EXPECT_EQ(location.starts, 0);
+    EXPECT_EQ(service.ReturnLocation(), glm::vec2(0, 0));
+
+    location.status = LocationServiceStatus::Running;
+    service.middleMan();
+    EXPECT_EQ(service.ReturnLocation(), glm::vec2(1, 2));
+    EXPECT_EQ(location.starts, 0);
+    EXPECT_EQ(location.stops, 0);
+}
+
 struct BudgetCase {
     std::string name;
     int requests;          // GetPosition calls at time 0

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace StoresTests {
 
@@ -43,6 +45,14 @@ protected:
 
     // The row the container's child number `index` is.
     Engine::GameObject& Row(std::size_t index) const { return *container.GetGameObject().Children().at(index); }
+    // The roots of the scene named `name`: where a view given no container goes.
+    std::vector<Engine::GameObject*> RootsNamed(const std::string& name) const {
+        std::vector<Engine::GameObject*> roots;
+        for (const auto& root : scene->Roots()) {
+            if (root->Name() == name) roots.push_back(root.get());
+        }
+        return roots;
+    }
 
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>("rows");
     std::unique_ptr<Engine::FrameLoop> loop = std::make_unique<Engine::FrameLoop>(*scene);

@@ -77,6 +77,15 @@ TEST_F(SizeOptionControllerTest, ValuesOfAnotherKindLeaveTheLabelBareAndTheToggl
     SizeOptionController option(args);
     EXPECT_EQ(LabelOf(0), "\"");
     EXPECT_EQ(ToggleOf(0).Group(), nullptr);
+
+    Bundle noContainer;
+    noContainer.Add(SizeOptionController::GroupKey, &group);
+    noContainer.Add(SizeOptionController::SizeKey, Engine::Resources::Load<Device>(Lumen85));
+    noContainer.Add(SizeOptionController::ParentKey, std::string("SizeChooserLayout"));
+    SizeOptionController atTheTop(noContainer);
+    ASSERT_EQ(RootsNamed("SizeOption").size(), 1u);
+    EXPECT_EQ(RootsNamed("SizeOption").front()->GetComponentInChildren<Engine::UI::Text>()->GetText(), "85\"");
+    EXPECT_EQ(container.GetGameObject().Children().size(), 1u);
 }
 
 TEST_F(SizeOptionControllerTest, AMissingKeyIsTheCallersError) {
