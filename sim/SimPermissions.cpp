@@ -57,6 +57,10 @@ void SimPermissions::RequestUserPermission(const std::string& permission) {
     dialogs_.push_back({permission, answer, Engine::Time::SinceStart() + DialogSeconds});
 }
 
+bool SimPermissions::IsRequestOpen(const std::string& permission) const {
+    return std::any_of(dialogs_.begin(), dialogs_.end(), [&](const Dialog& dialog) { return dialog.permission == permission; });
+}
+
 void SimPermissions::ReadInput() {
     const double now = Engine::Time::SinceStart();
     std::vector<Dialog> due;

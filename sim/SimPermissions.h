@@ -47,6 +47,7 @@ public:
 
     bool HasUserAuthorizedPermission(const std::string& permission) const override;
     void RequestUserPermission(const std::string& permission) override;
+    bool IsRequestOpen(const std::string& permission) const override;
 
     // Frame step 3: the dialogs whose time has come are answered.
     void ReadInput() override;

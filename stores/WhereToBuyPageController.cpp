@@ -17,9 +17,12 @@
 
 #include "engine/core/Destroy.h"
 #include "engine/core/FindFirstActive.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/LocationDevice.h"
+#include "engine/device/PermissionsDevice.h"
 #include "engine/device/Platform.h"
 
 #include <fmt/format.h>
@@ -47,11 +50,12 @@ WhereToBuyPageController::WhereToBuyPageController(std::shared_ptr<Bundle> args)
                                             : std::vector<std::shared_ptr<DeviceCollection>>{},
                                   args.get());
     device = ChooseDevice(deviceCollection.get(), args.get());
+    sizeNotice = SizeNotice(deviceCollection.get(), device.get(), args.get());
 }
 
 WhereToBuyPageController::~WhereToBuyPageController() {
     // The view can outlive the page to the end of the frame; its search must not resume into it.
-    if (searchRoutine && View) View->StopRoutine(searchRoutine);
+    StopSearchRoutine();
     if (auto* location = Engine::Platform::Find<Engine::LocationDevice>()) location->Stop();
 }
 
@@ -79,6 +83,13 @@ std::shared_ptr<Device> WhereToBuyPageController::ChooseDevice(const DeviceColle
     return DeviceOfSize(*line, DefaultSize);
 }
 
+std::string WhereToBuyPageController::SizeNotice(const DeviceCollection* line, const Device* shown, const Bundle* args) {
+    if (!line || !shown || !args || !args->ContainsKey(DeviceSizeKey)) return "";
+    const std::int32_t asked = args->Get<std::int32_t>(DeviceSizeKey);
+    if (asked >= DeviceConstants::SizeToSellMin || !DeviceOfSize(*line, asked)) return "";
+    return fmt::format("{0}\" is sold online only. Nearest size in stores: {1}\".", asked, shown->Size());
+}
+
 DeviceManager* WhereToBuyPageController::GetDeviceManager() { return Engine::FindFirstActive(deviceManager); }
 
 PermissionsComponent* WhereToBuyPageController::GetPermissionsComponent() {
@@ -101,6 +112,46 @@ void WhereToBuyPageController::OnViewCreated() {
     View->TVImage->SetSprite(deviceCollection ? deviceCollection->Sprite() : nullptr);
     View->SearchButton->OnClick.Add(this, &WhereToBuyPageController::CheckPermissionsThenPopulateSearchResults);
     PopulateSizeOptions();
+    ShowSizeNotice();
+    ShowSearch();
+}
+
+void WhereToBuyPageController::ShowSizeNotice() {
+    View->SizeNoticeText->SetText(sizeNotice);
+    View->SizeNoticeText->GetGameObject().SetActive(!sizeNotice.empty());
+}
+
+void WhereToBuyPageController::ShowSearch() {
+    // The routine of the view this one replaces runs until that view goes at the end of the frame.
+    StopSearchRoutine();
+    ShowStatus();
+    ListStores();
+    if (searchStatus == StoreSearchStatus::AskingPermission) StartSearchRoutine(AwaitPermissionAnswer());
+    if (searchStatus == StoreSearchStatus::FindingLocation) StartSearchRoutine(PopulateSearchResults());
+}
+
+void WhereToBuyPageController::SetStatus(StoreSearchStatus status) {
+    searchStatus = status;
+    if (IsViewLoaded()) ShowStatus();
+}
+
+void WhereToBuyPageController::ShowStatus() {
+    Engine::UI::Text& line = *View->SearchStatusText;
+    const std::string_view message = StatusMessage(searchStatus);
+    line.SetText(std::string(message));
+    line.SetColor(IsWarning(searchStatus) ? View->WarningColor : View->StatusColor);
+    line.GetGameObject().SetActive(!message.empty());
+}
+
+void WhereToBuyPageController::StartSearchRoutine(Engine::Routine routine) {
+    StopSearchRoutine();
+    searchRoutineView = View;
+    searchRoutine = View->StartRoutine(std::move(routine));
+}
+
+void WhereToBuyPageController::StopSearchRoutine() {
+    if (searchRoutine && searchRoutineView) searchRoutineView->StopRoutine(searchRoutine);
+    searchRoutine = {};
 }
 
 void WhereToBuyPageController::LoadDeviceData() {
@@ -145,15 +196,33 @@ void WhereToBuyPageController::CheckPermissionsThenPopulateSearchResults() {
     if (!permissions) return;
     // The grant may come after the page has gone.
     auto page = std::weak_ptr(weak_from_this());
-    permissions->GetPermission(PermissionsComponent::LocationPermission, [this, page] {
+    const bool granted = permissions->GetPermission(PermissionsComponent::LocationPermission, [this, page] {
         if (page.lock()) PopulateSearchResultsStart();
     });
+    if (!granted && IsViewLoaded()) {
+        SetStatus(StoreSearchStatus::AskingPermission);
+        StartSearchRoutine(AwaitPermissionAnswer());
+    }
+}
+
+Engine::Routine WhereToBuyPageController::AwaitPermissionAnswer() {
+    const auto* permissions = Engine::Platform::Find<Engine::PermissionsDevice>();
+    if (!permissions) co_return;
+    while (permissions->IsRequestOpen(PermissionsComponent::LocationPermission)) co_yield Engine::Wait::NextFrame{};
+    // A grant starts the search through the permission's continuation.
+    if (!permissions->HasUserAuthorizedPermission(PermissionsComponent::LocationPermission)) {
+        SetStatus(StoreSearchStatus::PermissionRefused);
+    }
 }
 
 void WhereToBuyPageController::PopulateSearchResultsStart() {
     if (!IsViewLoaded()) return;
-    if (searchRoutine) View->StopRoutine(searchRoutine);
-    searchRoutine = View->StartRoutine(PopulateSearchResults());
+    ClearLocations();
+    listedStores.clear();
+    if (ILocationService* service = GetLocationService()) service->GetPosition();
+    searchStartedAt = Engine::Time::SinceStart();
+    SetStatus(StoreSearchStatus::FindingLocation);
+    StartSearchRoutine(PopulateSearchResults());
 }
 
 void WhereToBuyPageController::ClearLocations() {
@@ -162,36 +231,67 @@ void WhereToBuyPageController::ClearLocations() {
 }
 
 Engine::Routine WhereToBuyPageController::PopulateSearchResults() {
-    ClearLocations();
-    if (ILocationService* service = GetLocationService()) service->GetPosition();
-    co_yield Engine::Wait::Seconds{PositionWaitSeconds};
-    // The service's own wait may end in this same frame, after this one: the position is read
-    // once that frame's routines have run.
-    co_yield Engine::Wait::EndOfFrame{};
+    const double firstLook = searchStartedAt + PositionWaitSeconds - Engine::Time::SinceStart();
+    if (firstLook > 0) co_yield Engine::Wait::Seconds{firstLook};
+    for (;;) {
+        // The service's own wait may end in this same frame, after this one: the position is read
+        // once that frame's routines have run.
+        co_yield Engine::Wait::EndOfFrame{};
+        if (const std::optional<StoreSearchStatus> outcome = TryToList()) {
+            SetStatus(*outcome);
+            co_return;
+        }
+        co_yield Engine::Wait::NextFrame{};
+    }
+}
+
+std::optional<StoreSearchStatus> WhereToBuyPageController::TryToList() {
+    if (!deviceCollection) return StoreSearchStatus::NoStores;
     ILocationService* service = GetLocationService();
-    if (!service || !deviceCollection) co_return;
+    if (!service) return StoreSearchStatus::NoPosition;
     const glm::vec2 latLon = service->ReturnLocation();
     // (0, 0) is no position.
-    if (latLon == glm::vec2(0, 0)) co_return;
-    Engine::RectTransform* list = View->LocationsLayout->GetRectTransform();
+    if (latLon == glm::vec2(0, 0)) return WhyNoPosition();
     for (const auto& store : service->GetNearestLocationsWithSeries(deviceCollection->Series(), latLon, ListedStores)) {
+        listedStores.push_back({store, static_cast<std::int32_t>(store->DistanceFromInKilometers(latLon.x, latLon.y))});
+    }
+    ListStores();
+    return listedStores.empty() ? StoreSearchStatus::NoStores : StoreSearchStatus::Listed;
+}
+
+std::optional<StoreSearchStatus> WhereToBuyPageController::WhyNoPosition() const {
+    using Engine::LocationServiceStatus;
+    const auto* location = Engine::Platform::Find<Engine::LocationDevice>();
+    const LocationServiceStatus status = location ? location->Status() : LocationServiceStatus::Stopped;
+    if (status == LocationServiceStatus::Stopped) return StoreSearchStatus::LocationOff;
+    // A running service's fix reaches the store location service at its next look.
+    const bool mayCome = status == LocationServiceStatus::Initializing || status == LocationServiceStatus::Running;
+    if (mayCome && Engine::Time::SinceStart() < searchStartedAt + PositionTimeoutSeconds) return std::nullopt;
+    return StoreSearchStatus::NoPosition;
+}
+
+void WhereToBuyPageController::ListStores() {
+    locationOptions.clear();
+    Engine::RectTransform* list = View->LocationsLayout->GetRectTransform();
+    for (const auto& [store, distance] : listedStores) {
         Bundle args;
         args.Add(LocationController::DataKey, store);
         args.Add(LocationController::ParentKey, list);
-        args.Add(LocationController::DistanceKey,
-                 static_cast<std::int32_t>(store->DistanceFromInKilometers(latLon.x, latLon.y)));
+        args.Add(LocationController::DistanceKey, distance);
         auto row = std::make_unique<LocationController>(args);
-        row->OnClick.Add(this, &WhereToBuyPageController::LoadNavigationModal);
+        row->OnClick.Add([this, store = store](const std::string& link) { LoadNavigationModal(link, *store); });
         locationOptions.push_back(std::move(row));
         list->SetSizeDelta({0, 0});
     }
 }
 
-void WhereToBuyPageController::LoadNavigationModal(const std::string& link) {
+void WhereToBuyPageController::LoadNavigationModal(const std::string& link, const Location& store) {
     Analytics::Click("MapPromptOpen");
     // One prompt at a time: a store tapped while another's prompt is open or still fading in takes
     // the prompt over, so that Proceed opens that store's directions alone.
     DropPromptActions();
+    View->NavigationModalStoreText->SetText(store.Name);
+    View->NavigationModalAddressText->SetText(store.Address);
     const auto proceed = View->ProceedButton->OnClick.Add([link] { Engine::Application::OpenURL(link); });
     const auto close = View->NavigationModalClose->OnClick.Add([this, proceed] { CloseNavigationModal(proceed); });
     promptActions = PromptActions{proceed, close};

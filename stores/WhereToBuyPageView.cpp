@@ -17,4 +17,10 @@ void WhereToBuyPageView::DescribeFields(Engine::FieldVisitor& visitor) {
     visitor.Field("NavigationModal", NavigationModal);
     visitor.Field("NavigationModalClose", NavigationModalClose);
     visitor.Field("ProceedButton", ProceedButton);
+    visitor.Field("NavigationModalStoreText", NavigationModalStoreText);
+    visitor.Field("NavigationModalAddressText", NavigationModalAddressText);
+    visitor.Field("SizeNoticeText", SizeNoticeText);
+    visitor.Field("SearchStatusText", SearchStatusText);
+    visitor.Field("StatusColor", StatusColor);
+    visitor.Field("WarningColor", WarningColor);
 }

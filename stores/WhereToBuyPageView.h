@@ -13,7 +13,9 @@
 
 // The where-to-buy page as authored in "WhereToBuyPagePortrait" and "WhereToBuyPageLandscape".
 // A resource may leave out the HamburgerButton. The NavigationModal is the directions prompt,
-// authored transparent and taking no input.
+// authored transparent and taking no input; it names the store it leads to. SizeNoticeText says
+// when the size asked for is not sold in stores, SearchStatusText where the store search stands,
+// in StatusColor, or in WarningColor when the shopper has something to do.
 class WhereToBuyPageView : public MVC::App::Page::PageView {
 public:
     Engine::Ref<Engine::UI::Image> TVImage;
@@ -29,6 +31,12 @@ public:
     Engine::Ref<Engine::UI::CanvasGroup> NavigationModal;
     Engine::Ref<Engine::UI::Button> NavigationModalClose;
     Engine::Ref<Engine::UI::Button> ProceedButton;
+    Engine::Ref<Engine::UI::Text> NavigationModalStoreText;
+    Engine::Ref<Engine::UI::Text> NavigationModalAddressText;
+    Engine::Ref<Engine::UI::Text> SizeNoticeText;
+    Engine::Ref<Engine::UI::Text> SearchStatusText;
+    Engine::Color StatusColor = Engine::Color::White();
+    Engine::Color WarningColor = Engine::Color::White();
 
     void DescribeFields(Engine::FieldVisitor& visitor) override;
 };

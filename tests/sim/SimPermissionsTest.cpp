@@ -68,16 +68,34 @@ TEST_F(SimPermissionsTest, TheDialogIsAnsweredHalfASecondAfterItOpensAndAHeldPer
     session.Load("asker");
     session.RunFrame();
     SimPermissions& permissions = phone_.Permissions();
+    EXPECT_FALSE(permissions.IsRequestOpen(Location));
     permissions.RequestUserPermission(Location);
     session.RunFrames(29);
     EXPECT_FALSE(Held());
+    EXPECT_TRUE(permissions.IsRequestOpen(Location));
+    EXPECT_FALSE(permissions.IsRequestOpen("android.permission.CAMERA"));
     session.RunFrame();
     EXPECT_TRUE(Held());
+    EXPECT_FALSE(permissions.IsRequestOpen(Location));
     ASSERT_EQ(TraceRecords("permission").size(), 1u);
 
     permissions.RequestUserPermission(Location);
+    EXPECT_FALSE(permissions.IsRequestOpen(Location));
     EXPECT_EQ(TraceRecords("permission").size(), 2u);
     EXPECT_FALSE(permissions.HasUserAuthorizedPermission("android.permission.CAMERA"));
+}
+
+TEST_F(SimPermissionsTest, ARefusedRequestClosesItsDialogWithThePermissionStillNotHeld) {
+    Session& session = MakeSession();
+    session.Load("asker");
+    SimPermissions& permissions = phone_.Permissions();
+    permissions.Deny(Location);
+    permissions.RequestUserPermission(Location);
+    session.RunFor(0.4);
+    EXPECT_TRUE(permissions.IsRequestOpen(Location));
+    session.RunFor(0.2);
+    EXPECT_FALSE(permissions.IsRequestOpen(Location));
+    EXPECT_FALSE(Held());
 }
 
 }  // namespace

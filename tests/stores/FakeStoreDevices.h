@@ -45,6 +45,7 @@ public:
         return granted.contains(permission);
     }
     void RequestUserPermission(const std::string& permission) override { requests.push_back(permission); }
+    bool IsRequestOpen(const std::string&) const override { return false; }
 };
 
 }  // namespace StoresTests
