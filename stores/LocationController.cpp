@@ -16,12 +16,8 @@ LocationController::LocationController(const Bundle& args) {
     View->AddressText->SetText(store->Address);
     View->DistanceText->SetText(fmt::format("{} km", args.Get<std::int32_t>(DistanceKey)));
     View->StorenameText->SetText(store->Name);
-    View->LocationButton->OnClick.Add(this, &LocationController::HandleClick);
-}
-
-LocationController::~LocationController() {
-    // The row may outlive its controller until the end of its frame.
-    if (View && View->LocationButton) View->LocationButton->OnClick.Remove(this, &LocationController::HandleClick);
+    // The row may outlive its controller until the end of its frame; the subscription goes first.
+    clickSubscription = View->LocationButton->OnClick.Subscribe(this, &LocationController::HandleClick);
 }
 
 // The link is made at the time of the tap.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 #include <memory>
 #include <string>
@@ -28,11 +29,11 @@ public:
     // store or a DISTANCE that is no integer is an Engine::InvalidCastError. A PARENT that is no
     // rect transform puts the row at the top of the scene.
     explicit LocationController(const MVC::App::Navigation::Bundle& args);
-    ~LocationController() override;
 
 private:
     void HandleClick();
 
     Engine::Ref<Engine::RectTransform> parent;
     std::shared_ptr<const Location> store;
+    Engine::Subscription clickSubscription;
 };

@@ -19,14 +19,9 @@ SizeOptionController::SizeOptionController(const Bundle& args) {
     View->SizeOptionToggle->SetGroup(BundleValueIfKind<Engine::Ref<Engine::UI::ToggleGroup>>(args, GroupKey).Get());
     const auto device = BundleValueIfKind<std::shared_ptr<Device>>(args, SizeKey);
     View->SizeLabelText->SetText(device ? fmt::format("{}\"", device->Size()) : "\"");
-    View->SizeOptionToggle->OnValueChanged.Add(this, &SizeOptionController::HandleToggleChanged);
-}
-
-SizeOptionController::~SizeOptionController() {
-    // The view may outlive the option until the end of its frame.
-    if (View && View->SizeOptionToggle) {
-        View->SizeOptionToggle->OnValueChanged.Remove(this, &SizeOptionController::HandleToggleChanged);
-    }
+    // The view may outlive the option until the end of its frame; the subscription goes first.
+    toggleSubscription =
+        View->SizeOptionToggle->OnValueChanged.Subscribe(this, &SizeOptionController::HandleToggleChanged);
 }
 
 void SizeOptionController::ManualSelect() {

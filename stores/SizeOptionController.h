@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 // One selectable size of the where-to-buy page's size chooser. It builds its view from
 // "SizeOption" in the container it is given, puts the view's toggle in the page's group, labels
@@ -26,7 +27,6 @@ public:
     // Device gives the inch mark alone as the label; a GROUP that is no toggle group leaves the
     // toggle ungrouped; a PARENT that is no rect transform puts the view at the top of the scene.
     explicit SizeOptionController(const MVC::App::Navigation::Bundle& args);
-    ~SizeOptionController() override;
 
     // Turns the toggle off, then on: listeners hear the on state even when it was on already,
     // and the option that was on in the group hears it go off.
@@ -36,4 +36,5 @@ private:
     void HandleToggleChanged(bool isOn);
 
     Engine::Ref<Engine::RectTransform> parent;
+    Engine::Subscription toggleSubscription;
 };
