@@ -3,6 +3,7 @@
 // is copied, as a real camera's is) and with the phone moving (the room is drawn afresh each
 // frame). The AR frame's budget is 4 times the baseline, so the still picture must stay near 1.
 #include "bench/ClearCopyBaseline.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/render/FrameBuffer.h"
 #include "sim/room/CameraPlacement.h"
@@ -21,12 +22,12 @@ constexpr int ScreenHeight = 2340;
 constexpr float PortraitFieldOfView = 64;
 
 RoomPicture LivingRoom() {
-    Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+    Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
     return RoomPicture(RoomReader::Load("living-room"));
 }
 
 void BM_RoomPictureBake(benchmark::State& state) {
-    Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+    Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
     const VirtualRoom room = RoomReader::Load("living-room");
     for (auto _ : state) benchmark::DoNotOptimize(RoomPicture(room));
 }

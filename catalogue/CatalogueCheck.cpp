@@ -3,6 +3,7 @@
 #include "catalogue/DeviceConstants.h"
 
 #include "engine/content/DataAssetTypes.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 
 #include <fmt/format.h>
@@ -18,7 +19,7 @@ using Engine::ContentLocation;
 
 std::string FileOf(const Engine::DataAsset& asset) {
     if (asset.AssetPath().empty()) return Engine::DataAssetTypes::NameOf(asset) + " made in code";
-    return Engine::Resources::FileFor(asset.AssetPath(), std::type_index(typeid(asset))).string();
+    return Engine::ContentFolder::FileFor(asset.AssetPath(), std::type_index(typeid(asset))).string();
 }
 
 class Checker {

@@ -28,7 +28,7 @@ using SceneSource = std::function<void(Engine::Scene& scene, const std::string& 
 // phone's devices stay installed for the session's whole life. Main thread only.
 class Session {
 public:
-    // The scenes of the content folder (Engine::Resources::SetContentRoot), by file name.
+    // The scenes of the content folder (Engine::ContentFolder), by file name.
     static SceneSource ContentScenes();
 
     // `trace` may be null; it must outlive the session.

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/DataAssetTypes.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,7 @@ std::optional<TableFile> TableFile::Open(const Engine::DataAsset& database, std:
     TableFile opened;
     opened.database = type;
     try {
-        opened.file = Engine::Resources::FileFor(table, typeid(Engine::TextAsset)).string();
+        opened.file = Engine::ContentFolder::FileFor(table, typeid(Engine::TextAsset)).string();
     } catch (const Engine::ContentError& error) {
         throw Engine::ContentError(where, error.what());
     }

@@ -1,6 +1,7 @@
 #include "engine/content/ContentFile.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/MessageText.h"
 
@@ -32,7 +33,7 @@ std::size_t LongestName(const fs::path& file) {
 // that climbs out of it is.
 void RequireInsideContentRoot(const fs::path& file) {
     std::error_code error;
-    const fs::path root = fs::canonical(Resources::ContentRoot(), error);
+    const fs::path root = fs::canonical(ContentFolder::Path(), error);
     if (error) Refuse(file, fmt::format("the content folder cannot be found: {}", error.message()));
     const fs::path real = fs::canonical(file, error);
     if (error) Refuse(file, fmt::format("cannot be followed to a file: {}", error.message()));

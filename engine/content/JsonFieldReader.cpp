@@ -3,6 +3,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentJson.h"
 #include "engine/content/ObjectRefTable.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Math3D.h"
 #include "engine/core/MessageText.h"
@@ -239,7 +240,7 @@ void JsonFieldReader::Visit(std::string_view name, const AssetSlot& slot) {
     }
     if (!asset) {
         Fail(At(name), fmt::format("no asset {}: {} does not exist", MessageText::Quote(*path),
-                                   MessageText::Excerpt(Resources::FileFor(*path, slot.assetType).string())));
+                                   MessageText::Excerpt(ContentFolder::FileFor(*path, slot.assetType).string())));
     }
     if (!slot.set(asset)) {
         Fail(At(name), fmt::format("asset {} is a {}; the field takes a {}", MessageText::Quote(*path),

@@ -1,6 +1,7 @@
 #include "engine/content/Resources.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/ContentFile.h"
 #include "engine/content/ContentPath.h"
 #include "engine/content/DataAssetLoader.h"
@@ -23,9 +24,7 @@
 namespace Engine {
 namespace {
 
-namespace fs = std::filesystem;
-
-enum class Kind { Picture, Template, Data, Text };
+using Kind = ContentFolder::FileKind;
 
 struct Key {
     Kind kind;
@@ -34,7 +33,6 @@ struct Key {
 };
 
 struct Store {
-    std::optional<fs::path> root;
     std::map<Key, std::shared_ptr<Asset>> loaded;
     // The loads in progress, outermost first: an asset that refers back to one of them would
     // never finish loading.
@@ -46,23 +44,7 @@ Store& TheStore() {
     return store;
 }
 
-Kind KindOf(std::type_index type) {
-    if (type == std::type_index(typeid(Picture))) return Kind::Picture;
-    if (type == std::type_index(typeid(ObjectTemplate))) return Kind::Template;
-    if (type == std::type_index(typeid(TextAsset))) return Kind::Text;
-    return Kind::Data;
-}
-
-fs::path FileOf(const Key& key) {
-    const fs::path& root = Resources::ContentRoot();
-    switch (key.kind) {
-        case Kind::Picture: return root / "sprites" / (key.path + ".png");
-        case Kind::Text: return root / "data" / (key.path + ".tsv");
-        case Kind::Template:
-        case Kind::Data: break;
-    }
-    return root / "resources" / (key.path + ".json");
-}
+std::filesystem::path FileOf(const Key& key) { return ContentFolder::FileFor(key.path, key.kind); }
 
 std::shared_ptr<Asset> Parse(Kind kind, const std::string& bytes, const std::string& file) {
     switch (kind) {
@@ -87,21 +69,9 @@ public:
 
 }  // namespace
 
-void Resources::SetContentRoot(std::filesystem::path folder) {
-    auto& store = TheStore();
-    store.root = std::move(folder);
-    store.loaded.clear();
-}
-
-const std::filesystem::path& Resources::ContentRoot() {
-    const auto& root = TheStore().root;
-    if (!root) throw InvalidOperationError("Resources: no content folder set; call Resources::SetContentRoot first");
-    return *root;
-}
-
 std::shared_ptr<Asset> Resources::Load(std::string_view path, std::type_index type) {
     auto& store = TheStore();
-    Key key{KindOf(type), ContentPath::Normalize(path, "resource path")};
+    Key key{ContentFolder::KindOf(type), ContentPath::Normalize(path, "resource path")};
     if (auto it = store.loaded.find(key); it != store.loaded.end()) return it->second;
 
     const std::string file = FileOf(key).string();
@@ -121,10 +91,6 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, std::type_index ty
     asset->SetAssetPath(key.path);
     store.loaded.emplace(std::move(key), asset);
     return asset;
-}
-
-std::filesystem::path Resources::FileFor(std::string_view path, std::type_index type) {
-    return FileOf(Key{KindOf(type), ContentPath::Normalize(path, "resource path")});
 }
 
 std::string Resources::TypeNameOf(const Asset& asset) {

@@ -7,7 +7,6 @@
 #include "engine/core/TypeName.h"
 
 #include <concepts>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +19,7 @@ template <class T>
 concept LoadableAsset = std::same_as<T, Picture> || std::same_as<T, ObjectTemplate> || std::same_as<T, TextAsset> ||
                         std::derived_from<T, DataAsset>;
 
-// Content by path, relative to the content folder:
+// Content by path, relative to the content folder (ContentFolder):
 //   ObjectTemplate      resources/<path>.json   (an object tree)
 //   DataAsset subtypes  resources/<path>.json   ({"type": ..., "fields": ...})
 //   TextAsset           data/<path>.tsv
@@ -29,11 +28,6 @@ concept LoadableAsset = std::same_as<T, Picture> || std::same_as<T, ObjectTempla
 // Main thread only.
 class Resources {
 public:
-    // The folder holding resources/, data/, scenes/ and sprites/; set at start-up. Forgets what was loaded.
-    static void SetContentRoot(std::filesystem::path folder);
-    // An InvalidOperationError while none is set.
-    static const std::filesystem::path& ContentRoot();
-
     // The asset at `path`, or nullptr when its file does not exist. A file that exists but is
     // malformed, a data asset of another class than T, and a path that leaves its folder
     // ("../x", "/x", "a/../../b") are ContentErrors naming the path.
@@ -49,9 +43,6 @@ public:
     // The same by run-time type, for asset fields: Picture, ObjectTemplate and TextAsset load as
     // above, any other type as a data asset (which the caller then checks against its type).
     static std::shared_ptr<Asset> Load(std::string_view path, std::type_index type);
-
-    // The file an asset of `type` at `path` is read from.
-    static std::filesystem::path FileFor(std::string_view path, std::type_index type);
 
     // A data asset's registered name, or the C++ name of any other asset's class, for messages.
     static std::string TypeNameOf(const Asset& asset);

@@ -5,6 +5,7 @@
 #include "engine/content/ContentJson.h"
 #include "engine/content/ContentPath.h"
 #include "engine/content/ObjectTreeReader.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/MessageText.h"
 
@@ -22,7 +23,7 @@ void SceneLoader::Load(std::string_view name, Scene& scene) {
 
 std::vector<std::unique_ptr<GameObject>> SceneLoader::Read(std::string_view name) {
     const std::string file =
-        (Resources::ContentRoot() / "scenes" / (ContentPath::Normalize(name, "scene name") + ".json")).string();
+        (ContentFolder::Path() / "scenes" / (ContentPath::Normalize(name, "scene name") + ".json")).string();
     const std::optional<std::string> text = ContentFile::Read(file);
     if (!text) {
         throw ContentError({file, "", ""}, fmt::format("no such scene file (scene {})", MessageText::Quote(name)));

@@ -4,6 +4,7 @@
 #include "engine/content/ContentFile.h"
 #include "engine/content/ContentJson.h"
 #include "engine/content/ContentPath.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/MessageText.h"
 #include "sim/room/RoomBaker.h"
@@ -272,7 +273,7 @@ VirtualRoom RoomReader::Parse(std::string_view text, const std::string& file, st
 
 VirtualRoom RoomReader::Load(std::string_view name) {
     const std::string normalized = Engine::ContentPath::Normalize(name, "room name");
-    const std::string file = (Engine::Resources::ContentRoot() / "rooms" / (normalized + ".json")).string();
+    const std::string file = (Engine::ContentFolder::Path() / "rooms" / (normalized + ".json")).string();
     const std::optional<std::string> text = Engine::ContentFile::Read(file);
     if (!text) {
         throw Engine::ContentError({file, "", ""},

@@ -8,6 +8,7 @@
 #include "stores/SeriesAvailability.h"
 #include "stores/StoreIndex.h"
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 
@@ -98,7 +99,7 @@ TEST(StoreTablesMemoryTest, TheStoresOfAListShareItsMapHost) {
     auto bytesToLoad = [&](const std::string& host) {
         std::ofstream(content.Path() / "resources" / "Stores" / "Many.json")
             << R"({ "type": "LocationDatabase", "fields": { "table": "Stores/Many", "mapHost": ")" << host << "\" } }";
-        Resources::SetContentRoot(content.Path());
+        ContentFolder::Set(content.Path());
         return BytesAllocatedBy([] {
             const auto stores = Resources::Load<LocationDatabase>("Stores/Many");
             ASSERT_NE(stores, nullptr);

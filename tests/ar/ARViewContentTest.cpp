@@ -4,6 +4,7 @@
 #include "tools/vantora/RegisterAppTypes.h"
 
 #include "engine/content/ObjectTemplate.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"
@@ -38,7 +39,7 @@ class ARViewTemplateTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         RegisterAppTypes();
-        Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
     }
     void TearDown() override { Engine::Resources::UnloadAll(); }
 };

@@ -9,6 +9,7 @@
 
 #include "engine/content/Picture.h"
 #include "engine/content/PngCodec.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Scene.h"
@@ -28,7 +29,7 @@ class CatalogueFolder {
 public:
     CatalogueFolder() {
         RegisterCatalogueTypes();
-        Engine::Resources::SetContentRoot(folder_.Path());
+        Engine::ContentFolder::Set(folder_.Path());
         WritePicture("Picture", {10, 20, 30, 255});
         WriteResource("Small", Json::parse(R"({"name": "Television", "children": [{"name": "Screen"}]})"));
     }

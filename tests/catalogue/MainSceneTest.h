@@ -6,6 +6,7 @@
 #include "catalogue/DeviceManager.h"
 #include "tools/vantora/RegisterAppTypes.h"
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         // Reading the scene needs every class it names.
         RegisterAppTypes();
-        Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
         for (auto& root : Engine::SceneLoader::Read("main")) {
             if (root->GetComponent<DeviceManager>()) scene_.AddRoot(std::move(root));
         }

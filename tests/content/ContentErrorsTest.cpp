@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/RegisterContentTypes.h"
 
 #include <gmock/gmock.h>
@@ -189,7 +190,7 @@ protected:
         RegisterContentTypes();
         Write("resources/Other.json", R"({"type": "Test.Tally"})");
         Write("resources/Broken.json", R"({"name": )");
-        Resources::SetContentRoot(folder_.Path());
+        ContentFolder::Set(folder_.Path());
     }
 
     void Write(const std::string& relative, const std::string& text) {

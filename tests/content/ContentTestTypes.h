@@ -7,6 +7,7 @@
 #include "engine/content/DataAssetTypes.h"
 #include "engine/content/Picture.h"
 #include "engine/content/ObjectTemplate.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/ComponentTypes.h"
@@ -174,7 +175,7 @@ inline std::filesystem::path FixtureRoot() {
 // Points Resources at the committed fixtures, with nothing cached from an earlier test.
 inline void UseFixtures() {
     RegisterTypes();
-    Engine::Resources::SetContentRoot(FixtureRoot());
+    Engine::ContentFolder::Set(FixtureRoot());
 }
 
 }  // namespace ContentTest

@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/DataAssetLoader.h"
 #include "engine/content/SceneLoader.h"
 
@@ -45,7 +46,7 @@ TEST_F(ResourcesTest, ForgettingLoadedAssetsReadsTheFilesAgain) {
     auto before = Resources::Load<Picture>("Dot");
     Resources::UnloadAll();
     auto afterUnload = Resources::Load<Picture>("Dot");
-    Resources::SetContentRoot(FixtureRoot());
+    ContentFolder::Set(FixtureRoot());
     auto afterNewRoot = Resources::Load<Picture>("Dot");
     ASSERT_NE(before, nullptr);
     EXPECT_NE(afterUnload, before);
@@ -148,7 +149,7 @@ class LinkedContentTest : public ::testing::Test {
 protected:
     LinkedContentTest() {
         Write(folder_.Path() / "outside.json", R"({"name": "Outside"})");
-        Resources::SetContentRoot(Root());
+        ContentFolder::Set(Root());
     }
 
     std::filesystem::path Root() const { return folder_.Path() / "content"; }

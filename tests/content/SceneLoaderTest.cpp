@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Scene.h"
 
@@ -40,7 +41,7 @@ class SceneLoaderErrorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTypes();
-        Resources::SetContentRoot(folder_.Path());
+        ContentFolder::Set(folder_.Path());
         std::filesystem::create_directories(folder_.Path() / "scenes");
     }
 

@@ -10,6 +10,7 @@
 #include "framework/transition/DefaultTransitions.h"
 #include "framework/transition/SlideInTransition.h"
 
+#include "engine/content/ContentFolder.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GuiEvent.h"
@@ -144,7 +145,7 @@ TEST_F(ApplicationTest, OtherKeysAreNotTheBackKey) {
 }
 
 TEST_F(ApplicationTest, StartUpWithoutAWindowResourceFails) {
-    std::filesystem::remove(Engine::Resources::FileFor("Window", std::type_index(typeid(Engine::ObjectTemplate))));
+    std::filesystem::remove(Engine::ContentFolder::FileFor("Window", std::type_index(typeid(Engine::ObjectTemplate))));
     Engine::Resources::UnloadAll();
     EXPECT_THROW(Start(), MVC::App::Page::InvalidStateException);
 }

@@ -5,6 +5,7 @@
 #include "examples/RegisterExampleTypes.h"
 #include "framework/app/RegisterFrameworkTypes.h"
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -56,12 +57,12 @@ protected:
             if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
             tempContent = pattern;
         }
-        Engine::Resources::SetContentRoot(tempContent);
+        Engine::ContentFolder::Set(tempContent);
     }
 
     void UseProjectContent() {
         const char* source = std::getenv("VANTORA_SOURCE_DIR");
-        Engine::Resources::SetContentRoot(std::filesystem::path(source ? source : VANTORA_SOURCE_DIR) / "content");
+        Engine::ContentFolder::Set(std::filesystem::path(source ? source : VANTORA_SOURCE_DIR) / "content");
     }
 
     // Writes content/resources/<path>.json in the temp content folder.

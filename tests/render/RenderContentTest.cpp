@@ -1,4 +1,5 @@
 #include "engine/content/PngCodec.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Instantiate.h"
@@ -47,7 +48,7 @@ protected:
         std::ofstream(content.Path() / "resources/textures/capture.json")
             << R"({"type": "RenderTexture", "fields": {"width": 32, "height": 16}})";
         PngCodec::WriteFile(Picture(2, 2, Rgba8{255, 0, 0, 255}), content.Path() / "sprites/pictures/red.png");
-        Resources::SetContentRoot(content.Path());
+        ContentFolder::Set(content.Path());
     }
     ~RenderContentTest() override { Resources::UnloadAll(); }
 

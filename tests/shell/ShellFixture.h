@@ -8,6 +8,7 @@
 #include "framework/app/DefaultApplication.h"
 #include "shell/VantoraDevApp.h"
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 
@@ -23,7 +24,7 @@ class ShellFixture : public Sim::Testing::SimFixture {
 protected:
     ShellFixture() {
         Engine::ProcessState::Relaunch();
-        Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
         RegisterAppTypes();
         AddScene("main", [](Engine::Scene& scene) { Engine::SceneLoader::Load("main", scene); });
         AddScene("dev", [this](Engine::Scene& scene) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/PngCodec.h"
 #include "engine/content/RegisterContentTypes.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/RegisterRenderTypes.h"
@@ -25,7 +26,7 @@ protected:
         Engine::RegisterContentTypes();
         Engine::RegisterUITypes();
         Engine::RegisterRenderTypes();
-        Engine::Resources::SetContentRoot(fs::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::ContentFolder::Set(fs::path(VANTORA_SOURCE_DIR) / "content");
         AddScene("ui-gallery", [](Engine::Scene& scene) { Engine::SceneLoader::Load("ui-gallery", scene); });
     }
 

@@ -6,6 +6,7 @@
 #include "catalogue/RegisterCatalogueTypes.h"
 #include "framework/app/RegisterFrameworkTypes.h"
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -34,7 +35,7 @@ protected:
         RegisterCatalogueTypes();
         RegisterARTypes();
         RegisterStoresTypes();
-        Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
         container.GetGameObject().AddComponent<Engine::UI::Canvas>();
     }
     ~RowTestBed() override {

@@ -5,6 +5,7 @@
 #include "tests/support/ScratchFolder.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 
@@ -31,7 +32,7 @@ class StoreDatabasesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterStoresTypes();
-        Resources::SetContentRoot(Fixtures());
+        ContentFolder::Set(Fixtures());
         Log::SetConsoleEnabled(false);
     }
     void TearDown() override { Log::SetConsoleEnabled(true); }
@@ -61,7 +62,7 @@ protected:
                "(416) 555-0142\n";
         std::ofstream(scratch.Path() / "resources" / "Stores" / "One.json")
             << R"({ "type": "LocationDatabase", "fields": { "table": "Stores/One", "mapHost": ")" << host << "\" } }";
-        Resources::SetContentRoot(scratch.Path());
+        ContentFolder::Set(scratch.Path());
         return Resources::Load<LocationDatabase>("Stores/One");
     }
 

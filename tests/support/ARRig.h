@@ -12,6 +12,7 @@
 #include "engine/ar/RegisterARTrackingTypes.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/RegisterContentTypes.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/FrameLoop.h"
@@ -37,7 +38,7 @@ inline void RegisterARRigTypes() {
     RegisterCatalogueTypes();
     RegisterARTypes();
     RegisterCaptureTypes();  // the AR scene holds the picture capture
-    Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+    Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
 }
 
 // Into the loaded scene: a device manager with the named catalogue lines ("Nova" for

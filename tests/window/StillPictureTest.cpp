@@ -1,3 +1,4 @@
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/PictureRevision.h"
@@ -52,7 +53,7 @@ class StillPictureTest : public testing::TestWithParam<fs::path> {
 protected:
     StillPictureTest() {
         RegisterAppTypes();
-        Engine::Resources::SetContentRoot(fs::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::ContentFolder::Set(fs::path(VANTORA_SOURCE_DIR) / "content");
         Engine::Log::SetConsoleEnabled(false);
     }
     ~StillPictureTest() override { Engine::Log::SetConsoleEnabled(true); }

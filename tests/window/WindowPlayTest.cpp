@@ -2,6 +2,7 @@
 #include "tests/window/ScriptedDesktop.h"
 
 #include "engine/content/PngCodec.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -66,7 +67,7 @@ class WindowPlayTest : public testing::Test {
 protected:
     WindowPlayTest() {
         RegisterAppTypes();
-        Engine::Resources::SetContentRoot(fs::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::ContentFolder::Set(fs::path(VANTORA_SOURCE_DIR) / "content");
         Engine::Log::SetConsoleEnabled(false);
     }
     ~WindowPlayTest() override { Engine::Log::SetConsoleEnabled(true); }

@@ -7,6 +7,7 @@
 #include "ar/RegisterARTypes.h"
 #include "ar/TVAnchoringController.h"
 #include "engine/content/PngCodec.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
@@ -96,7 +97,7 @@ Engine::Picture Pair(const Engine::Picture& left, const Engine::Picture& right) 
 int Preview::RenderAll(const fs::path& contentRoot, const fs::path& outDir) {
     Engine::RegisterRenderTypes();
     RegisterARTypes();
-    Engine::Resources::SetContentRoot(contentRoot);
+    Engine::ContentFolder::Set(contentRoot);
     fs::create_directories(outDir);
     int written = 0;
     for (const TelevisionLine& line : TelevisionLines()) {

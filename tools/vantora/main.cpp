@@ -1,6 +1,7 @@
 // vantora: runs the app on the simulated phone, from a scenario script, as the built-in demo, or in a
 // desktop window.
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Errors.h"
@@ -181,7 +182,7 @@ int Soak(const PlayOptions& options, Sim::SoakOptions soak) {
     std::ofstream traceFile;
     std::unique_ptr<Sim::TraceWriter> trace = OpenTrace(options, traceFile);
 
-    Engine::Resources::SetContentRoot(options.contentDir);
+    Engine::ContentFolder::Set(options.contentDir);
     Engine::Log::SetConsoleEnabled(false);
     soak.landmarks = AppLandmarks();
     soak.replayFile = options.outDir / fmt::format("soak-seed-{}.scn", soak.seed);
@@ -229,7 +230,7 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     std::ofstream traceFile;
     std::unique_ptr<Sim::TraceWriter> trace = OpenTrace(options, traceFile);
 
-    Engine::Resources::SetContentRoot(options.contentDir);
+    Engine::ContentFolder::Set(options.contentDir);
     Sim::SimulatedPhone phone(phoneSettings);
     Sim::Session session(phone, ScenesFor(options), trace.get());
     Sim::ScenarioRunner runner(session,
@@ -260,7 +261,7 @@ int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions)
     std::ofstream recordFile;
     if (windowOptions.recordFile) OpenForWriting(recordFile, *windowOptions.recordFile, "--record");
 
-    Engine::Resources::SetContentRoot(options.contentDir);
+    Engine::ContentFolder::Set(options.contentDir);
     Sim::SimulatedPhone phone(phoneSettings);
     Sim::Session session(phone, ScenesFor(options), trace.get());
     Sim::ScenarioRunner runner(session, {.defaultScene = options.scene, .outDir = options.outDir}, std::cerr);

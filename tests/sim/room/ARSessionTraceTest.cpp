@@ -1,5 +1,6 @@
 #include "engine/ar/ARSession.h"
 #include "engine/ar/RegisterARTrackingTypes.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -29,7 +30,7 @@ protected:
         Engine::Log::SetConsoleEnabled(false);
         Engine::RegisterRenderTypes();
         Engine::RegisterARTrackingTypes();
-        Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+        Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
     }
     ~ARSessionTraceTest() override { Engine::Log::SetConsoleEnabled(true); }
 

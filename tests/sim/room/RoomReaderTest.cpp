@@ -1,4 +1,5 @@
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "sim/room/RoomReader.h"
 
@@ -31,7 +32,7 @@ std::vector<std::string> Tracked(const VirtualRoom& room) {
 
 class ContentRoomsTest : public testing::Test {
 protected:
-    ContentRoomsTest() { Engine::Resources::SetContentRoot(std::filesystem::path(VANTORA_SOURCE_DIR) / "content"); }
+    ContentRoomsTest() { Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content"); }
 };
 
 void ExpectSurface(const RoomSurface& surface, glm::vec3 centre, glm::vec3 normal, glm::vec2 size) {
