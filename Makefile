@@ -13,7 +13,7 @@ else
 CMAKE := cmake
 endif
 
-.PHONY: run test test-tsan build build-test fuzz bench deps clean
+.PHONY: run test test-tsan format build build-test fuzz bench deps clean
 
 deps:
 	@scripts/setup-deps.sh $(DEPS_FLAGS)
@@ -52,6 +52,11 @@ fuzz:
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVANTORA_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS)
 	scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+# Formats every C++ file of the tree with the house style (.clang-format).
+format:
+	@command -v clang-format-16 >/dev/null || scripts/setup-deps.sh --format
+	git ls-files '*.cpp' '*.h' | xargs clang-format-16 -i
 
 clean:
 	rm -rf build build-*

@@ -18,6 +18,10 @@ packages=(
 if [ "${1:-}" = "--clang" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# --format: the formatter the house style is written for.
+if [ "${1:-}" = "--format" ]; then
+  packages+=(clang-format-16)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
