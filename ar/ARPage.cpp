@@ -28,7 +28,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -59,7 +58,8 @@ void ARPage::ReadArguments(const std::shared_ptr<Bundle>& args) {
         return;
     }
     const std::string name = args->Get<std::string>(CollectionKey);
-    deviceCollection = FindCollection(name);
+    const DeviceManager* catalogue = GetDeviceManager();
+    deviceCollection = catalogue ? catalogue->FindLine(name) : nullptr;
     if (!deviceCollection) {
         Engine::Log::Error("ARPage initialized with collection \"" + name +
                            "\", which the catalogue does not hold. Getting Default");
@@ -71,13 +71,6 @@ void ARPage::ReadArguments(const std::shared_ptr<Bundle>& args) {
         return;
     }
     currentSize = args->Get<std::int32_t>(DeviceSizeKey);
-}
-
-std::shared_ptr<DeviceCollection> ARPage::FindCollection(const std::string& name) {
-    if (!GetDeviceManager()) return nullptr;
-    const auto& lines = GetDeviceManager()->DeviceCollections();
-    const auto named = std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line->ModelName() == name; });
-    return named != lines.end() ? *named : nullptr;
 }
 
 std::shared_ptr<DeviceCollection> ARPage::FirstCollection() {
@@ -161,10 +154,7 @@ void ARPage::HandleDetailsClick() {
 
 void ARPage::HandleDeviceSelected(const std::string& deviceName, int size) {
     Analytics::Click("SelectSize", "modelName", deviceName, "size", fmt::format("{0}", size));
-    int upsell = 0;
-    if (deviceCollection) {
-        for (const auto& device : deviceCollection->Devices()) upsell = std::max(upsell, device->Size());
-    }
+    const int upsell = deviceCollection ? deviceCollection->LargestSize() : 0;
     if (SwapController* swap = GetSwapController()) {
         swap->SetupWith(deviceName, size, upsell, inWallMode ? AnchorDirection::Vertical : AnchorDirection::Horizontal);
     }

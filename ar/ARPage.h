@@ -22,7 +22,9 @@ class TVHolderController;
 // opens it with a line's name and a size. It owns no AR logic: it connects its view's controls to
 // the scene's placement switch, TV holder and size swap, decides which controls show in which
 // placement mode, shows the help overlay the first time, the scan animation while a plane is
-// looked for, and the manual modal when none is found within ManualModalDelay.
+// looked for, and the manual modal when none is found within ManualModalDelay. Finds by search in
+// the loaded scene: the DeviceManager, ARPlacement, TVHolderController, SwapController and
+// SharePanel.
 class ARPage : public OrientablePage<ARView> {
 public:
     static constexpr const char* CollectionKey = "CollectionName";
@@ -54,8 +56,7 @@ private:
     static constexpr const char* FirstManualKey = "FirstManual";
 
     void ReadArguments(const std::shared_ptr<MVC::App::Navigation::Bundle>& args);
-    // The first line named `name`, or null; the catalogue's first line, or null.
-    std::shared_ptr<DeviceCollection> FindCollection(const std::string& name);
+    // The catalogue's first line, or null.
     std::shared_ptr<DeviceCollection> FirstCollection();
 
     void HandleMenuClick();

@@ -2,11 +2,11 @@
 
 #include "ar/PlaceManually.h"
 #include "ar/PlaceOnPlane.h"
-#include "ar/SceneLookup.h"
 #include "ar/TVHolderController.h"
 #include "ar/UpsellController.h"
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FindFirstActive.h"
 
 void ARPlacement::Awake() { currentPlacementMode = placeManually; }
 
@@ -25,8 +25,8 @@ void ARPlacement::SetupForPlanePlacement() {
 }
 
 void ARPlacement::SetManual(bool manual) {
-    if (TVHolderController* holder = LookUp(tVHolderController, *this)) holder->SetManual(manual);
-    if (UpsellController* upsell = LookUp(upsellController, *this)) upsell->SetManual(manual);
+    if (TVHolderController* holder = Engine::FindFirstActive(tVHolderController)) holder->SetManual(manual);
+    if (UpsellController* upsell = Engine::FindFirstActive(upsellController)) upsell->SetManual(manual);
 }
 
 void ARPlacement::PlaceTV() {

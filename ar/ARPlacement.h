@@ -13,7 +13,8 @@ class UpsellController;
 // The placement switch: holds the manual and the plane mode, keeps exactly one of them enabled
 // once the AR page has chosen, forwards the page's commands to the one in force, and every frame
 // tells the page what that mode wants shown. Manual placement is in force from creation until the
-// page's first choice.
+// page's first choice. Finds by search in the loaded scene: the TVHolderController and the
+// UpsellController.
 class ARPlacement : public Engine::Component {
 public:
     void SetupForManualPlacement();

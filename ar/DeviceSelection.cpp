@@ -19,13 +19,8 @@
 
 void DeviceSelection::LoadOptions(const std::string& modelName) {
     ClearButtons();
-    const DeviceCollection* line = nullptr;
-    if (DeviceManager* manager = GetDeviceManager()) {
-        const auto& lines = manager->DeviceCollections();
-        const auto named = std::find_if(lines.begin(), lines.end(),
-                                        [&](const auto& candidate) { return candidate->ModelName() == modelName; });
-        if (named != lines.end()) line = named->get();
-    }
+    const DeviceManager* manager = GetDeviceManager();
+    const std::shared_ptr<DeviceCollection> line = manager ? manager->FindLine(modelName) : nullptr;
     if (!line) {
         Engine::Log::Error("Collection \"" + modelName + "\" does not exist");
         return;

@@ -16,7 +16,7 @@ class DeviceSizeButton;
 // template as children of its object. Vertical, it is a drop-down: closed, only the current size
 // shows, with an arrow; open, the other sizes show above it, largest first. Horizontal, every
 // size shows (in a column at the landscape view's left edge) with the current one highlighted.
-// Each orientation's view has its own.
+// Each orientation's view has its own. Finds by search in the loaded scene: the DeviceManager.
 class DeviceSelection : public Engine::Component {
 public:
     // Model name as given to LoadOptions, and the size picked.

@@ -1,9 +1,9 @@
 #include "ar/PlaceManually.h"
 
-#include "ar/SceneLookup.h"
 #include "ar/TVHolderController.h"
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FindFirstActive.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Input.h"
 
@@ -13,7 +13,7 @@ void PlaceManually::PlaceTV() { ToggleLock(); }
 
 void PlaceManually::OnEnable() {
     Reset();
-    if (TVHolderController* holder = LookUp(tvHolderController, *this)) holder->SetVisible(true);
+    if (TVHolderController* holder = Engine::FindFirstActive(tvHolderController)) holder->SetVisible(true);
 }
 
 void PlaceManually::Update() {

@@ -15,7 +15,7 @@ class TVHolderController;
 
 // Manual placement: the TV floats 2 m in front of the camera and follows every move of the phone
 // until a tap outside the UI (or the tap-to-place button) fixes it in the room; the next such tap
-// picks it up again.
+// picks it up again. Finds by search in the loaded scene: the TVHolderController.
 class PlaceManually : public ARPlacementMode {
 public:
     // The TV follows the camera again.

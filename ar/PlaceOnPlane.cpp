@@ -1,12 +1,12 @@
 #include "ar/PlaceOnPlane.h"
 
-#include "ar/SceneLookup.h"
 #include "ar/TVHolderController.h"
 
 #include "engine/ar/ARPlaneManager.h"
 #include "engine/ar/ARRaycastManager.h"
 #include "engine/ar/ARSession.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FindFirstActive.h"
 #include "engine/core/Math3D.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Input.h"
@@ -65,7 +65,7 @@ void PlaceOnPlane::FollowGesture() {
 void PlaceOnPlane::BeginGesture() {
     gesture = Gesture::Placing;
     beforeGesture.reset();
-    TVHolderController* holder = LookUp(tvHolderController, *this);
+    TVHolderController* holder = Engine::FindFirstActive(tvHolderController);
     if (!tvPlaced || !holder || !m_placedObject) return;
     const Engine::Transform& placed = m_placedObject->GetTransform();
     beforeGesture = Standing{placed.Position(), placed.Rotation(), holder->GetCurrentAnchorDirection()};
@@ -78,7 +78,7 @@ void PlaceOnPlane::TurnWhereItStood() {
     Engine::Transform& placed = m_placedObject->GetTransform();
     placed.SetPosition(beforeGesture->position);
     placed.SetRotation(beforeGesture->rotation);
-    TVHolderController* holder = LookUp(tvHolderController, *this);
+    TVHolderController* holder = Engine::FindFirstActive(tvHolderController);
     if (holder && holder->GetCurrentAnchorDirection() != beforeGesture->direction) Anchor(beforeGesture->direction);
 }
 
@@ -133,7 +133,7 @@ void PlaceOnPlane::PositionObject() {
     if (!hit || !m_placedObject) return;
     Engine::Transform& placed = m_placedObject->GetTransform();
     placed.SetPosition(hit->pose.position);
-    TVHolderController* holder = LookUp(tvHolderController, *this);
+    TVHolderController* holder = Engine::FindFirstActive(tvHolderController);
     if (IsVertical(*hit)) {
         placed.SetRotation(Engine::Math3D::LookRotation(-hit->pose.Up(), Up));
         Anchor(AnchorDirection::Vertical);
@@ -152,7 +152,7 @@ void PlaceOnPlane::PositionObject() {
 }
 
 void PlaceOnPlane::Anchor(AnchorDirection direction) {
-    TVHolderController* holder = LookUp(tvHolderController, *this);
+    TVHolderController* holder = Engine::FindFirstActive(tvHolderController);
     if (!holder) return;
     const bool wall = direction == AnchorDirection::Vertical;
     holder->SetupForPlacementType(wall ? PlacementType::Vertical : PlacementType::Horizontal);
@@ -170,7 +170,7 @@ bool PlaceOnPlane::IsCameraBehindObject(const Engine::Transform& object) const {
 }
 
 void PlaceOnPlane::SetTVVisible(bool visible) {
-    if (TVHolderController* holder = LookUp(tvHolderController, *this)) holder->SetVisible(visible);
+    if (TVHolderController* holder = Engine::FindFirstActive(tvHolderController)) holder->SetVisible(visible);
     tvPlaced = visible;
 }
 

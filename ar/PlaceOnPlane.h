@@ -26,7 +26,8 @@ class TVHolderController;
 // Plane placement: a ray through the centre of the screen meets the detected planes; a placement
 // preview shows where it meets them, and while one finger is down the TV is put there, hung on a
 // wall facing away from the camera or standing on a floor or table with its screen toward the
-// camera. Two fingers turn a standing set (TwoTouchRotate) where it stands.
+// camera. Two fingers turn a standing set (TwoTouchRotate) where it stands. Finds by search in the
+// loaded scene: the TVHolderController.
 class PlaceOnPlane : public ARPlacementMode {
 public:
     // Tracking starts again (every plane is dropped) and the TV and the preview are hidden.

@@ -1,40 +1,39 @@
 #include "ar/SwapController.h"
 
-#include "ar/SceneLookup.h"
 #include "ar/TVHolderController.h"
 #include "ar/UpsellController.h"
+#include "catalogue/DeviceCollection.h"
 #include "catalogue/DeviceManager.h"
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FindFirstActive.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <memory>
 
 void SwapController::SetupWith(const std::string& name, int chosen, int upsell, AnchorDirection anchorDirection) {
     size = chosen;
     upsellSize = upsell;
-    const DeviceManager* catalogue = LookUp(deviceManager, *this);
+    const DeviceManager* catalogue = Engine::FindFirstActive(deviceManager);
     if (!catalogue) return;
 
-    const auto& lines = catalogue->DeviceCollections();
-    const auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l->ModelName() == name; });
-    if (line == lines.end()) {
+    const std::shared_ptr<DeviceCollection> line = catalogue->FindLine(name);
+    if (!line) {
         Engine::Log::Error("Collection \"" + name + "\" does not exist");
         return;
     }
-    const auto& devices = (*line)->Devices();
-    const auto device = std::find_if(devices.begin(), devices.end(), [&](const auto& d) { return d->Size() == chosen; });
-    if (device == devices.end()) {
+    const std::shared_ptr<Device> device = line->DeviceOfSize(chosen);
+    if (!device) {
         Engine::Log::Error(fmt::format("Collection \"{0}\" does not have a size {1} device", name, chosen));
         return;
     }
-    if (!(*device)->Prefab()) {
+    if (!device->Prefab()) {
         Engine::Log::Error(fmt::format("Collection \"{0}\" does not have a prefab for the size {1} device", name, chosen));
         return;
     }
-    if (tVHolderController) tVHolderController->SetupWithTVPrefab(*(*device)->Prefab(), anchorDirection);
+    if (tVHolderController) tVHolderController->SetupWithTVPrefab(*device->Prefab(), anchorDirection);
 }
 
 void SwapController::OnEnable() {

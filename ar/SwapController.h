@@ -13,6 +13,7 @@ class UpsellController;
 
 // Swaps the set in the AR view for another size of the line, and keeps the upsell hint in step
 // with the set: shown for a size below the offered one, laid out after every anchoring change.
+// Finds by search in the loaded scene, unless authored: the DeviceManager.
 class SwapController : public Engine::Component {
 public:
     // Records the chosen and the offered size, then has the holder replace the set with the

@@ -14,7 +14,8 @@ class PermissionsComponent;
 // What the two capture components share: the screenshot file, the event announcing its URL, and
 // the step every capture starts with: the storage permission, asked of the scene's permission
 // component. Each subclass saves its own picture in Capture(), once the permission is held; while
-// it is refused nothing is captured and nothing is said.
+// it is refused nothing is captured and nothing is said. Finds by search in the loaded scene,
+// unless authored: the PermissionsComponent.
 class CaptureComponent : public Engine::Component {
 public:
     static constexpr std::string_view ScreenshotFilename = ScreenshotFile::Filename;

@@ -27,6 +27,10 @@ public:
     const std::shared_ptr<Engine::Picture>& Sprite() const { return sprite; }
     // The sizes, in authored order.
     const std::vector<std::shared_ptr<Device>>& Devices() const { return devices; }
+    // The first device of `size` inches, or null.
+    std::shared_ptr<Device> DeviceOfSize(int size) const;
+    // The largest size in inches; 0 for a line without sizes, as a size is a positive number.
+    int LargestSize() const;
 
     // "index", "modelName", "description", "series", "resolution", "sprite", "devices".
     void DescribeFields(Engine::FieldVisitor& visitor) override;

@@ -13,6 +13,12 @@ void DeviceManager::DescribeFields(Engine::FieldVisitor& visitor) {
     visitor.Field("deviceCollections", deviceCollections);
 }
 
+std::shared_ptr<DeviceCollection> DeviceManager::FindLine(const std::string& modelName) const {
+    const auto found = std::find_if(deviceCollections.begin(), deviceCollections.end(),
+                                    [&](const auto& line) { return line->ModelName() == modelName; });
+    return found == deviceCollections.end() ? nullptr : *found;
+}
+
 void DeviceManager::Awake() {
     const Engine::GameObject& object = GetGameObject();
     // Awake runs only in a scene.

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // The scene's one holder of the catalogue: the model lines, in authored order (the listing orders
@@ -12,6 +13,8 @@
 class DeviceManager : public Engine::Component {
 public:
     const std::vector<std::shared_ptr<DeviceCollection>>& DeviceCollections() const { return deviceCollections; }
+    // The first line whose ModelName is `modelName`, or null.
+    std::shared_ptr<DeviceCollection> FindLine(const std::string& modelName) const;
 
     // "deviceCollections".
     void DescribeFields(Engine::FieldVisitor& visitor) override;

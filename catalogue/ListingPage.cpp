@@ -80,10 +80,7 @@ void ListingPage::LoadDevicesList() {
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
     int rows = 0;
     for (const auto& line : lines) {
-        const auto& devices = line->Devices();
-        const bool sizeFits = !filterSize || std::any_of(devices.begin(), devices.end(), [&](const auto& device) {
-                                  return device->Size() == *filterSize;
-                              });
+        const bool sizeFits = !filterSize || line->DeviceOfSize(*filterSize);
         const bool resolutionFits = !filterResolution || line->Resolution() == *filterResolution;
         if (!sizeFits || !resolutionFits) continue;
         ++rows;

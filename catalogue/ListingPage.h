@@ -18,7 +18,8 @@ class DeviceManager;
 // The catalogue browser: the model lines by their index, each with a main button that opens it in
 // the AR view at 75 inches and a button per size for sale, narrowed by the filter panel to lines
 // that come in a size and have a resolution label. The filter lives in the page, so it survives
-// the view being built again when the screen turns; a new page starts unfiltered.
+// the view being built again when the screen turns; a new page starts unfiltered. Finds by search
+// in the loaded scene: the DeviceManager.
 class ListingPage : public OrientablePage<ListingView> {
 public:
     // Height reserved per row of the list, in canvas units; the entry template is as tall.

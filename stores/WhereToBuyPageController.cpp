@@ -31,24 +31,11 @@
 
 using MVC::App::Navigation::Bundle;
 
-namespace {
-
-std::shared_ptr<Device> DeviceOfSize(const DeviceCollection& line, int size) {
-    const auto& devices = line.Devices();
-    const auto found = std::find_if(devices.begin(), devices.end(), [&](const auto& d) { return d->Size() == size; });
-    return found == devices.end() ? nullptr : *found;
-}
-
-}  // namespace
-
 WhereToBuyPageController::WhereToBuyPageController(std::shared_ptr<Bundle> args) {
     Analytics::Screen("ProductDetails");
     ViewResources = {{Engine::ScreenOrientation::Portrait, "WhereToBuyPagePortrait"},
                      {Engine::ScreenOrientation::LandscapeLeft, "WhereToBuyPageLandscape"}};
-    const DeviceManager* catalogue = GetDeviceManager();
-    deviceCollection = ChooseLine(catalogue ? catalogue->DeviceCollections()
-                                            : std::vector<std::shared_ptr<DeviceCollection>>{},
-                                  args.get());
+    deviceCollection = ChooseLine(GetDeviceManager(), args.get());
     device = ChooseDevice(deviceCollection.get(), args.get());
     sizeNotice = SizeNotice(deviceCollection.get(), device.get(), args.get());
 }
@@ -59,16 +46,14 @@ WhereToBuyPageController::~WhereToBuyPageController() {
     if (auto* location = Engine::Platform::Find<Engine::LocationDevice>()) location->Stop();
 }
 
-std::shared_ptr<DeviceCollection> WhereToBuyPageController::ChooseLine(
-    const std::vector<std::shared_ptr<DeviceCollection>>& lines, const Bundle* args) {
-    if (args && args->ContainsKey(CollectionKey)) {
-        const std::string name = args->Get<std::string>(CollectionKey);
-        const auto named =
-            std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line->ModelName() == name; });
-        if (named != lines.end()) return *named;
+std::shared_ptr<DeviceCollection> WhereToBuyPageController::ChooseLine(const DeviceManager* catalogue,
+                                                                       const Bundle* args) {
+    if (catalogue && args && args->ContainsKey(CollectionKey)) {
+        if (auto named = catalogue->FindLine(args->Get<std::string>(CollectionKey))) return named;
     }
     Engine::Log::Info("WhereToBuy initialized without argument Bundle. Getting Default");
-    return lines.empty() ? nullptr : lines.front();
+    if (!catalogue || catalogue->DeviceCollections().empty()) return nullptr;
+    return catalogue->DeviceCollections().front();
 }
 
 std::shared_ptr<Device> WhereToBuyPageController::ChooseDevice(const DeviceCollection* line, const Bundle* args) {
@@ -76,17 +61,17 @@ std::shared_ptr<Device> WhereToBuyPageController::ChooseDevice(const DeviceColle
     if (args && args->ContainsKey(DeviceSizeKey)) {
         const std::int32_t size = args->Get<std::int32_t>(DeviceSizeKey);
         if (size > DefaultSize) {
-            if (auto sized = DeviceOfSize(*line, size)) return sized;
+            if (auto sized = line->DeviceOfSize(size)) return sized;
         }
     }
     Engine::Log::Info("WhereToBuy initialized without size key or valid size. Getting Default");
-    return DeviceOfSize(*line, DefaultSize);
+    return line->DeviceOfSize(DefaultSize);
 }
 
 std::string WhereToBuyPageController::SizeNotice(const DeviceCollection* line, const Device* shown, const Bundle* args) {
     if (!line || !shown || !args || !args->ContainsKey(DeviceSizeKey)) return "";
     const std::int32_t asked = args->Get<std::int32_t>(DeviceSizeKey);
-    if (asked >= DeviceConstants::SizeToSellMin || !DeviceOfSize(*line, asked)) return "";
+    if (asked >= DeviceConstants::SizeToSellMin || !line->DeviceOfSize(asked)) return "";
     return fmt::format("{0}\" is sold online only. Nearest size in stores: {1}\".", asked, shown->Size());
 }
 

@@ -31,6 +31,7 @@ class PermissionsComponent;
 // under the search button says where the search stands and what the shopper can do when it
 // cannot go on. The line, the size, the search and the stores it found live in the page and
 // survive a turn of the screen: the new view shows them, and a search still waiting goes on.
+// Finds by search in the loaded scene: the DeviceManager and the PermissionsComponent.
 class WhereToBuyPageController : public OrientablePage<WhereToBuyPageView> {
 public:
     static constexpr const char* CollectionKey = "TVDATA";  // the line's modelName
@@ -90,7 +91,8 @@ private:
     // Takes the open prompt's actions off its buttons.
     void DropPromptActions();
 
-    static std::shared_ptr<DeviceCollection> ChooseLine(const std::vector<std::shared_ptr<DeviceCollection>>& lines,
+    // The line the arguments name, else the catalogue's first, with an info line; null without a catalogue.
+    static std::shared_ptr<DeviceCollection> ChooseLine(const DeviceManager* catalogue,
                                                         const MVC::App::Navigation::Bundle* args);
     static std::shared_ptr<Device> ChooseDevice(const DeviceCollection* line, const MVC::App::Navigation::Bundle* args);
     // What the page says of a SIZE of the line that the stores do not sell; empty for others.

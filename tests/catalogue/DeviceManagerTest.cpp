@@ -7,7 +7,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace CatalogueTest {
 namespace {
@@ -234,6 +239,107 @@ TEST_P(DeviceManagerFaultTest, IsReportedOnceWhenTheSceneLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, DeviceManagerFaultTest, ::testing::ValuesIn(FaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The line a name finds: the first of that name, compared exactly.
+struct FindLineCase {
+    const char* name;
+    std::vector<std::string> lineNames;  // the catalogue's, in authored order
+    std::string wanted;
+    std::optional<std::size_t> found;  // the line's place, or none
+};
+
+const FindLineCase FindLineCases[] = {
+    {"First", {"Alpha", "Beta"}, "Alpha", 0},
+    {"Later", {"Alpha", "Beta"}, "Beta", 1},
+    {"Missing", {"Alpha", "Beta"}, "Gamma", std::nullopt},
+    {"CaseCounts", {"Alpha"}, "alpha", std::nullopt},
+    {"EmptyName", {"Alpha"}, "", std::nullopt},
+    {"NameTwiceTakesTheFirst", {"Alpha", "Beta", "Alpha"}, "Alpha", 0},
+    {"NoLines", {}, "Alpha", std::nullopt},
+};
+
+class FindLineTest : public ::testing::TestWithParam<FindLineCase> {};
+
+TEST_P(FindLineTest, FindsTheFirstLineOfTheName) {
+    const FindLineCase& lookup = GetParam();
+    CatalogueFolder folder;
+    folder.WriteResource("D", CatalogueFolder::Device(75));
+    std::vector<std::string> assets;
+    for (const std::string& name : lookup.lineNames) {
+        assets.push_back("L" + std::to_string(assets.size()));
+        folder.WriteResource(assets.back(), CatalogueFolder::Line(name, {"D"}));
+    }
+    folder.WriteScene(assets);
+    const Engine::LogRecorder log;  // the catalogue's faults are not the point here
+    Engine::Scene scene("catalogue");
+    folder.LoadScene(scene);
+    const auto* manager = scene.FindFirstActive<DeviceManager>();
+    ASSERT_NE(manager, nullptr);
+
+    const std::shared_ptr<DeviceCollection> line = manager->FindLine(lookup.wanted);
+    if (lookup.found) {
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line, manager->DeviceCollections().at(*lookup.found));
+    } else {
+        EXPECT_EQ(line, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, FindLineTest, ::testing::ValuesIn(FindLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The device a size finds (the first of that size) and the line's largest size, whatever the
+// authored order.
+struct SizeLookupCase {
+    const char* name;
+    std::vector<int> sizes;  // the line's, in authored order
+    int wanted;
+    std::optional<std::size_t> found;  // the device's place, or none
+    int largest;
+};
+
+const SizeLookupCase SizeLookupCases[] = {
+    {"InOrder", {55, 65, 75}, 65, 1, 75},
+    {"OutOfOrder", {85, 55, 75}, 75, 2, 85},
+    {"LargestBetween", {55, 85, 75}, 55, 0, 85},
+    {"Missing", {75, 85}, 65, std::nullopt, 85},
+    {"SizeTwiceTakesTheFirst", {75, 55, 75}, 75, 0, 75},
+    {"OneSize", {75}, 75, 0, 75},
+    {"NoSizes", {}, 75, std::nullopt, 0},
+};
+
+class SizeLookupTest : public ::testing::TestWithParam<SizeLookupCase> {};
+
+TEST_P(SizeLookupTest, FindsTheFirstDeviceOfTheSizeAndTheLargestSize) {
+    const SizeLookupCase& lookup = GetParam();
+    CatalogueFolder folder;
+    std::vector<std::string> devices;
+    for (const int size : lookup.sizes) {
+        devices.push_back("L/" + std::to_string(devices.size()));
+        folder.WriteResource(devices.back(), CatalogueFolder::Device(size));
+    }
+    folder.WriteResource("L", CatalogueFolder::Line("Line", devices));
+    folder.WriteScene({"L"});
+    const Engine::LogRecorder log;  // the catalogue's faults are not the point here
+    Engine::Scene scene("catalogue");
+    folder.LoadScene(scene);
+    const auto* manager = scene.FindFirstActive<DeviceManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->DeviceCollections().size(), 1u);
+    const DeviceCollection& line = *manager->DeviceCollections()[0];
+
+    const std::shared_ptr<Device> device = line.DeviceOfSize(lookup.wanted);
+    if (lookup.found) {
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device, line.Devices().at(*lookup.found));
+    } else {
+        EXPECT_EQ(device, nullptr);
+    }
+    EXPECT_EQ(line.LargestSize(), lookup.largest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SizeLookupTest, ::testing::ValuesIn(SizeLookupCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
