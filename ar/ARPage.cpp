@@ -42,11 +42,13 @@ ARPage::ARPage(std::shared_ptr<Bundle> args) {
     ReadArguments(args);
     // Also after a fallback: without these, manual placement would never show its button.
     if (ARPlacement* placement = GetARPlacement()) {
-        placement->OnShowTapToPlaceMessage.Add(this, &ARPage::ShowTapToPlaceMessage);
-        placement->OnHideTapToPlaceMessage.Add(this, &ARPage::HideTapToPlaceMessage);
+        sceneSubscriptions.push_back(
+            placement->OnShowTapToPlaceMessage.Subscribe(this, &ARPage::ShowTapToPlaceMessage));
+        sceneSubscriptions.push_back(
+            placement->OnHideTapToPlaceMessage.Subscribe(this, &ARPage::HideTapToPlaceMessage));
     }
     if (TVHolderController* holder = GetHolderController()) {
-        holder->OnAnchorUpdated.Add(this, &ARPage::HandleAnchorUpdated);
+        sceneSubscriptions.push_back(holder->OnAnchorUpdated.Subscribe(this, &ARPage::HandleAnchorUpdated));
     }
 }
 
@@ -80,22 +82,17 @@ std::shared_ptr<DeviceCollection> ARPage::FirstCollection() {
 
 ARPage::~ARPage() {
     // The view can outlive the page until the end of the frame: nothing of it may call back in.
+    frameUpdate.Reset();
     if (View) {
-        View->updateAction.Remove(this, &ARPage::UpdateFrame);
         StopRoutine(coroutine);
         StopRoutine(reAddRoutine);
     }
-    if (TVHolderController* holder = holderController.Get()) {
-        holder->OnAnchorUpdated.Remove(this, &ARPage::HandleAnchorUpdated);
-    }
+    // Nor may anything the placement raises while it resets.
+    sceneSubscriptions.clear();
+    foundPlane.Reset();
     // A destructor cannot pass a failure on; the base destruction runs after this all the same.
     try {
-        if (ARPlacement* placement = arPlacement.Get()) {
-            placement->OnShowTapToPlaceMessage.Remove(this, &ARPage::ShowTapToPlaceMessage);
-            placement->OnHideTapToPlaceMessage.Remove(this, &ARPage::HideTapToPlaceMessage);
-            UnsubscribeFoundPlane();
-            placement->Reset();
-        }
+        if (ARPlacement* placement = arPlacement.Get()) placement->Reset();
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("ARPage: resetting the placement on leaving failed: ") + error.what());
     }
@@ -115,7 +112,7 @@ void ARPage::OnViewCreated() {
     View->HelpView->DoneButton->OnClick.Add(this, &ARPage::HandleCloseHelpClick);
     View->PlaceTvButton->OnClick.Add(this, &ARPage::HandleTapToPlaceClick);
     View->ManualModal->NegativeButton->OnClick.Add(this, &ARPage::HideManualModal);
-    View->updateAction.Add(this, &ARPage::UpdateFrame);
+    frameUpdate = View->updateAction.Subscribe(this, &ARPage::UpdateFrame);
 
     if (View->ModelNameText && deviceCollection) View->ModelNameText->SetText(deviceCollection->ModelName());
     ShowAnchoring();
@@ -237,7 +234,7 @@ void ARPage::SetManualMode(bool isManual) {
     View->ManualPlacement->SetupForManual(isManual);
     ARPlacement* placement = GetARPlacement();
     if (isManual) {
-        UnsubscribeFoundPlane();
+        foundPlane.Reset();
         // A wait still running from plane placement must not listen again in manual placement.
         StopRoutine(reAddRoutine);
         if (placement) placement->SetupForManualPlacement();
@@ -274,7 +271,7 @@ void ARPage::StopManualModalTimer() {
 
 void ARPage::ResetPlaneFoundListener() {
     canFindPlane = false;
-    UnsubscribeFoundPlane();
+    foundPlane.Reset();
     // The notices count again FoundPlaneDelay after the latest reset, not after an earlier one.
     StopRoutine(reAddRoutine);
     reAddRoutine = View->StartRoutine(ReAddPlaneFoundListener());
@@ -288,14 +285,10 @@ Engine::Routine ARPage::ReAddPlaneFoundListener() {
 }
 
 void ARPage::SubscribeFoundPlane() {
+    foundPlane.Reset();
     if (ARPlacement* placement = GetARPlacement()) {
-        placement->OnFoundPlaneMessage.Remove(this, &ARPage::FoundPlane);
-        placement->OnFoundPlaneMessage.Add(this, &ARPage::FoundPlane);
+        foundPlane = placement->OnFoundPlaneMessage.Subscribe(this, &ARPage::FoundPlane);
     }
-}
-
-void ARPage::UnsubscribeFoundPlane() {
-    if (ARPlacement* placement = arPlacement.Get()) placement->OnFoundPlaneMessage.Remove(this, &ARPage::FoundPlane);
 }
 
 void ARPage::StopRoutine(Engine::RoutineHandle& routine) {

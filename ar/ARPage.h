@@ -7,9 +7,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class ARPlacement;
 class DeviceCollection;
@@ -87,7 +89,6 @@ private:
     Engine::Routine ReAddPlaneFoundListener();
     // One listener at most, however often plane placement is entered or reset.
     void SubscribeFoundPlane();
-    void UnsubscribeFoundPlane();
     void StopRoutine(Engine::RoutineHandle& routine);
 
     void UpdateFrame();
@@ -110,6 +111,11 @@ private:
     Engine::Ref<TVHolderController> holderController;
     Engine::Ref<ARPlacement> arPlacement;
     Engine::Ref<SharePanel> sharePanel;
+    // The current view's frame update; the placement's and the holder's events, for the page's
+    // life; the found-plane notices, while plane placement counts them.
+    Engine::Subscription frameUpdate;
+    std::vector<Engine::Subscription> sceneSubscriptions;
+    Engine::Subscription foundPlane;
     bool helpMenuVisible = false;
     int currentSize = DefaultSize;
     bool inWallMode = true;

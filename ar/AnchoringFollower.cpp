@@ -14,12 +14,10 @@ constexpr const char* ScreenName = "Screen";
 }  // namespace
 
 void AnchoringFollower::OnEnable() {
-    if (holder) holder->OnAnchorUpdated.Add(this, &AnchoringFollower::HandleAnchorUpdated);
+    if (holder) anchorUpdated = holder->OnAnchorUpdated.Subscribe(this, &AnchoringFollower::HandleAnchorUpdated);
 }
 
-void AnchoringFollower::OnDisable() {
-    if (holder) holder->OnAnchorUpdated.Remove(this, &AnchoringFollower::HandleAnchorUpdated);
-}
+void AnchoringFollower::OnDisable() { anchorUpdated.Reset(); }
 
 bool AnchoringFollower::SetHangs() const {
     return holder->GetCurrentAnchorDirection() == AnchorDirection::Vertical || holder->InManualMode();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 #include <optional>
 
@@ -38,4 +39,5 @@ protected:
 
 private:
     Engine::Ref<TVHolderController> holder;
+    Engine::Subscription anchorUpdated;  // while enabled
 };

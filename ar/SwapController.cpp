@@ -37,12 +37,12 @@ void SwapController::SetupWith(const std::string& name, int chosen, int upsell, 
 }
 
 void SwapController::OnEnable() {
-    if (tVHolderController) tVHolderController->OnAnchorUpdated.Add(this, &SwapController::HandleAnchorUpdated);
+    if (tVHolderController) {
+        anchorUpdated = tVHolderController->OnAnchorUpdated.Subscribe(this, &SwapController::HandleAnchorUpdated);
+    }
 }
 
-void SwapController::OnDisable() {
-    if (tVHolderController) tVHolderController->OnAnchorUpdated.Remove(this, &SwapController::HandleAnchorUpdated);
-}
+void SwapController::OnDisable() { anchorUpdated.Reset(); }
 
 void SwapController::HandleAnchorUpdated() {
     if (!upsellController) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 #include <string>
 
@@ -38,6 +39,7 @@ private:
     Engine::Ref<TVHolderController> tVHolderController;
     Engine::Ref<DeviceManager> deviceManager;
     Engine::Ref<UpsellController> upsellController;
+    Engine::Subscription anchorUpdated;  // while enabled
     int size = 0;
     int upsellSize = 0;
 };

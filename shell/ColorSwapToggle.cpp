@@ -15,17 +15,15 @@ void ColorSwapToggle::ChangeTextColor(bool isOn) {
 }
 
 void ColorSwapToggle::Awake() {
-    followed = Toggle();
+    Engine::UI::Toggle* followed = Toggle();
     if (!followed) {
         Engine::Log::Warning("ColorSwapToggle on '" + GetGameObject().Path() + "' has no toggle to follow");
         return;
     }
-    followed->OnValueChanged.Add(this, &ColorSwapToggle::ChangeTextColor);
+    toggleChanged = followed->OnValueChanged.Subscribe(this, &ColorSwapToggle::ChangeTextColor);
 }
 
-void ColorSwapToggle::OnDestroy() {
-    if (followed) followed->OnValueChanged.Remove(this, &ColorSwapToggle::ChangeTextColor);
-}
+void ColorSwapToggle::OnDestroy() { toggleChanged.Reset(); }
 
 void ColorSwapToggle::DescribeFields(Engine::FieldVisitor& visitor) {
     Component::DescribeFields(visitor);

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 namespace Engine::UI {
 class Graphic;
@@ -29,6 +30,6 @@ private:
     Engine::Ref<Engine::UI::Graphic> swapColorGraphic;
     Engine::Color selectedColor = Engine::Color::White();
     Engine::Color deselectedColor = Engine::Color::White();
-    // The toggle subscribed to, which content or code may change later.
-    Engine::Ref<Engine::UI::Toggle> followed;
+    // To the toggle followed when the component woke, which content or code may change later.
+    Engine::Subscription toggleChanged;
 };

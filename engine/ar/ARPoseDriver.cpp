@@ -10,13 +10,11 @@ namespace Engine {
 
 void ARPoseDriver::OnEnable() {
     Apply();
-    Platform::Get<ARTrackingDevice>().OnFrameUpdated.Add(this, &ARPoseDriver::Apply);
+    frameUpdated = Platform::Get<ARTrackingDevice>().OnFrameUpdated.Subscribe(this, &ARPoseDriver::Apply);
 }
 
-// A device already gone (the platform taken down before the scene) holds no listener any more.
-void ARPoseDriver::OnDisable() {
-    if (auto* device = Platform::Find<ARTrackingDevice>()) device->OnFrameUpdated.Remove(this, &ARPoseDriver::Apply);
-}
+// A device already gone (the platform taken down before the scene) leaves nothing to remove.
+void ARPoseDriver::OnDisable() { frameUpdated.Reset(); }
 
 void ARPoseDriver::Apply() {
     const ARTrackingDevice& device = Platform::Get<ARTrackingDevice>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 
 namespace Engine {
 
@@ -14,6 +15,8 @@ protected:
 
 private:
     void Apply();
+
+    Subscription frameUpdated;  // while enabled
 };
 
 }  // namespace Engine
