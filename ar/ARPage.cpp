@@ -12,6 +12,7 @@
 #include "capture/SharePanel.h"
 #include "catalogue/DeviceCollection.h"
 #include "catalogue/DeviceManager.h"
+#include "catalogue/LinePage.h"
 #include "catalogue/ListingPage.h"
 #include "stores/WhereToBuyPageController.h"
 
@@ -54,12 +55,12 @@ ARPage::ARPage(std::shared_ptr<Bundle> args) {
 
 void ARPage::ReadArguments(const std::shared_ptr<Bundle>& args) {
     currentSize = DefaultSize;
-    if (!args || !args->ContainsKey(CollectionKey)) {
+    if (!args || !args->ContainsKey(LinePage::LineKey)) {
         Engine::Log::Error("ARPage initialized without argument Bundle. Getting Default");
         deviceCollection = FirstCollection();
         return;
     }
-    const std::string name = args->Get<std::string>(CollectionKey);
+    const std::string name = args->Get<std::string>(LinePage::LineKey);
     const DeviceManager* catalogue = GetDeviceManager();
     deviceCollection = catalogue ? catalogue->FindLine(name) : nullptr;
     if (!deviceCollection) {
@@ -68,11 +69,11 @@ void ARPage::ReadArguments(const std::shared_ptr<Bundle>& args) {
         deviceCollection = FirstCollection();
         return;
     }
-    if (!args->ContainsKey(DeviceSizeKey)) {
+    if (!args->ContainsKey(LinePage::SizeKey)) {
         Engine::Log::Error("ARPage initialized without size key. Getting Default");
         return;
     }
-    currentSize = args->Get<std::int32_t>(DeviceSizeKey);
+    currentSize = args->Get<std::int32_t>(LinePage::SizeKey);
 }
 
 std::shared_ptr<DeviceCollection> ARPage::FirstCollection() {
@@ -142,11 +143,9 @@ void ARPage::HandleMenuClick() {
 
 void ARPage::HandleDetailsClick() {
     Analytics::Click("OpenProductDetails");
-    auto args = std::make_shared<Bundle>();
-    args->Add(WhereToBuyPageController::CollectionKey, deviceCollection ? deviceCollection->ModelName() : std::string());
-    args->Add(WhereToBuyPageController::DeviceSizeKey, std::int32_t{currentSize});
-    INavigatorExtensions::NavigateFade(*Navigator(), MVC::App::Navigation::PageType::Of<WhereToBuyPageController>(),
-                                       std::move(args));
+    INavigatorExtensions::NavigateFade(
+        *Navigator(), MVC::App::Navigation::PageType::Of<WhereToBuyPageController>(),
+        LinePage::Arguments(deviceCollection ? deviceCollection->ModelName() : std::string(), currentSize));
 }
 
 void ARPage::HandleDeviceSelected(const std::string& deviceName, int size) {

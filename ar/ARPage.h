@@ -20,17 +20,15 @@ class SharePanel;
 class SwapController;
 class TVHolderController;
 
-// The screen on which the chosen television is seen in the room through the camera. The listing
-// opens it with a line's name and a size. It owns no AR logic: it connects its view's controls to
-// the scene's placement switch, TV holder and size swap, decides which controls show in which
-// placement mode, shows the help overlay the first time, the scan animation while a plane is
-// looked for, and the manual modal when none is found within ManualModalDelay. Finds by search in
-// the loaded scene: the DeviceManager, ARPlacement, TVHolderController, SwapController and
-// SharePanel.
+// The screen on which the chosen television is seen in the room through the camera: the page the
+// listing opens a line in, with the line's name and a size (LinePage). It owns no AR logic: it
+// connects its view's controls to the scene's placement switch, TV holder and size swap, decides
+// which controls show in which placement mode, shows the help overlay the first time, the scan
+// animation while a plane is looked for, and the manual modal when none is found within
+// ManualModalDelay. Finds by search in the loaded scene: the DeviceManager, ARPlacement,
+// TVHolderController, SwapController and SharePanel.
 class ARPage : public OrientablePage<ARView> {
 public:
-    static constexpr const char* CollectionKey = "CollectionName";
-    static constexpr const char* DeviceSizeKey = "DeviceSize";
     static constexpr int DefaultSize = 75;
 
     // Missing or unknown arguments fall back to the catalogue's first line and DefaultSize, with an

@@ -3,11 +3,11 @@
 #include "catalogue/DeviceCollection.h"
 #include "catalogue/DeviceConstants.h"
 #include "catalogue/DeviceManager.h"
+#include "catalogue/LinePage.h"
 #include "catalogue/ListingItem.h"
 
 #include "analytics/Analytics.h"
 #include "framework/navigation/INavigatorExtensions.h"
-#include "framework/navigation/PageTypeRegistry.h"
 
 #include "engine/core/Destroy.h"
 #include "engine/core/FindFirstActive.h"
@@ -19,7 +19,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdint>
 
 using MVC::App::Navigation::Bundle;
 
@@ -162,12 +161,8 @@ void ListingPage::AddItem(const DeviceCollection& deviceCollection) {
 void ListingPage::AddNoResultsMessage() { AddRow(View->NoResultsPrefab, "NoResultsPrefab"); }
 
 void ListingPage::ViewDevice(const std::string& collectionName, int deviceSize) {
-    auto args = std::make_shared<Bundle>();
-    args->Add("CollectionName", collectionName);
-    args->Add("DeviceSize", static_cast<std::int32_t>(deviceSize));
-    // The AR page belongs to the AR subsystem, which builds on the catalogue and registers it by name.
-    MVC::App::Navigation::INavigatorExtensions::NavigateFade(
-        *Navigator(), MVC::App::Navigation::PageTypeRegistry::Find("ARPage"), std::move(args));
+    MVC::App::Navigation::INavigatorExtensions::NavigateFade(*Navigator(), LinePage::Viewer(),
+                                                             LinePage::Arguments(collectionName, deviceSize));
 }
 
 void ListingPage::OpenFilter() {

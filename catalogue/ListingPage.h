@@ -39,7 +39,7 @@ public:
     void ClearList();
     void AddItem(const DeviceCollection& deviceCollection);
     void AddNoResultsMessage();
-    // Opens the AR page for the line at that size.
+    // Opens the line at that size in the page the app names for it (LinePage::Viewer, the AR page).
     void ViewDevice(const std::string& collectionName, int deviceSize);
     void OpenFilter();
     // Fills the filter panel, shows the filter in force on it and listens to it.

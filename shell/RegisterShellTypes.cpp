@@ -1,17 +1,11 @@
 #include "shell/RegisterShellTypes.h"
 
-#include "shell/ColorSwapToggle.h"
-#include "shell/DisableOnAwake.h"
 #include "shell/OnboardPage.h"
 #include "shell/OnboardPage1.h"
 #include "shell/OnboardView.h"
 #include "shell/OnboardView1.h"
-#include "shell/PlatormSpecificActive.h"
-#include "shell/SafeAreaFitter.h"
-#include "shell/SafeAreaFrame.h"
 #include "shell/VantoraApp.h"
 #include "shell/VantoraDevApp.h"
-#include "shell/VerticalSafeAreaFitter.h"
 
 #include "framework/navigation/PageTypeRegistry.h"
 
@@ -24,12 +18,6 @@ void RegisterShellTypes() {
     ComponentTypes::Register<VantoraDevApp>();
     ComponentTypes::Register<OnboardView>();
     ComponentTypes::Register<OnboardView1>();
-    ComponentTypes::Register<ColorSwapToggle>();
-    ComponentTypes::Register<SafeAreaFitter>();
-    ComponentTypes::Register<SafeAreaFrame>();
-    ComponentTypes::Register<VerticalSafeAreaFitter>();
-    ComponentTypes::Register<PlatormSpecificActive>();
-    ComponentTypes::Register<DisableOnAwake>();
     PageTypeRegistry::Register<OnboardPage>();
     PageTypeRegistry::Register<OnboardPage1>();
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// The app shell's component classes (entry objects, views, UI helpers) and page types.
+// The app shell's component classes (entry objects, tutorial views) and page types.
 void RegisterShellTypes();

@@ -6,14 +6,15 @@
 #include "catalogue/DeviceCollection.h"
 #include "catalogue/DeviceConstants.h"
 #include "catalogue/DeviceManager.h"
+#include "catalogue/LinePage.h"
 #include "catalogue/ListingPage.h"
 
 #include "analytics/Analytics.h"
-#include "shell/CanvasGroupHelper.h"
 
 #include "framework/app/DefaultApplication.h"
 #include "framework/navigation/INavigatorExtensions.h"
 #include "framework/transition/DefaultTransitions.h"
+#include "framework/ui/CanvasGroupHelper.h"
 
 #include "engine/core/Destroy.h"
 #include "engine/core/FindFirstActive.h"
@@ -48,8 +49,8 @@ WhereToBuyPageController::~WhereToBuyPageController() {
 
 std::shared_ptr<DeviceCollection> WhereToBuyPageController::ChooseLine(const DeviceManager* catalogue,
                                                                        const Bundle* args) {
-    if (catalogue && args && args->ContainsKey(CollectionKey)) {
-        if (auto named = catalogue->FindLine(args->Get<std::string>(CollectionKey))) return named;
+    if (catalogue && args && args->ContainsKey(LinePage::LineKey)) {
+        if (auto named = catalogue->FindLine(args->Get<std::string>(LinePage::LineKey))) return named;
     }
     Engine::Log::Info("WhereToBuy initialized without argument Bundle. Getting Default");
     if (!catalogue || catalogue->DeviceCollections().empty()) return nullptr;
@@ -58,8 +59,8 @@ std::shared_ptr<DeviceCollection> WhereToBuyPageController::ChooseLine(const Dev
 
 std::shared_ptr<Device> WhereToBuyPageController::ChooseDevice(const DeviceCollection* line, const Bundle* args) {
     if (!line) return nullptr;
-    if (args && args->ContainsKey(DeviceSizeKey)) {
-        const std::int32_t size = args->Get<std::int32_t>(DeviceSizeKey);
+    if (args && args->ContainsKey(LinePage::SizeKey)) {
+        const std::int32_t size = args->Get<std::int32_t>(LinePage::SizeKey);
         if (size > DefaultSize) {
             if (auto sized = line->DeviceOfSize(size)) return sized;
         }
@@ -69,8 +70,8 @@ std::shared_ptr<Device> WhereToBuyPageController::ChooseDevice(const DeviceColle
 }
 
 std::string WhereToBuyPageController::SizeNotice(const DeviceCollection* line, const Device* shown, const Bundle* args) {
-    if (!line || !shown || !args || !args->ContainsKey(DeviceSizeKey)) return "";
-    const std::int32_t asked = args->Get<std::int32_t>(DeviceSizeKey);
+    if (!line || !shown || !args || !args->ContainsKey(LinePage::SizeKey)) return "";
+    const std::int32_t asked = args->Get<std::int32_t>(LinePage::SizeKey);
     if (asked >= DeviceConstants::SizeToSellMin || !line->DeviceOfSize(asked)) return "";
     return fmt::format("{0}\" is sold online only. Nearest size in stores: {1}\".", asked, shown->Size());
 }

@@ -34,8 +34,6 @@ class PermissionsComponent;
 // Finds by search in the loaded scene: the DeviceManager and the PermissionsComponent.
 class WhereToBuyPageController : public OrientablePage<WhereToBuyPageView> {
 public:
-    static constexpr const char* CollectionKey = "TVDATA";  // the line's modelName
-    static constexpr const char* DeviceSizeKey = "SIZE";    // inches (std::int32_t)
     static constexpr std::int32_t DefaultSize = 75;
     // Stores listed by a search, nearest first.
     static constexpr std::size_t ListedStores = 8;
@@ -43,10 +41,10 @@ public:
     static constexpr double PositionWaitSeconds = 1;
     static constexpr double PositionTimeoutSeconds = 10;
 
-    // Either key may be missing and `args` may be null. A TVDATA naming no line takes the
-    // catalogue's first line, a SIZE that is not above 75 or that the line lacks its 75-inch
-    // size, each with an information line in the log. A size of the line too small for the
-    // stores is named on the page, beside the size shown instead.
+    // The arguments are a LinePage's; either key may be missing and `args` may be null. A line
+    // name naming no line takes the catalogue's first line, a size that is not above 75 or that
+    // the line lacks its 75-inch size, each with an information line in the log. A size of the
+    // line too small for the stores is named on the page, beside the size shown instead.
     explicit WhereToBuyPageController(std::shared_ptr<MVC::App::Navigation::Bundle> args);
     // Stops the phone's location service that a search started.
     ~WhereToBuyPageController() override;
@@ -95,7 +93,7 @@ private:
     static std::shared_ptr<DeviceCollection> ChooseLine(const DeviceManager* catalogue,
                                                         const MVC::App::Navigation::Bundle* args);
     static std::shared_ptr<Device> ChooseDevice(const DeviceCollection* line, const MVC::App::Navigation::Bundle* args);
-    // What the page says of a SIZE of the line that the stores do not sell; empty for others.
+    // What the page says of an asked size of the line that the stores do not sell; empty for others.
     static std::string SizeNotice(const DeviceCollection* line, const Device* shown,
                                   const MVC::App::Navigation::Bundle* args);
 

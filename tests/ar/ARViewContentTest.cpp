@@ -1,7 +1,7 @@
 #include "tests/support/ReferenceFieldVisitor.h"
 
 #include "ar/ARView.h"
-#include "tools/vantora/RegisterAppTypes.h"
+#include "shell/RegisterAppTypes.h"
 
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/ContentFolder.h"

@@ -3,7 +3,7 @@
 // The listing page on a fake phone: a scene whose DeviceManager lists the lines a test writes, the
 // orientation service and an application that opens the listing first, with the project's own
 // listing views. Analytics is ready, so every record reaches the fake SDK inside its call. ARPage
-// is a probe page that keeps the arguments it was opened with.
+// is the page the listing opens a line in here: a probe that keeps the arguments it was opened with.
 
 #include "tests/catalogue/CatalogueFolder.h"
 #include "tests/framework/FakeDevices.h"
@@ -13,15 +13,14 @@
 #include "engine/core/ProcessState.h"
 #include "tests/support/FakeAnalyticsSdk.h"
 
+#include "catalogue/LinePage.h"
 #include "catalogue/ListingItem.h"
 #include "catalogue/ListingPage.h"
 #include "catalogue/ListingView.h"
 
-#include "shell/RegisterShellTypes.h"
-
 #include "framework/app/RegisterFrameworkTypes.h"
-#include "framework/navigation/PageTypeRegistry.h"
 #include "framework/page/InputOrientationService.h"
+#include "framework/ui/RegisterUIKitTypes.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -39,7 +38,7 @@
 
 namespace CatalogueTest {
 
-// Stands in for the AR page: the listing opens it by name.
+// Stands in for the AR page.
 class ARPage : public FrameworkTests::ProbePage {
 public:
     using ProbePage::ProbePage;
@@ -59,9 +58,9 @@ protected:
         Engine::Log::SetConsoleEnabled(false);
         Engine::RegisterUITypes();
         MVC::RegisterFrameworkTypes();
-        RegisterShellTypes();
+        MVC::RegisterUIKitTypes();
         FrameworkTests::RegisterProbes();
-        MVC::App::Navigation::PageTypeRegistry::Register<ARPage>();
+        LinePage::SetViewer(MVC::App::Navigation::PageType::Of<ARPage>());
         devices.Add<Engine::ScreenDevice>(screen);
         devices.Add<Engine::AppHost>(host);
         devices.Add<Engine::AnalyticsSdk>(sdk);

@@ -4,7 +4,7 @@
 // scene's other objects stay out: the entry object's start-up needs a whole phone.
 
 #include "catalogue/DeviceManager.h"
-#include "tools/vantora/RegisterAppTypes.h"
+#include "shell/RegisterAppTypes.h"
 
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"

@@ -3,6 +3,7 @@
 #include "ar/ARPage.h"
 #include "ar/DeviceSelection.h"
 #include "catalogue/DeviceCollection.h"
+#include "catalogue/LinePage.h"
 #include "framework/navigation/INavigatorExtensions.h"
 
 #include <algorithm>
@@ -62,8 +63,8 @@ TEST_P(ARPageArgumentsTest, FallsBackToTheFirstLineAndTheDefaultSizeSayingWhy) {
     std::shared_ptr<Bundle> args;
     if (c.bundle) {
         args = std::make_shared<Bundle>();
-        if (c.collection) args->Add(ARPage::CollectionKey, *c.collection);
-        if (c.size) args->Add(ARPage::DeviceSizeKey, *c.size);
+        if (c.collection) args->Add(LinePage::LineKey, *c.collection);
+        if (c.size) args->Add(LinePage::SizeKey, *c.size);
     }
     const std::size_t logsBefore = session_->Logs().Records().size();
     MVC::App::Navigation::INavigatorExtensions::NavigateInstant(*App().Navigator(),

@@ -3,7 +3,7 @@
 #include "tests/sim/SimFixture.h"
 #include "engine/core/ProcessState.h"
 
-#include "tools/vantora/RegisterAppTypes.h"
+#include "shell/RegisterAppTypes.h"
 
 #include "framework/app/DefaultApplication.h"
 #include "shell/VantoraDevApp.h"

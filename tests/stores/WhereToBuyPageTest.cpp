@@ -6,6 +6,7 @@
 
 #include "tests/shell/ShellFixture.h"
 
+#include "catalogue/LinePage.h"
 #include "catalogue/ListingPage.h"
 
 #include "framework/navigation/INavigatorExtensions.h"
@@ -54,8 +55,8 @@ protected:
 
     static std::shared_ptr<Bundle> Arguments(std::optional<std::string> line, std::optional<std::int32_t> size) {
         auto args = std::make_shared<Bundle>();
-        if (line) args->Add(WhereToBuyPageController::CollectionKey, *line);
-        if (size) args->Add(WhereToBuyPageController::DeviceSizeKey, *size);
+        if (line) args->Add(LinePage::LineKey, *line);
+        if (size) args->Add(LinePage::SizeKey, *size);
         return args;
     }
 

@@ -2,12 +2,12 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/PictureRevision.h"
+#include "shell/RegisterAppTypes.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
 #include "sim/Session.h"
 #include "sim/SimulatedPhone.h"
 #include "tests/content/TempFolder.h"
-#include "tools/vantora/RegisterAppTypes.h"
 
 #include <gtest/gtest.h>
 

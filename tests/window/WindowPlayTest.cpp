@@ -6,6 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "shell/RegisterAppTypes.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
 #include "sim/SceneQuery.h"
@@ -13,7 +14,6 @@
 #include "sim/SimulatedPhone.h"
 #include "sim/TraceWriter.h"
 #include "tests/content/TempFolder.h"
-#include "tools/vantora/RegisterAppTypes.h"
 #include "window/SessionRecorder.h"
 #include "window/WindowPlay.h"
 

@@ -1,4 +1,4 @@
-#include "shell/DisableOnAwake.h"
+#include "framework/ui/DisableOnAwake.h"
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
-#include "tests/shell/UiHelperBed.h"
+#include "tests/framework/ui/UiHelperBed.h"
 
-#include "shell/ColorSwapToggle.h"
+#include "framework/ui/ColorSwapToggle.h"
 
 #include "engine/core/Color.h"
 #include "engine/device/RuntimePlatform.h"
@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace ShellTests {
+namespace UIKitTests {
 namespace {
 
 using Engine::Color;
@@ -94,4 +94,4 @@ TEST_F(UiHelperBed, DisableOnAwakeHidesItsTargetAsSoonAsItIsCreated) {
 }
 
 }  // namespace
-}  // namespace ShellTests
+}  // namespace UIKitTests

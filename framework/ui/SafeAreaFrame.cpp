@@ -1,4 +1,4 @@
-#include "shell/SafeAreaFrame.h"
+#include "framework/ui/SafeAreaFrame.h"
 
 #include "engine/core/RectTransform.h"
 

@@ -1,6 +1,6 @@
-#include "tests/shell/UiHelperBed.h"
+#include "tests/framework/ui/UiHelperBed.h"
 
-#include "shell/CanvasGroupHelper.h"
+#include "framework/ui/CanvasGroupHelper.h"
 
 #include "engine/core/Destroy.h"
 #include "engine/core/Time.h"
@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace ShellTests {
+namespace UIKitTests {
 namespace {
 
 using Engine::UI::CanvasGroup;
@@ -127,4 +127,4 @@ TEST_F(CanvasGroupHelperTest, AGroupDestroyedWhileFadingEndsTheFade) {
 }
 
 }  // namespace
-}  // namespace ShellTests
+}  // namespace UIKitTests

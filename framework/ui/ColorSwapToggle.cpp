@@ -1,4 +1,4 @@
-#include "shell/ColorSwapToggle.h"
+#include "framework/ui/ColorSwapToggle.h"
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"

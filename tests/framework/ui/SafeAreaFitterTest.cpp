@@ -1,7 +1,7 @@
-#include "tests/shell/UiHelperBed.h"
+#include "tests/framework/ui/UiHelperBed.h"
 
-#include "shell/SafeAreaFitter.h"
-#include "shell/VerticalSafeAreaFitter.h"
+#include "framework/ui/SafeAreaFitter.h"
+#include "framework/ui/VerticalSafeAreaFitter.h"
 
 #include "engine/core/RectTransform.h"
 
@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace ShellTests {
+namespace UIKitTests {
 namespace {
 
 using Engine::Rect;
@@ -178,4 +178,4 @@ TEST_F(UiHelperBed, AFitterUnderNoCanvasSaysSoAndLeavesTheElement) {
 }
 
 }  // namespace
-}  // namespace ShellTests
+}  // namespace UIKitTests

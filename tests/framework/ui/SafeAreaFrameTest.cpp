@@ -1,10 +1,10 @@
-#include "tests/shell/UiHelperBed.h"
+#include "tests/framework/ui/UiHelperBed.h"
 
 #include "engine/core/RectTransform.h"
 
 #include <glm/vec2.hpp>
 
-namespace ShellTests {
+namespace UIKitTests {
 namespace {
 
 constexpr float Long = 2340, Short = 1080, Notch = 100;
@@ -57,4 +57,4 @@ TEST_F(SafeAreaFrameTest, UnderNoCanvasItWarnsOnceAndStaysAsItIs) {
 }
 
 }  // namespace
-}  // namespace ShellTests
+}  // namespace UIKitTests

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SafeAreaTerms.h"
+#include "framework/ui/SafeAreaTerms.h"
 
 #include "engine/core/Component.h"
 

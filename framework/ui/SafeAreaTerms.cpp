@@ -1,4 +1,4 @@
-#include "shell/SafeAreaTerms.h"
+#include "framework/ui/SafeAreaTerms.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "shell/CanvasGroupHelper.h"
+#include "framework/ui/CanvasGroupHelper.h"
 
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,4 +1,4 @@
-#include "shell/PlatormSpecificActive.h"
+#include "framework/ui/PlatormSpecificActive.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"

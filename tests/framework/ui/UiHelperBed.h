@@ -2,7 +2,7 @@
 
 #include "tests/framework/FakeDevices.h"
 
-#include "shell/RegisterShellTypes.h"
+#include "framework/ui/RegisterUIKitTypes.h"
 
 #include "engine/content/ObjectTreeReader.h"
 #include "engine/core/FrameLoop.h"
@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-namespace ShellTests {
+namespace UIKitTests {
 
 // A scene with a frame loop on a fake phone whose screen and platform a test sets, and a root
 // canvas that authored objects are placed under, as in a view.
@@ -28,7 +28,7 @@ protected:
     UiHelperBed() {
         Engine::Log::SetConsoleEnabled(false);
         Engine::RegisterUITypes();
-        RegisterShellTypes();
+        MVC::RegisterUIKitTypes();
         devices.Add<Engine::ScreenDevice>(screen);
         devices.Add<Engine::AppHost>(host);
     }
@@ -54,11 +54,11 @@ protected:
     FrameworkTests::FakeAppHost host;
     Engine::DeviceInstallation devices;
     Engine::LogRecorder log;
-    Engine::Scene scene{"shell-test"};
+    Engine::Scene scene{"ui-kit-test"};
     Engine::FrameLoop loop{scene};
 
 private:
     Engine::GameObject* canvas = nullptr;
 };
 
-}  // namespace ShellTests
+}  // namespace UIKitTests

@@ -1,6 +1,6 @@
-#include "shell/VerticalSafeAreaFitter.h"
+#include "framework/ui/VerticalSafeAreaFitter.h"
 
-#include "shell/SafeAreaTerms.h"
+#include "framework/ui/SafeAreaTerms.h"
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/RectTransform.h"
