@@ -18,7 +18,8 @@ namespace {
 std::vector<ScriptWord> Tokenize(std::string_view line, int lineNumber) {
     std::vector<ScriptWord> words;
     auto fail = [&](std::string_view what) {
-        const std::string command = words.empty() ? std::string() : Engine::MessageText::Excerpt(words.front().text) + ": ";
+        const std::string command =
+            words.empty() ? std::string() : Engine::MessageText::Excerpt(words.front().text) + ": ";
         throw ScenarioError(lineNumber, command + std::string(what));
     };
     std::size_t i = 0;

@@ -136,8 +136,8 @@ RoomBaker::Cost RoomBaker::CostOf(const VirtualRoom& room) {
         cost.pictureBytes += static_cast<std::size_t>(picture.x) * static_cast<std::size_t>(picture.y) * 4;
         if (face.material->emissive) continue;
         const glm::vec2 size = face.Size();
-        cost.lightTests += static_cast<std::size_t>(LightPoints(size.x)) * static_cast<std::size_t>(LightPoints(size.y)) *
-                           lighting.TestsPerPoint();
+        const auto points = static_cast<std::size_t>(LightPoints(size.x)) * static_cast<std::size_t>(LightPoints(size.y));
+        cost.lightTests += points * lighting.TestsPerPoint();
     }
     return cost;
 }

@@ -121,7 +121,9 @@ private:
         const double number = value.get<double>();
         // Compared as the float it is kept as, so that a bound written in the file (0.1) is within
         // the float bound it was written as.
-        const float kept = std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : NAN;
+        const float kept = std::abs(number) <= std::numeric_limits<float>::max()
+                               ? static_cast<float>(number)
+                               : std::numeric_limits<float>::quiet_NaN();
         if (!(kept >= min && kept <= max)) Fail(field, fmt::format("{} is outside {} to {}", number, min, max));
         return kept;
     }
@@ -212,7 +214,8 @@ RoomLight ReadLight(const Json& json, const std::string& file, const std::string
 void RequireBakeable(const VirtualRoom& room, const std::string& file) {
     const RoomBaker::Cost cost = RoomBaker::CostOf(room);
     const auto refuse = [&](const std::string& problem) {
-        throw Engine::ContentError({file, "", ""}, fmt::format("room {}: {}", Engine::MessageText::Quote(room.name), problem));
+        throw Engine::ContentError({file, "", ""},
+                                   fmt::format("room {}: {}", Engine::MessageText::Quote(room.name), problem));
     };
     constexpr double MB = 1 << 20;
     if (cost.pictureBytes > RoomReader::MaxPictureBytes) {
