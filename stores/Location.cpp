@@ -1,11 +1,11 @@
 #include "stores/Location.h"
 
-#include "stores/QuotedText.h"
 #include "stores/TsvFields.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Fingerprint.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 
@@ -85,8 +85,8 @@ float Location::DistanceInKilometers(float fromLat, float fromLon, float toLat, 
 std::string Location::DirectionsLink() const {
     if (MapHost.Text().empty()) {
         throw Engine::InvalidOperationError(
-            fmt::format("Location {} ({}): no map service host to link its directions to", QuotedText::Of(Name),
-                        QuotedText::Of(SpecificName)));
+            fmt::format("Location {} ({}): no map service host to link its directions to",
+                        Engine::MessageText::Quote(Name), Engine::MessageText::Quote(SpecificName)));
     }
     const std::string lat = WriteCoordinate(Latitude);
     const std::string lon = WriteCoordinate(Longitude);

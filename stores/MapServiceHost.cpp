@@ -1,8 +1,7 @@
 #include "stores/MapServiceHost.h"
 
-#include "stores/QuotedText.h"
-
 #include "engine/core/Errors.h"
+#include "engine/core/MessageText.h"
 
 #include <fmt/format.h>
 
@@ -23,8 +22,8 @@ std::optional<std::string> LabelFault(std::string_view label) {
     if (label.front() == '-' || label.back() == '-') return "a label starts or ends with a hyphen";
     const auto other = std::find_if(label.begin(), label.end(), [](char c) { return !IsLetterOrDigit(c) && c != '-'; });
     if (other != label.end()) {
-        return fmt::format("{} is not a letter, digit, hyphen or dot",
-                           QuotedText::Of(label.substr(static_cast<std::size_t>(other - label.begin()), 1)));
+        const std::string_view character = label.substr(static_cast<std::size_t>(other - label.begin()), 1);
+        return fmt::format("{} is not a letter, digit, hyphen or dot", Engine::MessageText::Quote(character));
     }
     return std::nullopt;
 }
@@ -45,7 +44,7 @@ std::optional<std::string> PortFault(std::string_view port) {
     const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
     if (port.empty() || port.front() < '0' || port.front() > '9' || error != std::errc() ||
         end != port.data() + port.size() || number < 1 || number > 65535) {
-        return fmt::format("the port {} is not a number from 1 to 65535", QuotedText::Of(port));
+        return fmt::format("the port {} is not a number from 1 to 65535", Engine::MessageText::Quote(port));
     }
     return std::nullopt;
 }
@@ -58,7 +57,8 @@ MapServiceHost::MapServiceHost(std::string_view text) {
     if (!fault && colon != std::string_view::npos) fault = PortFault(text.substr(colon + 1));
     if (fault) {
         throw Engine::ArgumentError(
-            fmt::format("{} is not a host name (such as www.example.com): {}", QuotedText::Of(text), *fault));
+            fmt::format("{} is not a host name (such as www.example.com): {}", Engine::MessageText::Quote(text),
+                        *fault));
     }
     host = std::make_shared<const std::string>(text);
 }

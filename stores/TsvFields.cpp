@@ -1,8 +1,7 @@
 #include "stores/TsvFields.h"
 
-#include "stores/QuotedText.h"
-
 #include "engine/core/Errors.h"
+#include "engine/core/MessageText.h"
 #include "engine/core/NumberText.h"
 
 #include <fmt/format.h>
@@ -21,7 +20,10 @@ std::string_view Trim(std::string_view text) {
 template <class Number>
 Number Read(std::string_view text, std::string_view fieldName, std::string_view kind) {
     const std::optional<Number> value = Engine::NumberText::Parse<Number>(Trim(text));
-    if (!value) throw Engine::NumberFormatError(fmt::format("{} {} is not {}", fieldName, QuotedText::Of(text), kind));
+    if (!value) {
+        throw Engine::NumberFormatError(
+            fmt::format("{} {} is not {}", fieldName, Engine::MessageText::Quote(text), kind));
+    }
     return *value;
 }
 

@@ -7,7 +7,7 @@
 // The fields of one line of a store file. Numeric fields are trimmed of surrounding white space,
 // then read in full with a point as the decimal separator, whatever the locale; a leading plus is
 // allowed. Anything else in the field (and for floats inf, nan or a value beyond the float range)
-// is an Engine::NumberFormatError naming the field and quoting it (QuotedText).
+// is an Engine::NumberFormatError naming the field and quoting it (Engine::MessageText).
 class TsvFields {
 public:
     TsvFields() = delete;
