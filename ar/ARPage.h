@@ -26,7 +26,8 @@ class TVHolderController;
 // which controls show in which placement mode, shows the help overlay the first time, the scan
 // animation while a plane is looked for, and the manual modal when none is found within
 // ManualModalDelay. Finds by search in the loaded scene: the DeviceManager, ARPlacement,
-// TVHolderController, SwapController and SharePanel.
+// TVHolderController, SwapController and SharePanel; what drives one the scene lacks is skipped,
+// without a line.
 class ARPage : public OrientablePage<ARView> {
 public:
     static constexpr int DefaultSize = 75;
@@ -34,7 +35,8 @@ public:
     // Missing or unknown arguments fall back to the catalogue's first line and DefaultSize, with an
     // error line saying so. Called by the navigator.
     explicit ARPage(std::shared_ptr<MVC::App::Navigation::Bundle> args);
-    // Leaves the placement switch without listeners into this page and resets it.
+    // Leaves the placement switch without listeners into this page and resets it; a reset that
+    // fails is an error line, as a destructor cannot pass it on.
     ~ARPage() override;
 
     // The line shown (null only while the catalogue holds none) and the size shown.

@@ -1,10 +1,7 @@
 #include "capture/CameraCapture.h"
 
-#include "engine/content/ContentError.h"
 #include "engine/content/PersistentFile.h"
 #include "engine/content/PngCodec.h"
-#include "engine/core/Errors.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/render/RenderTexture.h"
@@ -29,15 +26,16 @@ Engine::Picture ReadAsActive(const std::shared_ptr<Engine::RenderTexture>& textu
 
 void CameraCapture::Capture() {
     if (!renderTexture) {
-        throw Engine::InvalidOperationError(
-            fmt::format("CameraCapture on \"{}\": no renderTexture is set", GetGameObject().Name()));
+        ReportMissing("no renderTexture is set");
+        return;
     }
     const std::vector<std::uint8_t> png = Engine::PngCodec::Encode(ReadAsActive(renderTexture), Engine::PngChannels::Rgb);
     const std::string path = PersistentDataPath();
     Engine::Log::Info(path);
     Engine::PersistentFile file(Engine::Application::PersistentDataPath(), ScreenshotFilename);
     if (auto failure = file.Replace(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
-        throw Engine::ContentError(fmt::format("Screenshot {} not saved: {}", path, *failure));
+        Engine::Log::Error(fmt::format("Screenshot {} not saved: {}", path, *failure));
+        return;
     }
     OnCapture.Invoke(ScreenshotURL());
 }

@@ -10,8 +10,8 @@ class RenderTexture;
 
 // Saves what the capture camera sees, read from the render texture it draws into, as the
 // screenshot file (24-bit RGB PNG at the texture's size), and announces its URL through OnCapture
-// before CaptureScreenshot returns. A file that cannot be written is an error thrown to the caller;
-// nothing is announced then.
+// before CaptureScreenshot returns. A file that cannot be written is an error line with the path and
+// the system's reason, and nothing is announced; the earlier picture stays as it was.
 class CameraCapture : public CaptureComponent {
 public:
     // The texture read; authored as "renderTexture".

@@ -27,7 +27,8 @@ public:
 
     // Starts a capture and returns; wired in content. The permission component is the one set in
     // the scene, else (as content cannot refer across the scene's root objects) the scene's first
-    // active one, found on first use; with neither, an InvalidOperationError naming this component.
+    // active one, found on first use; with neither, an error line naming this component, and no
+    // capture.
     void CaptureScreenshot();
 
     // "PermissionsComponent", "OnCapture".
@@ -35,6 +36,9 @@ public:
 
 protected:
     virtual void Capture() = 0;
+
+    // An error line naming this component and its object, for wiring a capture lacks at run time.
+    void ReportMissing(std::string_view what) const;
 
 private:
     Engine::Ref<::PermissionsComponent> PermissionsComponent;

@@ -3,8 +3,28 @@
 #include "capture/PhotoShare.h"
 #include "capture/WrenSharePlugin.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace {
+
+// Makes the native call; its failure is an error line saying `what` failed, and why.
+template <class NativeCall>
+void HandOn(std::string_view what, NativeCall call) {
+    try {
+        call();
+    } catch (const Engine::NativeError& error) {
+        Engine::Log::Error(fmt::format("{} failed: {}", what, error.what()));
+    }
+}
+
+}  // namespace
 
 void SharePanel::Awake() { Show(false); }
 
@@ -14,11 +34,13 @@ void SharePanel::Offer(const std::string& photoUrl) {
 }
 
 void SharePanel::Share() {
-    if (photoUrl_ && photoShare) photoShare->Share(*photoUrl_);
+    if (photoUrl_ && photoShare) HandOn("Sharing " + *photoUrl_, [this] { photoShare->Share(*photoUrl_); });
 }
 
 void SharePanel::Save() {
-    if (photoUrl_) WrenSharePlugin::_Save("", *photoUrl_);
+    if (photoUrl_) {
+        HandOn("Saving " + *photoUrl_ + " to the gallery", [this] { WrenSharePlugin::_Save("", *photoUrl_); });
+    }
 }
 
 void SharePanel::Dismiss() { Show(false); }

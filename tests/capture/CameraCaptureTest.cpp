@@ -4,8 +4,6 @@
 
 #include "tests/support/FullDisk.h"
 
-#include "engine/content/ContentError.h"
-#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 
 #include <fstream>
@@ -78,25 +76,28 @@ TEST_F(CameraCaptureTest, PutsBackTheTextureThatWasActive) {
     Engine::RenderTexture::SetActive(nullptr);
 }
 
-TEST_F(CameraCaptureTest, AFileThatCannotBeWrittenIsAnErrorAndNothingIsAnnounced) {
+// A file that cannot be written is logged once, with the path, and returns to the caller as any
+// capture does: nothing is announced.
+TEST_F(CameraCaptureTest, AFileThatCannotBeWrittenIsAnErrorLineAndNothingIsAnnounced) {
     std::filesystem::create_directories(ScreenshotPath() / "in-the-way");
-    EXPECT_THROW(capture_->CaptureScreenshot(), Engine::Error);
+    EXPECT_NO_THROW(capture_->CaptureScreenshot());
     EXPECT_TRUE(urls_.empty());
     EXPECT_EQ(Engine::RenderTexture::Active(), nullptr);
+    const std::vector<std::string> errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Screenshot " + ScreenshotPath().string() + " not saved: ", 0), 0u) << errors[0];
 }
 
 TEST_F(CameraCaptureTest, OnAFullDiskTheLastPictureStaysAndTheErrorSaysWhy) {
     capture_->CaptureScreenshot();
     const std::vector<char> first = Bytes(ScreenshotPath());
     camera_->SetBackgroundColor({0, 1, 0});
-    const Engine::Testing::FullDisk disk(16);
-    try {
-        capture_->CaptureScreenshot();
-        FAIL() << "saved";
-    } catch (const Engine::ContentError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Screenshot " + ScreenshotPath().string() + " not saved: write failed: No space left on device");
+    {
+        const Engine::Testing::FullDisk disk(16);
+        EXPECT_NO_THROW(capture_->CaptureScreenshot());
     }
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{"Screenshot " + ScreenshotPath().string() +
+                                                     " not saved: write failed: No space left on device"});
     EXPECT_EQ(urls_.size(), 1u) << "the failed capture is not announced";
     EXPECT_EQ(Bytes(ScreenshotPath()), first);
 }
@@ -121,14 +122,11 @@ TEST_F(CameraCaptureTest, ARefusedPermissionCapturesNothingAndSaysNothing) {
     }
 }
 
-TEST_F(CameraCaptureTest, WithoutATextureTheCaptureSaysWhichComponentLacksIt) {
+TEST_F(CameraCaptureTest, WithoutATextureTheCaptureSaysWhichComponentLacksItAndDoesNothing) {
     capture_->SetRenderTexture(nullptr);
-    try {
-        capture_->CaptureScreenshot();
-        FAIL() << "no error";
-    } catch (const Engine::InvalidOperationError& error) {
-        EXPECT_STREQ(error.what(), "CameraCapture on \"Capture\": no renderTexture is set");
-    }
+    EXPECT_NO_THROW(capture_->CaptureScreenshot());
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{"CameraCapture on \"Capture\": no renderTexture is set"});
+    EXPECT_TRUE(urls_.empty());
     EXPECT_FALSE(std::filesystem::exists(ScreenshotPath()));
 }
 

@@ -35,6 +35,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace CaptureTests {
 
@@ -136,6 +137,15 @@ protected:
 
     std::filesystem::path ScreenshotPath() const { return data_.Path() / "VantoraTV.png"; }
     std::string ScreenshotURL() const { return "file://" + ScreenshotPath().string(); }
+
+    // The error lines written so far, in order.
+    std::vector<std::string> ErrorLines() const {
+        std::vector<std::string> errors;
+        for (const Engine::LogRecord& record : session_->Logs().Records()) {
+            if (record.level == Engine::LogLevel::Error) errors.push_back(record.text);
+        }
+        return errors;
+    }
 
     // How many different colours the picture holds, up to `enough`.
     static std::size_t Colours(const Engine::Picture& picture, std::size_t enough = 3) {

@@ -4,7 +4,6 @@
 #include "tests/support/FullDisk.h"
 
 #include "engine/core/Destroy.h"
-#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 
 #include <vector>
@@ -61,12 +60,12 @@ TEST_F(ScreenCaptureTest, WithoutAReferenceTheScenesPermissionComponentIsAsked) 
     Engine::Destroy(*session_->GetScene().FindFirstActive<PermissionsComponent>());
     session_->RunFrame();
     auto& alone = session_->GetScene().CreateObject("Alone").AddComponent<ScreenCapture>();
-    try {
-        alone.CaptureScreenshot();
-        FAIL() << "no error";
-    } catch (const Engine::InvalidOperationError& error) {
-        EXPECT_STREQ(error.what(), "ScreenCapture on \"Alone\": no PermissionsComponent is set and the scene has none");
-    }
+    alone.OnCapture.Add([&urls](const std::string& url) { urls.push_back(url); });
+    EXPECT_NO_THROW(alone.CaptureScreenshot());
+    session_->RunFrames(2);
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{
+                                "ScreenCapture on \"Alone\": no PermissionsComponent is set and the scene has none"});
+    EXPECT_EQ(urls.size(), 1u) << "only the wired capture was announced";
 }
 
 TEST_F(ScreenCaptureTest, AFileNotWrittenIsNotAnnounced) {

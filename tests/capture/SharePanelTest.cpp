@@ -3,9 +3,12 @@
 #include "capture/CameraCapture.h"
 #include "capture/PhotoShare.h"
 #include "capture/SharePanel.h"
+#include "tests/support/FullDisk.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+
+#include <gmock/gmock.h>
 
 #include <vector>
 
@@ -68,6 +71,31 @@ TEST_F(SharePanelTest, ShowsAfterACaptureAndSharesOrSavesThatPicture) {
 
     buttons_[2]->Tap();
     EXPECT_FALSE(panel_->ActiveSelf());
+}
+
+// A tap whose native call fails (the share sheet's or the gallery's copy meets a full disk) says
+// what failed and why, once, and the panel stays for another try.
+TEST_F(SharePanelTest, ANativeCallThatFailsIsAnErrorLineAndThePanelStays) {
+    capture_->CaptureScreenshot();
+    {
+        const Engine::Testing::FullDisk disk(4);
+        EXPECT_NO_THROW(buttons_[0]->Tap());
+        EXPECT_NO_THROW(buttons_[1]->Tap());
+    }
+    const std::vector<std::string> errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 2u);
+    const struct {
+        std::string start;
+        std::filesystem::path copy;
+    } expected[] = {
+        {"Sharing " + ScreenshotURL() + " failed: ", out_.Path() / "shared" / "VantoraTV.png"},
+        {"Saving " + ScreenshotURL() + " to the gallery failed: ", out_.Path() / "gallery" / "VantoraTV.png"}};
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_EQ(errors[i].rfind(expected[i].start, 0), 0u) << errors[i];
+        EXPECT_THAT(errors[i],
+                    testing::HasSubstr(expected[i].copy.string() + ": write failed: No space left on device"));
+    }
+    EXPECT_TRUE(panel_->ActiveSelf());
 }
 
 }  // namespace
