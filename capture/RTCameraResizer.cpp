@@ -43,27 +43,17 @@ void RTCameraResizer::OnEnable() {
 }
 
 void RTCameraResizer::Follow() {
-    const auto* app = MVC::App::DefaultApplication::Instance();
-    auto* services = app ? app->Services() : nullptr;
-    _orientationService = services ? services->Get<IOrientationService>() : nullptr;
-    if (!_orientationService) {
+    auto* service = MVC::App::DefaultApplication::FindService<IOrientationService>();
+    if (!service) {
         Engine::Log::Error(fmt::format("RTCameraResizer on \"{}\": the application has no orientation service",
                                        GetGameObject().Name()));
         return;
     }
-    serviceComponent = dynamic_cast<Engine::Component*>(_orientationService);
-    _orientationService->OnOrientationChange().Add(this, &RTCameraResizer::HandleOrientationEvent);
-    HandleOrientationEvent(_orientationService->LastKnownOrientation());
+    orientationChange = service->OnOrientationChange().Subscribe(this, &RTCameraResizer::HandleOrientationEvent);
+    HandleOrientationEvent(service->LastKnownOrientation());
 }
 
-void RTCameraResizer::OnDisable() {
-    const bool serviceGone = !serviceComponent && dynamic_cast<Engine::Component*>(_orientationService);
-    if (_orientationService && !serviceGone) {
-        _orientationService->OnOrientationChange().Remove(this, &RTCameraResizer::HandleOrientationEvent);
-    }
-    _orientationService = nullptr;
-    serviceComponent = nullptr;
-}
+void RTCameraResizer::OnDisable() { orientationChange.Reset(); }
 
 void RTCameraResizer::HandleOrientationEvent(Engine::ScreenOrientation orientation) {
     if (!captureCamera) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/device/ScreenOrientation.h"
 
 #include <memory>
@@ -13,12 +14,9 @@ class Camera;
 class RenderTexture;
 }  // namespace Engine
 
-namespace MVC::Examples::Services {
-class IOrientationService;
-}
-
 // Keeps the capture camera drawing into the portrait or the landscape texture as the screen turns,
-// from the application's orientation service, while enabled, and sizes that texture to the screen
+// listening to the application's orientation service while enabled (fetched at each enable, so a
+// service gone first is never touched), and sizes that texture to the screen
 // as it is held, so the picture is the screen's size in each orientation. The capture component
 // that reads the camera's picture ("cameraCapture", optional) is pointed at the same texture in the
 // same step, so a capture always reads the texture the camera draws into now.
@@ -45,8 +43,6 @@ private:
     std::shared_ptr<Engine::RenderTexture> portraitRenderTexture;
     std::shared_ptr<Engine::RenderTexture> landscapeRenderTexture;
     Engine::Ref<CameraCapture> cameraCapture;
-    MVC::Examples::Services::IOrientationService* _orientationService = nullptr;
-    // The service's own object when it is a scene component, which may go before this one does.
-    Engine::Ref<Engine::Component> serviceComponent;
+    Engine::Subscription orientationChange;
     bool started_ = false;
 };

@@ -83,9 +83,7 @@ PermissionsComponent* WhereToBuyPageController::GetPermissionsComponent() {
 }
 
 ILocationService* WhereToBuyPageController::GetLocationService() {
-    auto* application = MVC::App::DefaultApplication::Instance();
-    auto* registry = application ? application->Services() : nullptr;
-    return registry ? registry->Get<ILocationService>() : nullptr;
+    return MVC::App::DefaultApplication::FindService<ILocationService>();
 }
 
 void WhereToBuyPageController::OnViewCreated() {

@@ -100,7 +100,7 @@ private:
     // Found in the scene on first use; null while the scene has none.
     DeviceManager* GetDeviceManager();
     PermissionsComponent* GetPermissionsComponent();
-    // From the application's registry, which logs a missing one.
+    // From the application's registry at each use, which logs a missing one.
     static ILocationService* GetLocationService();
     void ClearLocations();
 

@@ -32,6 +32,16 @@ public:
     // The application whose start-up ran last; nullptr once it is destroyed.
     static DefaultApplication* Instance() { return instance.Get(); }
 
+    // The service registered under T in the running application's registry, fetched at each use
+    // (see IServiceProvider): nullptr while there is no application or registry, or when the
+    // registry holds no such service, which the registry logs.
+    template <class T>
+    static T* FindService() {
+        const DefaultApplication* application = Instance();
+        Content::Services::IServiceProvider* registry = application ? application->Services() : nullptr;
+        return registry ? registry->Get<T>() : nullptr;
+    }
+
     // The root navigator and the window, once start-up has built them.
     RootNavigator* Navigator() const { return navigator.get(); }
     Window* GetWindow() const { return window.Get(); }
@@ -51,7 +61,7 @@ protected:
     void SetServices(std::unique_ptr<Content::Services::IServiceProvider> registry) { services = std::move(registry); }
 
     void OnGUI(const Engine::GuiEvent& event) override;
-    // Pages go before the scene does, while the services they unsubscribe from still exist.
+    // Pages go before the scene does, while the scene components their destructors reach still exist.
     void OnDestroy() override;
 
     // The page opened at start-up; the concrete application sets it before start-up runs.

@@ -12,7 +12,8 @@
 namespace MVC::Content::Services {
 
 // A registry scene component whose services are built on their first request. The concrete
-// registry's Configure() runs when the engine creates the component.
+// registry's Configure() runs when the engine creates the component. It owns what it builds, which
+// lives as long as the component does: fetch per use, as IServiceProvider says.
 class LazyServiceProvider : public Engine::Component {
 public:
     using LazyService = Util::Lazy<std::shared_ptr<IService>>;

@@ -8,43 +8,33 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/device/ScreenOrientation.h"
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 // A page with one view resource per screen orientation. It builds the view that fits the
 // orientation last reported, and rebuilds it in place when the screen turns while it is shown.
-// The orientation service comes from the application's registry at construction.
+// It listens to the application's orientation service from its construction until it goes, and
+// fetches the service again at each view it builds, so a service gone first is never touched.
 template <std::derived_from<MVC::App::Page::PageView> T>
 class OrientablePage : public MVC::App::Page::Page<T> {
 public:
     OrientablePage() {
-        using MVC::Examples::Services::IOrientationService;
-        auto* application = MVC::App::DefaultApplication::Instance();
-        auto* registry = application ? application->Services() : nullptr;
-        _orientationService = registry ? registry->template Get<IOrientationService>() : nullptr;
-        if (!_orientationService) {
+        auto* service = OrientationService();
+        if (!service) {
             throw Engine::NullReferenceError(
                 "OrientablePage: no IOrientationService is registered in the application's services");
         }
-        if (auto* object = dynamic_cast<Engine::Object*>(_orientationService)) serviceAlive = object->LivenessToken();
-        _orientationService->OnOrientationChange().Add(this, &OrientablePage::HandleOrientationEvent);
+        orientationChange = service->OnOrientationChange().Subscribe(this, &OrientablePage::HandleOrientationEvent);
     }
 
-    ~OrientablePage() override {
-        if (_orientationService && (!serviceAlive || !serviceAlive->expired())) {
-            _orientationService->OnOrientationChange().Remove(this, &OrientablePage::HandleOrientationEvent);
-        }
-    }
-
-    // Picks the resource for the service's last known orientation first.
+    // Picks the resource for the service's last known orientation first; without the service, the
+    // one for the orientation its last event reported.
     void CreateView(Engine::RectTransform* container) override {
-        UpdateViewResourcePath(_orientationService->LastKnownOrientation());
+        if (auto* service = OrientationService()) UpdateViewResourcePath(service->LastKnownOrientation());
         MVC::App::Page::Page<T>::CreateView(container);
     }
 
@@ -55,6 +45,10 @@ protected:
     ViewResourceTable ViewResources;
 
 private:
+    static MVC::Examples::Services::IOrientationService* OrientationService() {
+        return MVC::App::DefaultApplication::FindService<MVC::Examples::Services::IOrientationService>();
+    }
+
     void UpdateViewResourcePath(Engine::ScreenOrientation orientation) {
         const std::string* path = Find(MapOrientationToAvailable(orientation));
         this->ViewResourcePath = path ? *path : std::string();
@@ -112,7 +106,5 @@ private:
         return nullptr;
     }
 
-    MVC::Examples::Services::IOrientationService* _orientationService = nullptr;
-    // Set when the service is a scene object, which may be gone before the page is.
-    std::optional<std::weak_ptr<bool>> serviceAlive;
+    Engine::Subscription orientationChange;
 };

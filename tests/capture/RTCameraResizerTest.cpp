@@ -3,9 +3,12 @@
 #include "capture/CameraCapture.h"
 #include "capture/RTCameraResizer.h"
 
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 
 namespace CaptureTests {
@@ -120,6 +123,23 @@ TEST_F(RTCameraResizerTest, WhileDisabledItNoLongerFollows) {
     EXPECT_EQ(camera_->TargetTexture(), portrait_);
     resizer_->SetEnabled(true);
     EXPECT_EQ(camera_->TargetTexture(), landscape_) << "takes up the orientation when enabled again";
+}
+
+// The orientation service is a scene object and may go first: the resizer keeps the texture it
+// has, says the service is missing when it is enabled again, and never touches the service.
+TEST_F(RTCameraResizerTest, OutlivesTheOrientationService) {
+    Turn(ScreenOrientation::LandscapeLeft);
+    Engine::Destroy(*session_->GetScene().FindFirstActive<MVC::Examples::Services::InputOrientationService>());
+    session_->RunFrame();
+    resizer_->SetEnabled(false);
+    resizer_->SetEnabled(true);
+    Turn(ScreenOrientation::Portrait);
+
+    EXPECT_EQ(camera_->TargetTexture(), landscape_);
+    EXPECT_EQ(capture_->RenderTexture(), landscape_);
+    EXPECT_EQ(ErrorLines(),
+              (std::vector<std::string>{"Service of type MVC::Examples::Services::IOrientationService does not exist",
+                                        "RTCameraResizer on \"Capture\": the application has no orientation service"}));
 }
 
 }  // namespace

@@ -210,6 +210,24 @@ TEST_F(ApplicationTest, ADestroyedSceneServiceReadsAsMissing) {
     EXPECT_EQ(registry->Get<IOrientationService>(), nullptr);
 }
 
+// Callers fetch a service at each use through the running application: there is none before it
+// starts, and none once a scene service has gone, which the registry says.
+TEST_F(ApplicationTest, FindServiceAsksTheRunningApplicationAtEachUse) {
+    EXPECT_EQ(DefaultApplication::FindService<IOrientationService>(), nullptr) << "no application yet";
+    Start();
+    auto* service = scene->FindFirstActive<InputOrientationService>();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(DefaultApplication::FindService<IOrientationService>(), service);
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error,
+                              "Service of type MVC::Examples::Services::IOrientationService does not exist"));
+
+    Engine::Destroy(service->GetGameObject());
+    loop->RunFrame();
+    EXPECT_EQ(DefaultApplication::FindService<IOrientationService>(), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Service of type MVC::Examples::Services::IOrientationService does not exist"));
+}
+
 class LazyRegistry : public MVC::Content::Services::LazyServiceProvider {
 public:
     static inline int builds = 0;

@@ -8,6 +8,7 @@
 #include "framework/page/OrientablePage.h"
 #include "framework/transition/DefaultTransitions.h"
 
+#include "engine/core/Destroy.h"
 #include "engine/core/Errors.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -216,6 +217,28 @@ TEST_F(OrientationTest, AReleasedPageNoLongerListens) {
     EXPECT_EQ(service->OnOrientationChange().Count(), before + 1);
     Root().Back(DefaultTransitions::Instant());
     EXPECT_EQ(service->OnOrientationChange().Count(), before);
+}
+
+// The service is a scene object and may go before the pages do. A page then builds its next view
+// for the orientation last reported, the registry saying the service is missing, and goes without
+// touching the service.
+TEST_F(OrientationTest, APageOutlivesItsOrientationService) {
+    Start();
+    auto& beneath = Open();
+    Open();
+    Turn(ScreenOrientation::LandscapeLeft);
+    Engine::Destroy(service->GetGameObject());
+    loop->RunFrame();
+    journal.lines.clear();
+
+    Root().Back(DefaultTransitions::Instant());
+    EXPECT_EQ(Root().Top()->Element().get(), &beneath);
+    EXPECT_THAT(journal.lines, ::testing::Contains("TurningPage OnViewCreated Probe/Landscape"));
+    EXPECT_EQ(beneath.CurrentView() ? beneath.ResourcePath() : "", "Probe/Landscape");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Service of type MVC::Examples::Services::IOrientationService does not exist"));
+    Engine::Destroy(app->GetGameObject());
+    loop->RunFrame();
 }
 
 // A page on its way out keeps the view its outro runs on; the outro ends as usual.
