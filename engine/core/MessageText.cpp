@@ -36,7 +36,7 @@ std::size_t SequenceLength(std::string_view text) {
 std::string Shown(std::string_view text, char mark) {
     std::string shown;
     std::size_t i = 0;
-    while (i < text.size() && i < MessageText::MaxShown) {
+    while (i < text.size() && shown.size() < MessageText::MaxShown) {
         const std::size_t length = SequenceLength(text.substr(i));
         const char c = text[i];
         if (length > 1) {

@@ -7,9 +7,9 @@
 namespace Engine {
 
 // Outside text (a value read from a file, a word of a script, a name given on the command line)
-// as messages show it: one short, printable line whatever it holds. Text longer than MaxShown
-// bytes is cut at the start of a character and ends in "..."; control bytes and bytes that are
-// not UTF-8 are written as escapes (\x1b).
+// as messages show it: one short, printable line whatever it holds. Control bytes and bytes that
+// are not UTF-8 are written as escapes (\x1b), and what is shown ends, with "...", at the start of
+// the first character (or escape) past MaxShown bytes.
 class MessageText {
 public:
     MessageText() = delete;

@@ -45,11 +45,12 @@ TEST(MessageTextTest, CutsLongTextAtTheStartOfACharacter) {
     const std::string wide = std::string(MessageText::MaxShown - 1, 'a') + "日本";
     EXPECT_EQ(MessageText::Excerpt(wide), std::string(MessageText::MaxShown - 1, 'a') + "日...");
 
-    // Escapes lengthen what is shown, never what is taken.
-    const std::string controls(MessageText::MaxShown + 1, '\x01');
-    std::string escaped;
-    for (std::size_t i = 0; i < MessageText::MaxShown; ++i) escaped += "\\x01";
-    EXPECT_EQ(MessageText::Quote(controls), "\"" + escaped + "...\"");
+    // What is shown is bounded, escapes and all.
+    std::string controls, marks;
+    for (std::size_t i = 0; i < MessageText::MaxShown / 4; ++i) controls += "\\x01";
+    for (std::size_t i = 0; i < MessageText::MaxShown / 2; ++i) marks += "\\\"";
+    EXPECT_EQ(MessageText::Quote(std::string(MessageText::MaxShown, '\x01')), "\"" + controls + "...\"");
+    EXPECT_EQ(MessageText::Quote(std::string(MessageText::MaxShown, '"')), "\"" + marks + "...\"");
 }
 
 }  // namespace

@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"\xEF\xBB\xBFwait x", "line 1: wait: expected a number of seconds, got 'x'"},
         // A pasted or fuzzed line: its first word is shown cut short, its control bytes escaped.
         BadScript{"\x1b[2J" + std::string(1'000'000, 'a') + " \"x",
-                  "line 1: \\x1b[2J" + std::string(Engine::MessageText::MaxShown - 4, 'a') +
+                  "line 1: \\x1b[2J" + std::string(Engine::MessageText::MaxShown - 7, 'a') +
                       "...: unterminated quoted text (the closing \" is missing)"},
         BadScript{"tap-text \"a\\\x01\"",
                   "line 1: tap-text: unknown escape '\\\\x01' in quoted text (only \\\" and \\\\ are escapes)"}));
