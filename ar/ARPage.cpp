@@ -181,7 +181,8 @@ void ARPage::UpdateModeText(bool isWallMode) {
     inWallMode = isWallMode;
     const auto& place = isWallMode ? View->ModeSelectionWall : View->ModeSelectionStand;
     if (!View->ModeSelectionImage || !place) return;
-    if (auto* indicator = View->ModeSelectionImage->GetRectTransform()) indicator->SetAnchoredPosition(place->AnchoredPosition());
+    if (auto* indicator = View->ModeSelectionImage->GetRectTransform())
+        indicator->SetAnchoredPosition(place->AnchoredPosition());
 }
 
 void ARPage::HandleResetClick() {

@@ -44,7 +44,8 @@ void DeviceSelection::Select(const std::string& modelName, int size) {
 
 void DeviceSelection::AddButton(const std::string& modelName, int size) {
     if (!buttonPrefab) {
-        Engine::Log::Error("DeviceSelection '" + GetGameObject().Path() + "' has no buttonPrefab to make size buttons of");
+        Engine::Log::Error("DeviceSelection '" + GetGameObject().Path() +
+                           "' has no buttonPrefab to make size buttons of");
         return;
     }
     Engine::GameObject& instance = Engine::Instantiate(buttonPrefab->Root(), &GetGameObject());

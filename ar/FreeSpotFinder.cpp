@@ -21,8 +21,8 @@ bool Clear(const Engine::Rect& rect, const Engine::Rect& free, std::span<const E
 }  // namespace
 
 std::optional<FreeSpotFinder::Spot> FreeSpotFinder::Find(std::span<const glm::vec2> sizes, const Engine::Rect& subject,
-                                                         const Engine::Rect& free, std::span<const Engine::Rect> controls,
-                                                         float gap) {
+                                                         const Engine::Rect& free,
+                                                         std::span<const Engine::Rect> controls, float gap) {
     for (const bool above : {true, false}) {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             const glm::vec2 size = sizes[i];

@@ -63,9 +63,12 @@ bool GuidanceLayout::Layout() {
     if (!subject) return false;
 
     const float unit = Engine::UI::Canvas::ScaleFactorFor(width, height, referenceShortSide);
-    const View seen{width, height, glm::inverse(view),
-                    {projection[0][0] * static_cast<float>(width) / 2, projection[1][1] * static_cast<float>(height) / 2},
-                    subject->depth};
+    const View seen{
+        width,
+        height,
+        glm::inverse(view),
+        {projection[0][0] * static_cast<float>(width) / 2, projection[1][1] * static_cast<float>(height) / 2},
+        subject->depth};
     GatherRows(subject->distance, seen.pixelsPerMetre, unit);
     if (rows_.empty()) return false;
     MeasureBlocks(unit);
@@ -98,9 +101,9 @@ std::optional<GuidanceLayout::Subject> GuidanceLayout::See(const glm::mat4& view
         if (!box) return std::nullopt;
         const glm::mat4 toWorld = space->LocalToWorld();
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec4 world = toWorld * glm::vec4((corner & 1) ? box->max.x : box->min.x,
-                                                        (corner & 2) ? box->max.y : box->min.y,
-                                                        (corner & 4) ? box->max.z : box->min.z, 1);
+            const glm::vec4 world =
+                toWorld * glm::vec4((corner & 1) ? box->max.x : box->min.x, (corner & 2) ? box->max.y : box->min.y,
+                                    (corner & 4) ? box->max.z : box->min.z, 1);
             const float distance = (view * world).z;
             const glm::vec4 clip = viewProjection * world;
             if (!(distance > nearest) || !(clip.w > 0)) {
@@ -136,7 +139,8 @@ void GuidanceLayout::GatherRows(float distance, const glm::vec2& pixelsPerMetre,
         const Engine::MeshRenderer* plate = Plate(*label);
         const glm::vec2 plateEms = (plate ? glm::vec2(plate->Size()) : label->BlockSize()) / label->Size();
         const float roomPixels = label->Size() * pixelsPerMetre.y / distance;
-        rows_.push_back({label, plateEms, std::clamp(roomPixels, minTextUnits * unit, std::max(minTextUnits, maxTextUnits) * unit)});
+        rows_.push_back({label, plateEms,
+                         std::clamp(roomPixels, minTextUnits * unit, std::max(minTextUnits, maxTextUnits) * unit)});
     }
 }
 

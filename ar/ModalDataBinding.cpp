@@ -8,8 +8,8 @@
 void ModalDataBinding::Awake() {
     auto* modal = GetComponent<ModalView>();
     if (!modal || !data) {
-        Engine::Log::Warning("ModalDataBinding on '" + GetGameObject().Path() + "': " +
-                             (modal ? "no data to show" : "no ModalView on its object"));
+        Engine::Log::Warning("ModalDataBinding on '" + GetGameObject().Path() +
+                             "': " + (modal ? "no data to show" : "no ModalView on its object"));
         return;
     }
     modal->LoadFromData(*data);

@@ -20,8 +20,8 @@ void MountingHeight::HandleAnchorUpdated() { screen = FindScreen(); }
 
 void MountingHeight::LateUpdate() {
     if (!label) return;
-    const bool hung = Holder() && Holder()->IsVisible() && Holder()->GetCurrentAnchorDirection() == AnchorDirection::Vertical &&
-                      !Holder()->InManualMode();
+    const bool hung = Holder() && Holder()->IsVisible() &&
+                      Holder()->GetCurrentAnchorDirection() == AnchorDirection::Vertical && !Holder()->InManualMode();
     const Engine::ARPlane* floor = hung && screen && planeManager ? TrackedSurface::Floor(*planeManager) : nullptr;
     label->GetGameObject().SetActive(floor != nullptr);
     if (!floor) return;

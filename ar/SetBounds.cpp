@@ -46,7 +46,8 @@ void Grow(const Engine::GameObject& object, const glm::mat4& toSpace, std::optio
         }
         const glm::mat4 model = toSpace * component->GetTransform().LocalToWorld();
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
+            const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                                  (corner & 4) ? high.z : low.z);
             const glm::vec3 point(model * glm::vec4(local, 1));
             if (!bounds) bounds = SetBounds{point, point};
             bounds->min = glm::min(bounds->min, point);

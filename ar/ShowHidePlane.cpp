@@ -4,7 +4,8 @@
 #include "engine/render/MeshRenderer.h"
 
 void ShowHidePlane::SetVisible(bool visible) {
-    if (auto* renderer = GetComponent<Engine::MeshRenderer>()) renderer->SetColor(visible ? VisibleMaterial : HiddenMaterial);
+    if (auto* renderer = GetComponent<Engine::MeshRenderer>())
+        renderer->SetColor(visible ? VisibleMaterial : HiddenMaterial);
 }
 
 void ShowHidePlane::DescribeFields(Engine::FieldVisitor& visitor) {

@@ -47,8 +47,7 @@ std::shared_ptr<Engine::Picture> ShadowPicture(glm::vec2 size, glm::vec2 fade) {
 void SoftShadow::HandleAnchorUpdated() {
     if (!shadow) return;
     Engine::GameObject& object = shadow->GetGameObject();
-    const std::optional<SetBounds> bounds =
-        Holder()->InManualMode() ? std::nullopt : MeasureSet();
+    const std::optional<SetBounds> bounds = Holder()->InManualMode() ? std::nullopt : MeasureSet();
     object.SetActive(bounds.has_value());
     if (!bounds) return;
 

@@ -30,7 +30,8 @@ void SwapController::SetupWith(const std::string& name, int chosen, int upsell, 
         return;
     }
     if (!device->Prefab()) {
-        Engine::Log::Error(fmt::format("Collection \"{0}\" does not have a prefab for the size {1} device", name, chosen));
+        Engine::Log::Error(
+            fmt::format("Collection \"{0}\" does not have a prefab for the size {1} device", name, chosen));
         return;
     }
     if (tVHolderController) tVHolderController->SetupWithTVPrefab(*device->Prefab(), anchorDirection);

@@ -22,10 +22,10 @@ constexpr const char* TelevisionName = "Television";
 void TVHolderController::SetupWithTVPrefab(const Engine::ObjectTemplate& tvPrefab, AnchorDirection) {
     if (!tvPrefab.Root().GetComponent<TVAnchoringController>()) {
         const std::string& name = tvPrefab.AssetPath().empty() ? tvPrefab.Root().Name() : tvPrefab.AssetPath();
-        Engine::Log::Error(fmt::format(
-            "TVHolderController: the television template \"{}\" has no TVAnchoringController at its root; "
-            "the set shown stays",
-            name));
+        Engine::Log::Error(
+            fmt::format("TVHolderController: the television template \"{}\" has no TVAnchoringController at its root; "
+                        "the set shown stays",
+                        name));
         return;
     }
     RemoveOldPrefab();

@@ -18,7 +18,8 @@ bool TableFit::Concerns(const TVHolderController& holder) const {
     return holder.GetCurrentAnchorDirection() == AnchorDirection::Horizontal && !holder.InManualMode();
 }
 
-const Engine::ARPlane* TableFit::FindSurface(const Engine::ARPlaneManager& planes, const Engine::Transform& anchor) const {
+const Engine::ARPlane* TableFit::FindSurface(const Engine::ARPlaneManager& planes,
+                                             const Engine::Transform& anchor) const {
     const Engine::ARPlane* table =
         TrackedSurface::Holding(planes, Engine::PlaneAlignment::HorizontalUp, anchor.Position(), Engine::Math3D::Up);
     const Engine::ARPlane* floor = TrackedSurface::Floor(planes);

@@ -18,9 +18,8 @@ void UpsellController::SetUpsell(int size) {
 
 void UpsellController::SetOrientation(AnchorDirection anchorDirection) {
     if (!currentUpsell) return;
-    const glm::vec3 offset = anchorDirection == AnchorDirection::Horizontal && !isManual
-                                 ? currentUpsell->HorizontalPosition
-                                 : glm::vec3(0);
+    const glm::vec3 offset =
+        anchorDirection == AnchorDirection::Horizontal && !isManual ? currentUpsell->HorizontalPosition : glm::vec3(0);
     if (UpsellImage) {
         UpsellImage->SetLocalScale(currentUpsell->Scale);
         UpsellImage->SetLocalPosition(offset);

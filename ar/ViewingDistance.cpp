@@ -48,7 +48,8 @@ void ViewingDistance::LateUpdate() {
 }
 
 std::string ViewingDistance::Describe(float distance, float diagonal) const {
-    const int shown = Decimetres(distance), low = Decimetres(diagonal * nearFactor), high = Decimetres(diagonal * farFactor);
+    const int shown = Decimetres(distance), low = Decimetres(diagonal * nearFactor),
+              high = Decimetres(diagonal * farFactor);
     const int inches = static_cast<int>(std::lround(diagonal / MetresPerInch));
     const std::string head = fmt::format("Viewing distance {:.1f} m\n", shown / 10.0);
     if (shown < low || shown > high) {

@@ -9,6 +9,7 @@ bool WallFit::Concerns(const TVHolderController& holder) const {
     return holder.GetCurrentAnchorDirection() == AnchorDirection::Vertical && !holder.InManualMode();
 }
 
-const Engine::ARPlane* WallFit::FindSurface(const Engine::ARPlaneManager& planes, const Engine::Transform& anchor) const {
+const Engine::ARPlane* WallFit::FindSurface(const Engine::ARPlaneManager& planes,
+                                            const Engine::Transform& anchor) const {
     return TrackedSurface::Holding(planes, Engine::PlaneAlignment::Vertical, anchor.Position(), anchor.Forward());
 }

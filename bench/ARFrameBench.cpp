@@ -81,11 +81,14 @@ public:
             Engine::ARPlane plane;
             plane.trackableId = Engine::TrackableId{id};
             plane.alignment = level ? Engine::PlaneAlignment::HorizontalUp : Engine::PlaneAlignment::Vertical;
-            plane.pose.position = level ? glm::vec3(along - 5, 0.05f * along, 2 + along) : glm::vec3(along - 15, 1.3f, 6 + along);
+            plane.pose.position =
+                level ? glm::vec3(along - 5, 0.05f * along, 2 + along) : glm::vec3(along - 15, 1.3f, 6 + along);
             plane.pose.rotation = level ? glm::quat(1, 0, 0, 0) : Engine::Math3D::AngleAxis(-90, Engine::Math3D::Right);
             plane.size = level ? glm::vec2(0.8f, 0.8f) : glm::vec2(1.5f, 2.5f);
-            plane.boundary = {{-plane.size.x / 2, -plane.size.y / 2}, {-plane.size.x / 2, plane.size.y / 2},
-                              {plane.size.x / 2, plane.size.y / 2}, {plane.size.x / 2, -plane.size.y / 2}};
+            plane.boundary = {{-plane.size.x / 2, -plane.size.y / 2},
+                              {-plane.size.x / 2, plane.size.y / 2},
+                              {plane.size.x / 2, plane.size.y / 2},
+                              {plane.size.x / 2, -plane.size.y / 2}};
             planes.push_back(plane);
         }
         planes[0].pose.position = {0, 0, 0};
@@ -95,9 +98,7 @@ public:
     void SetSessionRunning(bool) override {}
     void ResetSession() override {}  // the room stays found: every frame can place the set anew
     void SetPlaneDetection(bool) override {}
-    Engine::Pose CameraPose() const override {
-        return {{0, 1.4f, -1}, Engine::Math3D::Euler({40, 0, 0})};
-    }
+    Engine::Pose CameraPose() const override { return {{0, 1.4f, -1}, Engine::Math3D::Euler({40, 0, 0})}; }
     float FieldOfView(int, int) const override { return 64; }
     const std::vector<Engine::ARPlane>& Planes() const override { return planes; }
 
@@ -170,7 +171,8 @@ void AddControls(Engine::Scene& scene) {
     panel("Menu", {24, 2160, 240, 120});
     panel("Help", {816, 2160, 240, 120});
     panel("Reset", {288, 2160, 504, 120});
-    for (int i = 0; i < 5; ++i) panel(fmt::format("{}\"", 43 + 8 * i), {24.0f + 210.0f * static_cast<float>(i), 240, 192, 120});
+    for (int i = 0; i < 5; ++i)
+        panel(fmt::format("{}\"", 43 + 8 * i), {24.0f + 210.0f * static_cast<float>(i), 240, 192, 120});
     panel("Camera", {24, 48, 504, 144});
     panel("Details", {552, 48, 504, 144});
 }

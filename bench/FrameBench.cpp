@@ -93,8 +93,8 @@ void BuildListingScreen(Scene& scene) {
     rows.SetSpacing(20);
     rows.SetChildControlWidth(true);
     rows.SetChildForceExpandHeight(false);
-    const char* labels[] = {"55\"", "65\"", "75\"", "85\"", "98\"", "All sizes", "4K", "8K", "QLED",
-                            "Wall", "Stand", "Filter"};
+    const char* labels[] = {"55\"", "65\"", "75\"", "85\"", "98\"",  "All sizes",
+                            "4K",   "8K",   "QLED", "Wall", "Stand", "Filter"};
     for (int row = 0; row < 4; ++row) {
         GameObject& line = buttons.CreateChild(fmt::format("Row {}", row), GameObject::Kind::UI);
         line.GetRectTransform()->SetSizeDelta({0, 110});

@@ -28,8 +28,9 @@ Picture Background() {
     Picture image(720, 1560);
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            image.SetPixel(x, y, {static_cast<std::uint8_t>(x / 3), static_cast<std::uint8_t>(y / 7),
-                                  static_cast<std::uint8_t>((x ^ y) & 0xFF), 255});
+            image.SetPixel(x, y,
+                           {static_cast<std::uint8_t>(x / 3), static_cast<std::uint8_t>(y / 7),
+                            static_cast<std::uint8_t>((x ^ y) & 0xFF), 255});
     return image;
 }
 
@@ -49,9 +50,10 @@ public:
             const Rect inner{rect.x + 32, rect.y, rect.width - 64, rect.height};
             TextRasterizer::Draw(painter, font_, fmt::format("Vantora QLED Series {}", row + 1),
                                  {.pixelSize = 48, .vertical = VerticalAlign::Middle}, inner, Color(0.1f, 0.1f, 0.1f));
-            TextRasterizer::Draw(painter, font_, fmt::format("{}\"", 75 + row * 5),
-                                 {.pixelSize = 40, .horizontal = HorizontalAlign::Right, .vertical = VerticalAlign::Middle},
-                                 inner, Color(0.8f, 0.1f, 0.2f));
+            TextRasterizer::Draw(
+                painter, font_, fmt::format("{}\"", 75 + row * 5),
+                {.pixelSize = 40, .horizontal = HorizontalAlign::Right, .vertical = VerticalAlign::Middle}, inner,
+                Color(0.8f, 0.1f, 0.2f));
         }
     }
 

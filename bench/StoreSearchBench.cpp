@@ -34,16 +34,16 @@ struct Metro {
 
 // Canada's and the United States' larger metro areas.
 constexpr Metro Metros[] = {
-    {43.6532f, -79.3832f, 6.2f},  {45.5019f, -73.5674f, 4.3f},  {49.2827f, -123.1207f, 2.6f},
-    {51.0447f, -114.0719f, 1.5f}, {53.5461f, -113.4938f, 1.4f}, {45.4215f, -75.6972f, 1.4f},
-    {49.8951f, -97.1384f, 0.8f},  {46.8139f, -71.2080f, 0.8f},  {43.2557f, -79.8711f, 0.8f},
-    {43.4516f, -80.4925f, 0.6f},  {42.9849f, -81.2453f, 0.5f},  {44.6488f, -63.5752f, 0.45f},
+    {43.6532f, -79.3832f, 6.2f},  {45.5019f, -73.5674f, 4.3f},   {49.2827f, -123.1207f, 2.6f},
+    {51.0447f, -114.0719f, 1.5f}, {53.5461f, -113.4938f, 1.4f},  {45.4215f, -75.6972f, 1.4f},
+    {49.8951f, -97.1384f, 0.8f},  {46.8139f, -71.2080f, 0.8f},   {43.2557f, -79.8711f, 0.8f},
+    {43.4516f, -80.4925f, 0.6f},  {42.9849f, -81.2453f, 0.5f},   {44.6488f, -63.5752f, 0.45f},
     {48.4284f, -123.3656f, 0.4f}, {52.1332f, -106.6700f, 0.33f}, {50.4452f, -104.6189f, 0.26f},
-    {47.5615f, -52.7126f, 0.2f},  {40.7128f, -74.0060f, 20.0f}, {34.0522f, -118.2437f, 13.0f},
-    {41.8781f, -87.6298f, 9.5f},  {32.7767f, -96.7970f, 7.6f},  {29.7604f, -95.3698f, 7.1f},
-    {38.9072f, -77.0369f, 6.3f},  {25.7617f, -80.1918f, 6.1f},  {39.9526f, -75.1652f, 6.2f},
-    {33.7490f, -84.3880f, 6.1f},  {42.3601f, -71.0589f, 4.9f},  {33.4484f, -112.0740f, 4.9f},
-    {37.7749f, -122.4194f, 4.7f}, {47.6062f, -122.3321f, 4.0f}, {42.3314f, -83.0458f, 4.3f},
+    {47.5615f, -52.7126f, 0.2f},  {40.7128f, -74.0060f, 20.0f},  {34.0522f, -118.2437f, 13.0f},
+    {41.8781f, -87.6298f, 9.5f},  {32.7767f, -96.7970f, 7.6f},   {29.7604f, -95.3698f, 7.1f},
+    {38.9072f, -77.0369f, 6.3f},  {25.7617f, -80.1918f, 6.1f},   {39.9526f, -75.1652f, 6.2f},
+    {33.7490f, -84.3880f, 6.1f},  {42.3601f, -71.0589f, 4.9f},   {33.4484f, -112.0740f, 4.9f},
+    {37.7749f, -122.4194f, 4.7f}, {47.6062f, -122.3321f, 4.0f},  {42.3314f, -83.0458f, 4.3f},
     {44.9778f, -93.2650f, 3.7f},  {39.7392f, -104.9903f, 3.0f},
 };
 
@@ -127,8 +127,8 @@ private:
     Position Around(float latitude, float longitude, float kilometres) {
         constexpr float KilometresPerDegree = 111.2f;
         const float lat = std::clamp(latitude + Normal(kilometres / KilometresPerDegree), -89.9f, 89.9f);
-        const float lon = longitude + Normal(kilometres / KilometresPerDegree /
-                                             std::cos(latitude * std::numbers::pi_v<float> / 180));
+        const float lon =
+            longitude + Normal(kilometres / KilometresPerDegree / std::cos(latitude * std::numbers::pi_v<float> / 180));
         return {std::round(lat * 1e4f) / 1e4f, std::round(std::clamp(lon, -180.0f, 180.0f) * 1e4f) / 1e4f};
     }
 
@@ -176,8 +176,7 @@ private:
     Query MakeQuery(const std::vector<Location>& stores) {
         const std::string* series = &Series[std::uniform_int_distribution<std::size_t>(0, Series.size() - 1)(random)];
         if (std::bernoulli_distribution(0.85)(random)) {
-            const Location& near =
-                stores[std::uniform_int_distribution<std::size_t>(0, stores.size() - 1)(random)];
+            const Location& near = stores[std::uniform_int_distribution<std::size_t>(0, stores.size() - 1)(random)];
             const Position at = Around(near.Latitude, near.Longitude, 3);
             return {series, at.latitude, at.longitude};
         }

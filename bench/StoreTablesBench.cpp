@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <ctime>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <random>
 #include <string>
@@ -71,8 +71,8 @@ template <class Work>
 double Time(benchmark::State& state, const std::string& name, Work work) {
     const std::clock_t start = std::clock();
     for (auto _ : state) work();
-    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC /
-                           static_cast<double>(state.iterations());
+    const double seconds =
+        static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
     Measured()[name][state.range(0)] = seconds;
     return seconds;
 }

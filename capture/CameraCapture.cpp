@@ -29,7 +29,8 @@ void CameraCapture::Capture() {
         ReportMissing("no renderTexture is set");
         return;
     }
-    const std::vector<std::uint8_t> png = Engine::PngCodec::Encode(ReadAsActive(renderTexture), Engine::PngChannels::Rgb);
+    const std::vector<std::uint8_t> png =
+        Engine::PngCodec::Encode(ReadAsActive(renderTexture), Engine::PngChannels::Rgb);
     const std::string path = PersistentDataPath();
     Engine::Log::Info(path);
     Engine::PersistentFile file(Engine::Application::PersistentDataPath(), ScreenshotFilename);

@@ -16,10 +16,9 @@ void CaptureComponent::CaptureScreenshot() {
         return;
     }
     // The permission may come long after this call; the capture is made only if this component is still there.
-    permissions->GetPermission(::PermissionsComponent::StoragePermission,
-                                        [self = Engine::Ref<CaptureComponent>(this)] {
-                                            if (self) self->Capture();
-                                        });
+    permissions->GetPermission(::PermissionsComponent::StoragePermission, [self = Engine::Ref<CaptureComponent>(this)] {
+        if (self) self->Capture();
+    });
 }
 
 void CaptureComponent::ReportMissing(std::string_view what) const {

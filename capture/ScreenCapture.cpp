@@ -4,8 +4,9 @@
 
 void ScreenCapture::Capture() {
     auto outcome = std::make_shared<Outcome>();
-    Engine::ScreenCapture::CaptureScreenshot(std::string(ScreenshotFilename),
-                                             [outcome](bool written) { *outcome = {true, written}; });
+    Engine::ScreenCapture::CaptureScreenshot(std::string(ScreenshotFilename), [outcome](bool written) {
+        *outcome = {true, written};
+    });
     StartRoutine(AnnounceOnceWritten(outcome));
 }
 

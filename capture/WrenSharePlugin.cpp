@@ -11,7 +11,8 @@ constexpr std::string_view FileScheme = "file://";
 
 void CallShareHelper(const std::string& method, std::vector<Engine::NativeArg> args) {
     auto& bridge = Engine::Platform::Get<Engine::NativeBridge>();
-    const Engine::NativeObject helper = bridge.Construct(std::string(WrenSharePlugin::ShareClass), {bridge.CurrentActivity()});
+    const Engine::NativeObject helper =
+        bridge.Construct(std::string(WrenSharePlugin::ShareClass), {bridge.CurrentActivity()});
     bridge.Call(helper, method, args);
 }
 

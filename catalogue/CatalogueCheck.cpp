@@ -2,8 +2,8 @@
 
 #include "catalogue/DeviceConstants.h"
 
-#include "engine/content/DataAssetTypes.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/DataAssetTypes.h"
 #include "engine/content/Resources.h"
 
 #include <fmt/format.h>
@@ -32,7 +32,8 @@ public:
         std::map<std::string, std::size_t, std::less<>> firstByName;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (!lines[i]) {
-                Add(holder.WithField(fmt::format("{}[{}]", holder.field, i)), "null: names no model line; it is left out");
+                Add(holder.WithField(fmt::format("{}[{}]", holder.field, i)),
+                    "null: names no model line; it is left out");
                 continue;
             }
             DeviceCollection& line = *lines[i];
@@ -42,8 +43,8 @@ public:
             auto [first, isFirst] = firstByName.emplace(line.ModelName(), i);
             if (!isFirst) {
                 Add(where.WithField("DeviceCollection.modelName"),
-                    fmt::format("\"{}\" is the name of {}[{}] ({}) too; lookups by name take the first", line.ModelName(),
-                                holder.field, first->second, FileOf(*lines[first->second])));
+                    fmt::format("\"{}\" is the name of {}[{}] ({}) too; lookups by name take the first",
+                                line.ModelName(), holder.field, first->second, FileOf(*lines[first->second])));
             }
         }
     }

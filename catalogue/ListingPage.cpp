@@ -136,19 +136,22 @@ void ListingPage::AddItem(const DeviceCollection& deviceCollection) {
     }
     std::stable_sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a->Size() < b->Size(); });
     if (!sizes.empty() && !item->ButtonPrefab) {
-        Engine::Log::Error(fmt::format("ListingPage: the entry '{}' of the view \"{}\" sets no ButtonPrefab, so it shows "
-                                       "no size buttons",
-                                       row->Name(), ViewResourcePath));
+        Engine::Log::Error(
+            fmt::format("ListingPage: the entry '{}' of the view \"{}\" sets no ButtonPrefab, so it shows "
+                        "no size buttons",
+                        row->Name(), ViewResourcePath));
         return;
     }
     for (const auto& device : sizes) {
         const int size = device->Size();
-        Engine::GameObject& button = Engine::Instantiate(item->ButtonPrefab->Root(), &item->ButtonHolder->GetGameObject());
+        Engine::GameObject& button =
+            Engine::Instantiate(item->ButtonPrefab->Root(), &item->ButtonHolder->GetGameObject());
         if (auto* label = button.GetComponentInChildren<Engine::UI::Text>()) label->SetText(Filter::FormatSize(size));
         auto* control = button.GetComponent<Engine::UI::Button>();
         if (!control) {
-            Engine::Log::Error(fmt::format("ListingPage: the ButtonPrefab of the entry '{}' has no Button on its root '{}'",
-                                           row->Name(), button.Name()));
+            Engine::Log::Error(
+                fmt::format("ListingPage: the ButtonPrefab of the entry '{}' has no Button on its root '{}'",
+                            row->Name(), button.Name()));
             continue;
         }
         control->OnClick.Add([this, name, size] {

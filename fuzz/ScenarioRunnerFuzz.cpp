@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Sim::Session session(phone, BuildScene, &trace);
     std::ostringstream report;
     Sim::ScenarioRunner runner(
-        session, {.defaultScene = "main", .outDir = outFolder.Path(), .maxSeconds = MaxSeconds, .strict = true}, report);
+        session, {.defaultScene = "main", .outDir = outFolder.Path(), .maxSeconds = MaxSeconds, .strict = true},
+        report);
     const Sim::RunStatus status = runner.Run(commands);
     if (status != Sim::RunStatus::Passed && status != Sim::RunStatus::Failed && status != Sim::RunStatus::Invalid) {
         std::abort();

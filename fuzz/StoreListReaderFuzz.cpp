@@ -107,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Location& store : stores.rows) {
         Check(store.Latitude >= -90 && store.Latitude <= 90 && store.Longitude >= -180 && store.Longitude <= 180);
         Check(std::isfinite(store.DistanceFromInKilometers(-store.Latitude, store.Longitude + 180)));
-        const std::string line = fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", store.Name, store.SpecificName,
-                                             store.Address, store.City, store.Province, store.PostalCode,
-                                             store.Latitude, store.Longitude, store.Phone);
+        const std::string line =
+            fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", store.Name, store.SpecificName, store.Address, store.City,
+                        store.Province, store.PostalCode, store.Latitude, store.Longitude, store.Phone);
         Check(Location::FromTsv(line) == store);
     }
     Check(std::unordered_set<Location>(stores.rows.begin(), stores.rows.end()).size() == stores.rows.size());

@@ -43,7 +43,8 @@ void LoadAsDataAsset(std::string_view text) {
     }
     loaded->FieldsLeftOut();
     if (auto line = std::dynamic_pointer_cast<DeviceCollection>(loaded)) {
-        CatalogueCheck::Problems({line, nullptr, line}, {"fuzz scene", "DeviceManager", "DeviceManager.deviceCollections"});
+        CatalogueCheck::Problems({line, nullptr, line},
+                                 {"fuzz scene", "DeviceManager", "DeviceManager.deviceCollections"});
     }
 }
 

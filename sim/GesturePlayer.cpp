@@ -26,7 +26,8 @@ void GesturePlayer::Play(int steps, const Placement& place, int fingers, const s
 }
 
 void GesturePlayer::Still(glm::vec2 point, int steps, const std::function<void()>& onDown) {
-    Play(steps, [&](int, int) { session_.Phone().Touches().Press(FirstFinger, point); }, 1, onDown);
+    Play(
+        steps, [&](int, int) { session_.Phone().Touches().Press(FirstFinger, point); }, 1, onDown);
 }
 
 void GesturePlayer::Tap(glm::vec2 point, const std::function<void()>& onDown) { Still(point, 0, onDown); }

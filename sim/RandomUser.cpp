@@ -34,8 +34,8 @@ constexpr std::array<std::pair<Act, int>, 10> Weights{{{Act::TapControl, 48},
 
 constexpr std::array<std::string_view, 4> Permissions{"storage", "location", "camera", "mic"};
 // Mostly yes, as most people answer, so that what a permission guards is reached too.
-constexpr std::array<std::string_view, 8> PermissionStates{"granted", "granted",  "granted", "ask-grant",
-                                                           "ask-grant", "ask-grant", "denied", "ask-deny"};
+constexpr std::array<std::string_view, 8> PermissionStates{"granted",   "granted",   "granted", "ask-grant",
+                                                           "ask-grant", "ask-grant", "denied",  "ask-deny"};
 constexpr std::array<Engine::ScreenOrientation, 4> Orientations{
     Engine::ScreenOrientation::Portrait, Engine::ScreenOrientation::PortraitUpsideDown,
     Engine::ScreenOrientation::LandscapeLeft, Engine::ScreenOrientation::LandscapeRight};
@@ -156,7 +156,9 @@ std::string RandomUser::Camera() {
     // Somewhere a person stands in the room, eyes at a phone's height, looking about.
     const double x = Between(-2, 2), y = Between(1.1, 1.7), z = Between(-2, 1.5);
     const double yaw = Between(-180, 180), pitch = Between(-20, 50);
-    if (Below(3) == 0) return fmt::format("camera-move {:.2f} {:.2f} {:.2f} {:.0f} {:.0f} {:.2f}", x, y, z, yaw, pitch, Between(0.2, 1.5));
+    if (Below(3) == 0)
+        return fmt::format("camera-move {:.2f} {:.2f} {:.2f} {:.0f} {:.0f} {:.2f}", x, y, z, yaw, pitch,
+                           Between(0.2, 1.5));
     return fmt::format("camera {:.2f} {:.2f} {:.2f} {:.0f} {:.0f}", x, y, z, yaw, pitch);
 }
 

@@ -40,7 +40,7 @@ private:
 
     std::mt19937_64 random_;
     std::map<std::string, std::int64_t, std::less<>> tapsByName_;  // by the control object's name
-    bool watching_ = false;  // the next line waits
+    bool watching_ = false;                                        // the next line waits
 };
 
 }  // namespace Sim

@@ -9,10 +9,10 @@
 #include "sim/commands/Drag.h"
 #include "sim/commands/ExpectAnalyticsEvent.h"
 #include "sim/commands/ExpectAnalyticsScreen.h"
-#include "sim/commands/ExpectHidden.h"
-#include "sim/commands/ExpectLink.h"
 #include "sim/commands/ExpectFacing.h"
 #include "sim/commands/ExpectFile.h"
+#include "sim/commands/ExpectHidden.h"
+#include "sim/commands/ExpectLink.h"
 #include "sim/commands/ExpectLog.h"
 #include "sim/commands/ExpectNear.h"
 #include "sim/commands/ExpectPage.h"
@@ -56,45 +56,16 @@ namespace Sim {
 // - `std::string ToScript() const`, writing a line that parses back to the same command;
 // - `void Play(StepContext&) const`, what it does (and `double Seconds() const` when it spans time).
 // Order matters only for messages: "expected page, text, visible, ..." lists keywords in this order.
-using ScenarioAction = std::variant<
-    Commands::Start,
-    Commands::Wait,
-    Commands::Frames,
-    Commands::Tap,
-    Commands::TapAt,
-    Commands::TapText,
-    Commands::Hold,
-    Commands::Drag,
-    Commands::Twist,
-    Commands::Touch,
-    Commands::Lift,
-    Commands::Back,
-    Commands::Rotate,
-    Commands::Camera,
-    Commands::CameraMove,
-    Commands::Room,
-    Commands::Permission,
-    Commands::LocationAt,
-    Commands::LocationOff,
-    Commands::LocationFail,
-    Commands::AnalyticsReady,
-    Commands::AnalyticsUnavailable,
-    Commands::AnalyticsFail,
-    Commands::Snapshot,
-    Commands::ExpectPage,
-    Commands::ExpectText,
-    Commands::ExpectVisible,
-    Commands::ExpectHidden,
-    Commands::ExpectNear,
-    Commands::ExpectFacing,
-    Commands::ExpectSize,
-    Commands::ExpectLog,
-    Commands::ExpectAnalyticsScreen,
-    Commands::ExpectAnalyticsEvent,
-    Commands::ExpectLink,
-    Commands::ExpectShare,
-    Commands::ExpectFile,
-    Commands::ExpectQuit>;
+using ScenarioAction =
+    std::variant<Commands::Start, Commands::Wait, Commands::Frames, Commands::Tap, Commands::TapAt, Commands::TapText,
+                 Commands::Hold, Commands::Drag, Commands::Twist, Commands::Touch, Commands::Lift, Commands::Back,
+                 Commands::Rotate, Commands::Camera, Commands::CameraMove, Commands::Room, Commands::Permission,
+                 Commands::LocationAt, Commands::LocationOff, Commands::LocationFail, Commands::AnalyticsReady,
+                 Commands::AnalyticsUnavailable, Commands::AnalyticsFail, Commands::Snapshot, Commands::ExpectPage,
+                 Commands::ExpectText, Commands::ExpectVisible, Commands::ExpectHidden, Commands::ExpectNear,
+                 Commands::ExpectFacing, Commands::ExpectSize, Commands::ExpectLog, Commands::ExpectAnalyticsScreen,
+                 Commands::ExpectAnalyticsEvent, Commands::ExpectLink, Commands::ExpectShare, Commands::ExpectFile,
+                 Commands::ExpectQuit>;
 
 // One line of a scenario: what to do and where the script says it.
 struct ScenarioCommand {

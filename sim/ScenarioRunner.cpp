@@ -3,8 +3,8 @@
 #include "engine/content/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "sim/GesturePlayer.h"
-#include "sim/SceneQuery.h"
 #include "sim/ScenarioError.h"
+#include "sim/SceneQuery.h"
 #include "sim/Session.h"
 #include "sim/SimTouches.h"
 #include "sim/UnexpectedErrors.h"
@@ -100,9 +100,10 @@ private:
                     "finger {0} is on the screen; a gesture puts its own fingers down, so 'lift {0}' first", finger);
             }
             if (touches.IsLifting(finger)) {
-                return fmt::format("finger {} was lifted and no frame has reported its end yet; a gesture can begin "
-                                   "after that",
-                                   finger);
+                return fmt::format(
+                    "finger {} was lifted and no frame has reported its end yet; a gesture can begin "
+                    "after that",
+                    finger);
             }
         }
         return std::nullopt;
@@ -127,8 +128,9 @@ void ScenarioRunner::Check(const std::vector<ScenarioCommand>& commands) const {
         const CommandTraits traits = command.Traits();
         if (!traits.available) throw ScenarioError(command.line, fmt::format("{}: not available yet", command.Name()));
         if (traits.beforeScene && sceneLine) {
-            throw ScenarioError(command.line, fmt::format("{}: must come before the scene starts, which it did at line {}",
-                                                          command.Name(), *sceneLine));
+            throw ScenarioError(command.line,
+                                fmt::format("{}: must come before the scene starts, which it did at line {}",
+                                            command.Name(), *sceneLine));
         }
         seconds += command.Seconds();
         if (seconds > options_.maxSeconds) {
@@ -170,7 +172,8 @@ std::optional<RunStatus> ScenarioRunner::PlayLine(const ScenarioCommand& command
         report_ << error.what() << '\n';
         return RunStatus::Invalid;
     } catch (const std::exception& error) {
-        report_ << "line " << command.line << ": " << command.ToScript() << ": the app failed: " << error.what() << '\n';
+        report_ << "line " << command.line << ": " << command.ToScript() << ": the app failed: " << error.what()
+                << '\n';
         return RunStatus::Failed;
     }
     if (const TraceWriter* trace = session_.Trace(); trace && trace->Failure()) {

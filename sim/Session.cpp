@@ -32,23 +32,30 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
     traceSubscriptions_.push_back(
         Engine::Log::Subscribe([this](const Engine::LogRecord& record) { trace_->Log(record.level, record.text); }));
     traceSubscriptions_.push_back(phone_.App().OnQuit.Subscribe([this] { trace_->Quit(); }));
-    traceSubscriptions_.push_back(phone_.App().OnOpenURL.Subscribe([this](const std::string& url) { trace_->Link(url); }));
+    traceSubscriptions_.push_back(
+        phone_.App().OnOpenURL.Subscribe([this](const std::string& url) { trace_->Link(url); }));
     traceSubscriptions_.push_back(MVC::App::Navigation::PageEvents::Observed().Subscribe(
         [this](std::string_view pageClass, MVC::App::Navigation::PageEvent event) { trace_->Page(pageClass, event); }));
-    traceSubscriptions_.push_back(render_.OnCaptureWritten.Subscribe([this](const std::string& path) { trace_->File(path); }));
+    traceSubscriptions_.push_back(
+        render_.OnCaptureWritten.Subscribe([this](const std::string& path) { trace_->File(path); }));
     traceSubscriptions_.push_back(
         phone_.Analytics().OnCall.Subscribe([this](const AnalyticsCall& call) { trace_->Analytics(call); }));
-    traceSubscriptions_.push_back(phone_.Native().OnCall.Subscribe([this](const NativeCall& call) { trace_->Native(call); }));
+    traceSubscriptions_.push_back(
+        phone_.Native().OnCall.Subscribe([this](const NativeCall& call) { trace_->Native(call); }));
     traceSubscriptions_.push_back(detector.OnDetected.Subscribe(tracePlane("detected")));
     traceSubscriptions_.push_back(detector.OnDropped.Subscribe(tracePlane("dropped")));
     traceSubscriptions_.push_back(phone_.Tracking().OnSessionReset.Subscribe([this] { trace_->SessionReset(); }));
-    traceSubscriptions_.push_back(phone_.Permissions().OnAnswer.Subscribe(
-        [this](const std::string& name, SimPermissions::Answer answer) { trace_->Permission(name, ToString(answer)); }));
+    traceSubscriptions_.push_back(
+        phone_.Permissions().OnAnswer.Subscribe([this](const std::string& name, SimPermissions::Answer answer) {
+            trace_->Permission(name, ToString(answer));
+        }));
     traceSubscriptions_.push_back(phone_.Location().OnStart.Subscribe(
         [this](float accuracy, float updateDistance) { trace_->LocationStart(accuracy, updateDistance); }));
     traceSubscriptions_.push_back(phone_.Location().OnStop.Subscribe([this] { trace_->LocationStop(); }));
     traceSubscriptions_.push_back(phone_.Location().OnStatus.Subscribe(
-        [this](Engine::LocationServiceStatus status, const Engine::LocationFix& fix) { trace_->LocationStatus(status, fix); }));
+        [this](Engine::LocationServiceStatus status, const Engine::LocationFix& fix) {
+            trace_->LocationStatus(status, fix);
+        }));
     if (auto* settings = phone_.StoredSettings()) {
         settings->SetObserver([this](const std::string& key, int value) { trace_->Setting(key, value); });
     }
@@ -102,8 +109,7 @@ bool Session::RunFrame() {
 }
 
 void Session::RunFrames(std::int64_t count) {
-    for (std::int64_t i = 0; i < count && RunFrame(); ++i) {
-    }
+    for (std::int64_t i = 0; i < count && RunFrame(); ++i) {}
 }
 
 std::int64_t Session::FramesFor(double seconds) const {

@@ -19,7 +19,8 @@ SimAppHost::SimAppHost(std::filesystem::path persistentDataPath) : dataPath_(std
 std::optional<SimAppHost::FileState> SimAppHost::StateOf(const std::filesystem::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    const Engine::PersistentFile::ReadResult read = Engine::PersistentFile(path.parent_path(), path.filename().string()).Read();
+    const Engine::PersistentFile::ReadResult read =
+        Engine::PersistentFile(path.parent_path(), path.filename().string()).Read();
     if (read.missing || read.error) return std::nullopt;
     return FileState{static_cast<std::uintmax_t>(status.st_dev), static_cast<std::uintmax_t>(status.st_ino),
                      std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,

@@ -50,7 +50,9 @@ Engine::NativeObject SimNativeBridge::Construct(const std::string& className, co
     Record(className, "<init>", args);
     if (className != ShareClass) throw Engine::NativeError("java.lang.ClassNotFoundException: " + className);
     if (!Fits(args, {Param::Object})) {
-        throw Engine::NativeError(fmt::format("java.lang.NoSuchMethodError: {} has no constructor for these arguments; it takes the activity", className));
+        throw Engine::NativeError(
+            fmt::format("java.lang.NoSuchMethodError: {} has no constructor for these arguments; it takes the activity",
+                        className));
     }
     const Engine::NativeObject object{next_++};
     classes_[object.handle] = className;
@@ -111,7 +113,8 @@ void SimNativeBridge::Keep(const std::string& method, const std::string& file, s
     if (outDir_.empty()) return;
     const std::filesystem::path to = outDir_ / folder / from.filename();
     // Whole or not at all: a copy cut short (a full disk) must not take the place of a good one.
-    const Engine::PersistentFile::ReadResult read = Engine::PersistentFile(from.parent_path(), from.filename().string()).Read();
+    const Engine::PersistentFile::ReadResult read =
+        Engine::PersistentFile(from.parent_path(), from.filename().string()).Read();
     std::optional<std::string> failure;
     if (read.missing || read.error) {
         failure = fmt::format("reading it failed: {}", read.missing ? "it is gone" : *read.error);

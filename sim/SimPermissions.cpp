@@ -58,7 +58,8 @@ void SimPermissions::RequestUserPermission(const std::string& permission) {
 }
 
 bool SimPermissions::IsRequestOpen(const std::string& permission) const {
-    return std::any_of(dialogs_.begin(), dialogs_.end(), [&](const Dialog& dialog) { return dialog.permission == permission; });
+    return std::any_of(dialogs_.begin(), dialogs_.end(),
+                       [&](const Dialog& dialog) { return dialog.permission == permission; });
 }
 
 void SimPermissions::ReadInput() {

@@ -5,8 +5,8 @@
 #include "sim/SimAppHost.h"
 #include "sim/SimCameraFeed.h"
 #include "sim/SimLocation.h"
-#include "sim/SimPermissions.h"
 #include "sim/SimNativeBridge.h"
+#include "sim/SimPermissions.h"
 #include "sim/SimScreen.h"
 #include "sim/SimTouches.h"
 

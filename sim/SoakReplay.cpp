@@ -32,11 +32,13 @@ void SoakReplay::Remove() {
     out_.close();
     std::error_code error;
     std::filesystem::remove(file_, error);
-    if (error) throw std::runtime_error(fmt::format("cannot remove the replay {}: {}", file_.string(), error.message()));
+    if (error)
+        throw std::runtime_error(fmt::format("cannot remove the replay {}: {}", file_.string(), error.message()));
 }
 
 void SoakReplay::Check() const {
-    if (!out_) throw std::runtime_error(fmt::format("cannot write the replay {}: {}", file_.string(), std::strerror(errno)));
+    if (!out_)
+        throw std::runtime_error(fmt::format("cannot write the replay {}: {}", file_.string(), std::strerror(errno)));
 }
 
 }  // namespace Sim

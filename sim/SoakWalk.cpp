@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "framework/navigation/PageEvents.h"
 #include "sim/ProcessMemory.h"
-#include "sim/SceneQuery.h"
 #include "sim/ScenarioError.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
+#include "sim/SceneQuery.h"
 #include "sim/SimulatedPhone.h"
 #include "sim/TraceWriter.h"
 
@@ -28,7 +28,8 @@ std::string WalkName(const SoakOptions& options) {
 std::string SettingsText(SimulatedPhone& phone) {
     std::string text;
     if (const Engine::SettingsStore* store = phone.StoredSettings()) {
-        for (const auto& [key, value] : store->AllValues()) text += fmt::format("{}\"{}\": {}", text.empty() ? "" : ", ", key, value);
+        for (const auto& [key, value] : store->AllValues())
+            text += fmt::format("{}\"{}\": {}", text.empty() ? "" : ", ", key, value);
     }
     return "{" + text + "}";
 }
@@ -44,11 +45,7 @@ std::string ReplayNotes(const std::string& settings) {
 }  // namespace
 
 SoakWalk::SoakWalk(SimulatedPhone& phone, SceneSource scenes, TraceWriter* trace, SoakOptions options)
-    : phone_(phone),
-      scenes_(std::move(scenes)),
-      trace_(trace),
-      options_(std::move(options)),
-      user_(options_.seed) {
+    : phone_(phone), scenes_(std::move(scenes)), trace_(trace), options_(std::move(options)), user_(options_.seed) {
     if (!options_.replayFile.empty()) replay_.emplace(options_.replayFile);
 }
 
@@ -66,7 +63,8 @@ SoakReport SoakWalk::Run() {
         [&report](std::string_view page, MVC::App::Navigation::PageEvent event) {
             if (event == MVC::App::Navigation::PageEvent::Start) report.pages.emplace(page);
         });
-    const Engine::Subscription links = phone_.App().OnOpenURL.Subscribe([&report](const std::string&) { ++report.linksOpened; });
+    const Engine::Subscription links =
+        phone_.App().OnOpenURL.Subscribe([&report](const std::string&) { ++report.linksOpened; });
     const Engine::Subscription nativeCalls =
         phone_.Native().OnCall.Subscribe([&report](const NativeCall& call) { ++report.nativeCalls[call.method]; });
     std::int64_t residentAtFifth = 0;
@@ -87,8 +85,8 @@ SoakReport SoakWalk::Run() {
     report.peakKbAtEnd = ProcessMemory::PeakKb();
     const std::int64_t growth = ProcessMemory::ResidentKb() - residentAtFifth;
     if (!report.failure && !report.traceFailure && residentAtFifth > 0 && growth > options_.growthLimitKb) {
-        report.failure = fmt::format("memory keeps growing: {} KiB more resident at the end than a fifth of the way in",
-                                     growth);
+        report.failure =
+            fmt::format("memory keeps growing: {} KiB more resident at the end than a fifth of the way in", growth);
     }
     report.visitLines = visitLines_;
     report.visitSettings = visitSettings_;
@@ -110,17 +108,16 @@ void SoakWalk::StartVisit(SoakReport& report) {
     phone_.Relaunch();
     session_ = std::make_unique<Session>(phone_, scenes_, trace_);
     runner_ = std::make_unique<ScenarioRunner>(*session_, RunnerOptions{.defaultScene = options_.scene}, runnerReport_);
-    runner_->OnTap.Add([this](const std::string&, const Engine::GameObject* receiver) {
-        tapped_ = receiver ? receiver->Name() : "";
-    });
+    runner_->OnTap.Add(
+        [this](const std::string&, const Engine::GameObject* receiver) { tapped_ = receiver ? receiver->Name() : ""; });
     ++report.visits;
     visitLines_.clear();
     visitSettings_ = SettingsText(phone_);
     if (replay_) {
-        replay_->BeginVisit(fmt::format(
-            "# {}: visit {} from step {}; the process ended inside the last line below (a sanitizer's\n"
-            "# report or a crash).\n{}",
-            WalkName(options_), report.visits, report.steps + 1, ReplayNotes(visitSettings_)));
+        replay_->BeginVisit(
+            fmt::format("# {}: visit {} from step {}; the process ended inside the last line below (a sanitizer's\n"
+                        "# report or a crash).\n{}",
+                        WalkName(options_), report.visits, report.steps + 1, ReplayNotes(visitSettings_)));
     }
     // The SDK's answer is set before the scene starts; the visit begins with both.
     for (const std::string& line : {user_.AnalyticsLine(), "start " + options_.scene}) {
@@ -176,10 +173,9 @@ void SoakWalk::CountLandmarks(SoakReport& report) const {
 }
 
 std::string SoakWalk::ReplayScript(const SoakOptions& options, const SoakReport& report) {
-    std::string script = fmt::format(
-        "# {}: failed at step {} of visit {}:\n#   {}\n{}",
-        WalkName(options), report.steps, report.visits, report.failure.value_or("no fault"),
-        ReplayNotes(report.visitSettings));
+    std::string script =
+        fmt::format("# {}: failed at step {} of visit {}:\n#   {}\n{}", WalkName(options), report.steps, report.visits,
+                    report.failure.value_or("no fault"), ReplayNotes(report.visitSettings));
     for (const std::string& line : report.visitLines) script += line + '\n';
     return script;
 }

@@ -38,14 +38,14 @@ struct SoakOptions {
 
 // What a walk came to.
 struct SoakReport {
-    std::int64_t steps = 0;   // played, the failing one included
-    std::int64_t visits = 0;  // times the app was started (it ends when the back key leaves it)
+    std::int64_t steps = 0;       // played, the failing one included
+    std::int64_t visits = 0;      // times the app was started (it ends when the back key leaves it)
     std::set<std::string> pages;  // the page classes that started
     // Each landmark's label with the steps after which it held, in the options' order.
     std::vector<std::pair<std::string, std::int64_t>> landmarks;
     std::int64_t linksOpened = 0;
     std::map<std::string, std::int64_t> nativeCalls;  // by method
-    std::int64_t peakKbAtStart = 0;  // the process's peak resident memory after the first step
+    std::int64_t peakKbAtStart = 0;                   // the process's peak resident memory after the first step
     std::int64_t peakKbAtEnd = 0;
     std::optional<std::string> failure;
     // Why the trace could not take a record, as the system says it: that stops the walk too, at

@@ -62,7 +62,8 @@ void TraceWriter::Permission(std::string_view name, std::string_view answer) {
 }
 
 void TraceWriter::LocationStart(float desiredAccuracyInMeters, float updateDistanceInMeters) {
-    Write("location", {{"event", "start"}, {"accuracy", desiredAccuracyInMeters}, {"updateDistance", updateDistanceInMeters}});
+    Write("location",
+          {{"event", "start"}, {"accuracy", desiredAccuracyInMeters}, {"updateDistance", updateDistanceInMeters}});
 }
 
 void TraceWriter::LocationStop() { Write("location", {{"event", "stop"}}); }

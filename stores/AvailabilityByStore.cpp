@@ -12,8 +12,9 @@ AvailabilityByStore AvailabilityByStore::FromTsv(std::string_view line) {
     constexpr std::size_t FieldCount = 4;
     const std::vector<std::string_view> fields = TsvFields::Split(line, FieldCount);
     if (fields.size() < FieldCount) {
-        throw Engine::ArgumentError(fmt::format(
-            "expected {} tab-separated fields (Size, Model, Series, CompanyName), found {}", FieldCount, fields.size()));
+        throw Engine::ArgumentError(
+            fmt::format("expected {} tab-separated fields (Size, Model, Series, CompanyName), found {}", FieldCount,
+                        fields.size()));
     }
     AvailabilityByStore row;
     row.Size = TsvFields::ToInt(fields[0], "Size");

@@ -30,6 +30,6 @@ public:
     // Location::DistanceFromInKilometers(position.x, position.y), equal distances in store-list
     // order, without ranking the whole list.
     virtual std::vector<std::shared_ptr<const Location>> GetNearestLocationsWithSeries(std::string_view series,
-                                                                                      glm::vec2 position,
-                                                                                      std::size_t count) const = 0;
+                                                                                       glm::vec2 position,
+                                                                                       std::size_t count) const = 0;
 };

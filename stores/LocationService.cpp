@@ -25,11 +25,11 @@ void LocationService::DescribeFields(Engine::FieldVisitor& visitor) {
 }
 
 void LocationService::Awake() {
-    for (const auto& [missing, name] : {std::pair{!locationDatabase, "LocationDatabase"},
-                                        std::pair{!availabilityDatabase, "AvailabilityDatabase"}}) {
+    for (const auto& [missing, name] :
+         {std::pair{!locationDatabase, "LocationDatabase"}, std::pair{!availabilityDatabase, "AvailabilityDatabase"}}) {
         if (missing) {
-            Engine::Log::Error(fmt::format("LocationService on '{}': no {} is set; it holds no rows",
-                                           GetGameObject().Path(), name));
+            Engine::Log::Error(
+                fmt::format("LocationService on '{}': no {} is set; it holds no rows", GetGameObject().Path(), name));
         }
     }
     Index();
@@ -68,8 +68,8 @@ std::vector<std::shared_ptr<const Location>> LocationService::GetLocationsWithSe
 }
 
 std::vector<std::shared_ptr<const Location>> LocationService::GetNearestLocationsWithSeries(std::string_view series,
-                                                                                           glm::vec2 position,
-                                                                                           std::size_t count) const {
+                                                                                            glm::vec2 position,
+                                                                                            std::size_t count) const {
     std::vector<std::shared_ptr<const Location>> stores;
     if (!index) return stores;
     for (std::size_t store : index->Nearest(series, position.x, position.y, count)) stores.push_back(Share(store));

@@ -33,8 +33,8 @@ public:
     void GetPosition() override;
     glm::vec2 ReturnLocation() const override { return myLocation; }
     std::vector<std::shared_ptr<const Location>> GetNearestLocationsWithSeries(std::string_view series,
-                                                                              glm::vec2 position,
-                                                                              std::size_t count) const override;
+                                                                               glm::vec2 position,
+                                                                               std::size_t count) const override;
 
     // The availability table's rows, in authored order.
     std::span<const AvailabilityByStore> GetAvailabilitiesByStore() const;

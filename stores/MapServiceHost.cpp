@@ -56,9 +56,8 @@ MapServiceHost::MapServiceHost(std::string_view text) {
     std::optional<std::string> fault = NameFault(text.substr(0, colon));
     if (!fault && colon != std::string_view::npos) fault = PortFault(text.substr(colon + 1));
     if (fault) {
-        throw Engine::ArgumentError(
-            fmt::format("{} is not a host name (such as www.example.com): {}", Engine::MessageText::Quote(text),
-                        *fault));
+        throw Engine::ArgumentError(fmt::format("{} is not a host name (such as www.example.com): {}",
+                                                Engine::MessageText::Quote(text), *fault));
     }
     host = std::make_shared<const std::string>(text);
 }

@@ -38,6 +38,6 @@ public:
 
 private:
     std::vector<std::uint32_t> chainOfStore;
-    std::vector<bool> chainHasRows;                                             // by chain
+    std::vector<bool> chainHasRows;                                            // by chain
     std::map<std::string, std::vector<std::uint32_t>, std::less<>> sellersOf;  // by series
 };

@@ -1,8 +1,8 @@
 #include "stores/TableFile.h"
 
 #include "engine/content/ContentError.h"
-#include "engine/content/DataAssetTypes.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/DataAssetTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"

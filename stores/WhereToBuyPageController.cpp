@@ -69,7 +69,8 @@ std::shared_ptr<Device> WhereToBuyPageController::ChooseDevice(const DeviceColle
     return line->DeviceOfSize(DefaultSize);
 }
 
-std::string WhereToBuyPageController::SizeNotice(const DeviceCollection* line, const Device* shown, const Bundle* args) {
+std::string WhereToBuyPageController::SizeNotice(const DeviceCollection* line, const Device* shown,
+                                                 const Bundle* args) {
     if (!line || !shown || !args || !args->ContainsKey(LinePage::SizeKey)) return "";
     const std::int32_t asked = args->Get<std::int32_t>(LinePage::SizeKey);
     if (asked >= DeviceConstants::SizeToSellMin || !line->DeviceOfSize(asked)) return "";
@@ -152,7 +153,8 @@ void WhereToBuyPageController::PopulateSizeOptions() {
     for (const auto& size : deviceCollection->Devices()) {
         if (size->Size() >= DeviceConstants::SizeToSellMin) forSale.push_back(size);
     }
-    std::stable_sort(forSale.begin(), forSale.end(), [](const auto& a, const auto& b) { return a->Size() < b->Size(); });
+    std::stable_sort(forSale.begin(), forSale.end(),
+                     [](const auto& a, const auto& b) { return a->Size() < b->Size(); });
     SizeOptionController* current = nullptr;
     for (const auto& size : forSale) {
         Bundle args;

@@ -7,7 +7,8 @@ namespace Window {
 
 namespace {
 
-constexpr Key MovingKeys[] = {Key::W, Key::A, Key::S, Key::D, Key::Q, Key::E, Key::Left, Key::Right, Key::Up, Key::Down};
+constexpr Key MovingKeys[] = {Key::W, Key::A,    Key::S,     Key::D,  Key::Q,
+                              Key::E, Key::Left, Key::Right, Key::Up, Key::Down};
 
 // To `places` decimals, as the script then writes the number.
 double Rounded(float value, int places) {

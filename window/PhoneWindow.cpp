@@ -46,8 +46,8 @@ PhoneWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (IsSet("SDL_VIDEODRIVER")) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
-        throw WindowUnavailable(
-            fmt::format("cannot open a window with SDL_VIDEODRIVER={}: {}", std::getenv("SDL_VIDEODRIVER"), SDL_GetError()));
+        throw WindowUnavailable(fmt::format("cannot open a window with SDL_VIDEODRIVER={}: {}",
+                                            std::getenv("SDL_VIDEODRIVER"), SDL_GetError()));
     }
     struct Desktop {
         const char* variable;
@@ -75,8 +75,7 @@ void PhoneWindow::SdlDeleter::operator()(SDL_Window* window) const { SDL_Destroy
 void PhoneWindow::SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 void PhoneWindow::SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-PhoneWindow::PhoneWindow(const std::string& title, glm::ivec2 screen)
-    : screen_(screen), fit_(FitToDesktop(screen, 0)) {
+PhoneWindow::PhoneWindow(const std::string& title, glm::ivec2 screen) : screen_(screen), fit_(FitToDesktop(screen, 0)) {
     const glm::ivec2 size = fit_.WindowSize();
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, 0));
     if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));

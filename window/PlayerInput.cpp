@@ -72,7 +72,8 @@ void PlayerInput::PlaceFingers(std::vector<Sim::ScenarioAction>& lines) {
     const std::vector<glm::vec2> points = FingerPoints();
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i < placed_.size() && placed_[i] == points[i]) continue;
-        lines.emplace_back(Sim::Commands::Touch{GesturePlayer::FirstFinger + static_cast<int>(i), points[i].x, points[i].y});
+        lines.emplace_back(
+            Sim::Commands::Touch{GesturePlayer::FirstFinger + static_cast<int>(i), points[i].x, points[i].y});
     }
     placed_ = points;
 }

@@ -17,8 +17,8 @@ std::shared_ptr<DataAsset> DataAssetLoader::Parse(std::string_view text, const s
     const nlohmann::json json = ContentJson::Parse(text, file);
     const ContentLocation where{file, "", ""};
     if (!json.is_object()) {
-        throw ContentError(where, "expected a data asset {\"type\": ..., \"fields\": {...}}, found " +
-                                      ContentJson::Describe(json));
+        throw ContentError(
+            where, "expected a data asset {\"type\": ..., \"fields\": {...}}, found " + ContentJson::Describe(json));
     }
     for (const auto& [key, value] : json.items()) {
         if (key != "type" && key != "fields") {

@@ -1,9 +1,9 @@
 #include "engine/content/JsonFieldReader.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/ContentJson.h"
 #include "engine/content/ObjectRefTable.h"
-#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Math3D.h"
 #include "engine/core/MessageText.h"

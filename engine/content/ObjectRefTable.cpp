@@ -44,4 +44,3 @@ GameObject* ObjectRefTable::FindInside(GameObject& root, const std::string& path
 }
 
 }  // namespace Engine
-

@@ -20,7 +20,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::array<std::string_view, 7> ObjectKeys{"name",      "active",     "ui",      "layer",
-                                                    "transform", "components", "children"};
+                                                     "transform", "components", "children"};
 
 [[noreturn]] void FailExpected(const ContentLocation& where, std::string_view expected, const Json& found) {
     throw ContentError(where, fmt::format("expected {}, found {}", expected, ContentJson::Describe(found)));
@@ -77,8 +77,9 @@ std::unique_ptr<GameObject> ObjectTreeReader::ReadObject(const Json& json, const
     where.objectPath = parentPath.empty() ? objectName : parentPath + "/" + objectName;
     for (const auto& [key, value] : json.items()) {
         if (std::find(ObjectKeys.begin(), ObjectKeys.end(), key) == ObjectKeys.end()) {
-            throw ContentError(where.WithField(key),
-                               "unknown key; an object has name, active, ui, layer, transform, components and children");
+            throw ContentError(
+                where.WithField(key),
+                "unknown key; an object has name, active, ui, layer, transform, components and children");
         }
     }
 
@@ -99,9 +100,8 @@ std::unique_ptr<GameObject> ObjectTreeReader::ReadObject(const Json& json, const
     }
     if (const Json* children = ReadArray(json, "children", where)) {
         for (std::size_t i = 0; i < children->size(); ++i) {
-            object->AddChild(
-                ReadObject((*children)[i], where.objectPath, fmt::format("{}/children[{}]", where.objectPath, i),
-                           depth + 1));
+            object->AddChild(ReadObject((*children)[i], where.objectPath,
+                                        fmt::format("{}/children[{}]", where.objectPath, i), depth + 1));
         }
     }
     return object;

@@ -94,8 +94,8 @@ std::vector<std::uint8_t> PngCodec::Encode(const Picture& image, PngChannels cha
     std::vector<std::uint8_t> encoded(PNG_IMAGE_PNG_SIZE_MAX(*png.Get()));
     png_alloc_size_t size = encoded.size();
     if (!png_image_write_to_memory(png.Get(), encoded.data(), &size, 0, source, 0, nullptr)) {
-        throw ContentError(fmt::format("cannot encode {}x{} image as PNG: {}", image.Width(), image.Height(),
-                                       png.Message()));
+        throw ContentError(
+            fmt::format("cannot encode {}x{} image as PNG: {}", image.Width(), image.Height(), png.Message()));
     }
     encoded.resize(size);
     return encoded;

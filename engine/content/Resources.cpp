@@ -1,8 +1,8 @@
 #include "engine/content/Resources.h"
 
 #include "engine/content/ContentError.h"
-#include "engine/content/ContentFolder.h"
 #include "engine/content/ContentFile.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/ContentPath.h"
 #include "engine/content/DataAssetLoader.h"
 #include "engine/content/DataAssetTypes.h"
@@ -49,8 +49,8 @@ std::filesystem::path FileOf(const Key& key) { return ContentFolder::FileFor(key
 std::shared_ptr<Asset> Parse(Kind kind, const std::string& bytes, const std::string& file) {
     switch (kind) {
         case Kind::Picture:
-            return std::make_shared<Picture>(PngCodec::Decode(
-                std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file));
+            return std::make_shared<Picture>(
+                PngCodec::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file));
         case Kind::Template: return TemplateLoader::Parse(bytes, file);
         case Kind::Text: return std::make_shared<TextAsset>(bytes);
         case Kind::Data: break;

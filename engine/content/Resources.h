@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/Picture.h"
 #include "engine/content/ObjectTemplate.h"
+#include "engine/content/Picture.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/TypeName.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentFile.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/ContentJson.h"
 #include "engine/content/ContentPath.h"
 #include "engine/content/ObjectTreeReader.h"
-#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/MessageText.h"
 

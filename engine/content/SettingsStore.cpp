@@ -148,9 +148,10 @@ void SettingsStore::Load() {
     }
     ParseResult parsed = Parse(read.text);
     if (parsed.error) {
-        Log::Warning(fmt::format("Settings file {} is corrupt ({}); using defaults, and keeping it as {} when a "
-                                 "setting is written",
-                                 FilePath().string(), *parsed.error, corruptCopy_.Path().string()));
+        Log::Warning(
+            fmt::format("Settings file {} is corrupt ({}); using defaults, and keeping it as {} when a "
+                        "setting is written",
+                        FilePath().string(), *parsed.error, corruptCopy_.Path().string()));
         corruptText_ = std::move(read.text);
         return;
     }

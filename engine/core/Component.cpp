@@ -13,9 +13,7 @@ Transform& Component::GetTransform() const { return gameObject_->GetTransform();
 
 RectTransform* Component::GetRectTransform() const { return gameObject_->GetRectTransform(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -47,7 +45,8 @@ void Component::Disable() {
 RoutineHandle Component::StartRoutine(Routine routine) {
     Scene* scene = gameObject_ ? gameObject_->GetScene() : nullptr;
     if (!scene || !gameObject_->ActiveInHierarchy()) {
-        throw InvalidOperationError("Cannot start a routine on '" + (gameObject_ ? gameObject_->Path() : std::string("?")) +
+        throw InvalidOperationError("Cannot start a routine on '" +
+                                    (gameObject_ ? gameObject_->Path() : std::string("?")) +
                                     "': the object is not active in a scene");
     }
     return scene->Routines().Start(*this, std::move(routine));

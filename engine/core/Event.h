@@ -158,8 +158,8 @@ private:
 
     Subscription SubscriptionFor(Token token) {
         if (!alive_) alive_ = std::make_shared<char>();
-        return Subscription(alive_, this, [](void* event, Token t) { static_cast<Event*>(event)->Remove(t); },
-                            token);
+        return Subscription(
+            alive_, this, [](void* event, Token t) { static_cast<Event*>(event)->Remove(t); }, token);
     }
 
     std::vector<ListenerPtr> listeners_;

@@ -159,9 +159,9 @@ void FieldVisitor::Field(std::string_view name, T& value, FieldAccess access) {
     using namespace FieldDetail;
     if (!Walks(access)) return;
     if constexpr (std::is_enum_v<T>) {
-        Visit(name, EnumSlot{TypeName<T>(), std::span<const EnumName>(EnumNames<T>::values),
-                             [&value] { return static_cast<int>(value); },
-                             [&value](int v) { value = static_cast<T>(v); }});
+        Visit(name,
+              EnumSlot{TypeName<T>(), std::span<const EnumName>(EnumNames<T>::values),
+                       [&value] { return static_cast<int>(value); }, [&value](int v) { value = static_cast<T>(v); }});
     } else if constexpr (IsRef<T>::value) {
         using Target = typename IsRef<T>::Target;
         Visit(name, ObjectRefSlot{TypeName<Target>(), [&value]() -> Object* { return value.Get(); },

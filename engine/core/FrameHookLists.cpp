@@ -100,7 +100,8 @@ void FrameHookLists::Prepare(FrameHook hook) {
 
 void FrameHookLists::Unlist(Component& component, std::size_t index) {
     component.hookSlots_[index] = UnlistedSlot;
-    if (std::all_of(component.hookSlots_.begin(), component.hookSlots_.end(), [](auto s) { return s == UnlistedSlot; })) {
+    if (std::all_of(component.hookSlots_.begin(), component.hookSlots_.end(),
+                    [](auto s) { return s == UnlistedSlot; })) {
         component.hookLists_ = nullptr;
     }
 }

@@ -78,7 +78,8 @@ Component& GameObject::ReplaceComponent(Component& old, std::unique_ptr<Componen
 void GameObject::Adopt(Component* component, const char* operation) {
     const std::string where = std::string(operation) + " on '" + Path() + "'";
     if (!component) throw ArgumentError(where + ": no component given");
-    if (dynamic_cast<Transform*>(component)) throw InvalidOperationError(where + ": an object has exactly one transform");
+    if (dynamic_cast<Transform*>(component))
+        throw InvalidOperationError(where + ": an object has exactly one transform");
     component->gameObject_ = this;
     component->frameHooks_ = HookOverrides::Of(*component);
 }
@@ -86,7 +87,8 @@ void GameObject::Adopt(Component* component, const char* operation) {
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     if (!child) throw ArgumentError("AddChild on '" + Path() + "': no object given");
     if (child->parent_ || child->scene_) {
-        throw InvalidOperationError("AddChild on '" + Path() + "': '" + child->Path() + "' already has a place; use SetParent");
+        throw InvalidOperationError("AddChild on '" + Path() + "': '" + child->Path() +
+                                    "' already has a place; use SetParent");
     }
     GameObject& adopted = *child;
     Attach(std::move(child), this, scene_, -1);
@@ -160,9 +162,7 @@ void GameObject::SetSiblingIndex(int index) {
     NoteChange();
 }
 
-std::string GameObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 void GameObject::NoteChange() const {
     if (IsUI() || !children_.empty()) {

@@ -26,10 +26,12 @@ public:
     template <class T>
     static constexpr FrameHookSet Of() {
         FrameHookSet hooks;
+        // clang-format off
         if (!requires { { &T::FixedUpdate } -> std::same_as<void (Component::*)()>; }) hooks.Add(FrameHook::FixedUpdate);
         if (!requires { { &T::Update } -> std::same_as<void (Component::*)()>; }) hooks.Add(FrameHook::Update);
         if (!requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; }) hooks.Add(FrameHook::LateUpdate);
         if (!requires { { &T::OnGUI } -> std::same_as<void (Component::*)(const GuiEvent&)>; }) hooks.Add(FrameHook::OnGUI);
+        // clang-format on
         return hooks;
     }
 

@@ -60,7 +60,8 @@ private:
 
 struct LogState {
     std::shared_ptr<ListenerSink> listeners = std::make_shared<ListenerSink>();
-    std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console =
+        std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     std::shared_ptr<spdlog::logger> logger;
 
     LogState() {
@@ -90,14 +91,13 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Log::Write(LogLevel level, std::string_view text) {
-    State().logger->log(ToSpdlog(level), "{}", text);
-}
+void Log::Write(LogLevel level, std::string_view text) { State().logger->log(ToSpdlog(level), "{}", text); }
 
 Subscription Log::Subscribe(Listener listener) {
     const std::shared_ptr<ListenerSink>& sink = State().listeners;
-    return Subscription(sink, sink.get(), [](void* s, std::uint64_t token) { static_cast<ListenerSink*>(s)->Remove(token); },
-                        sink->Add(std::move(listener)));
+    return Subscription(
+        sink, sink.get(), [](void* s, std::uint64_t token) { static_cast<ListenerSink*>(s)->Remove(token); },
+        sink->Add(std::move(listener)));
 }
 
 void Log::SetConsoleEnabled(bool enabled) {
@@ -110,9 +110,8 @@ LogRecorder::LogRecorder()
 bool LogRecorder::Contains(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
 
 int LogRecorder::Count(LogLevel level, std::string_view text) const {
-    return static_cast<int>(std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) {
-        return r.level == level && r.text == text;
-    }));
+    return static_cast<int>(std::count_if(records_.begin(), records_.end(),
+                                          [&](const LogRecord& r) { return r.level == level && r.text == text; }));
 }
 
 }  // namespace Engine

@@ -39,7 +39,8 @@ struct FixedStep {};
 
 // The value a routine produced at its last step; anything that is not a wait instruction is kept
 // as `std::any` and waits one frame.
-using YieldValue = std::variant<Wait::NextFrame, Wait::Seconds, Wait::EndOfFrame, Wait::FixedStep, RoutineHandle, std::any>;
+using YieldValue =
+    std::variant<Wait::NextFrame, Wait::Seconds, Wait::EndOfFrame, Wait::FixedStep, RoutineHandle, std::any>;
 
 // A frame routine: a C++20 coroutine that co_yields what it waits for. It is stepped like an
 // enumerator (MoveNext / Current) by the scheduler, or by another routine that wraps it.

@@ -1,8 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/EngineFaults.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>

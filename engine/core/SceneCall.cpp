@@ -1,9 +1,9 @@
 #include "engine/core/SceneCall.h"
 
 #include "engine/core/ComponentTypes.h"
-#include "engine/core/SceneMethods.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneMethods.h"
 
 #include <fmt/format.h>
 

@@ -20,7 +20,9 @@ Transform* Transform::Parent() const {
 
 glm::vec3 Transform::LocalEulerAngles() const { return Math3D::EulerAngles(localRotation_); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { PictureRevision::Assign(localRotation_, Math3D::Euler(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    PictureRevision::Assign(localRotation_, Math3D::Euler(degrees));
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1), LocalPosition());

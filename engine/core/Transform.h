@@ -17,7 +17,9 @@ public:
     virtual glm::vec3 LocalPosition() const { return localPosition_; }
     virtual void SetLocalPosition(const glm::vec3& position) { PictureRevision::Assign(localPosition_, position); }
     glm::quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& rotation) { PictureRevision::Assign(localRotation_, glm::normalize(rotation)); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        PictureRevision::Assign(localRotation_, glm::normalize(rotation));
+    }
     glm::vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& scale) { PictureRevision::Assign(localScale_, scale); }
     glm::vec3 LocalEulerAngles() const;

@@ -16,13 +16,14 @@ namespace Engine {
 namespace {
 
 const int* FirstNonLayer(const std::vector<int>& layers) {
-    const auto found = std::ranges::find_if(layers, [](int layer) { return layer < 0 || layer >= GameObject::LayerCount; });
+    const auto found =
+        std::ranges::find_if(layers, [](int layer) { return layer < 0 || layer >= GameObject::LayerCount; });
     return found == layers.end() ? nullptr : &*found;
 }
 
 std::string NotALayer(const Camera& camera, int layer) {
-    return fmt::format("Camera on '{}': hiddenLayers holds {}, which is no layer (0 to 31)", camera.GetGameObject().Path(),
-                       layer);
+    return fmt::format("Camera on '{}': hiddenLayers holds {}, which is no layer (0 to 31)",
+                       camera.GetGameObject().Path(), layer);
 }
 
 }  // namespace
@@ -48,8 +49,8 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     constexpr float minNear = 1e-4f;
     const float fov = std::clamp(std::isfinite(fieldOfView_) ? fieldOfView_ : 60.0f, 1.0f, 179.0f);
     const float nearPlane = std::isfinite(nearClipPlane_) ? std::max(nearClipPlane_, minNear) : minNear;
-    const float farPlane = std::isfinite(farClipPlane_) && farClipPlane_ > nearPlane * 1.001f ? farClipPlane_
-                                                                                             : nearPlane * 1000.0f;
+    const float farPlane =
+        std::isfinite(farClipPlane_) && farClipPlane_ > nearPlane * 1.001f ? farClipPlane_ : nearPlane * 1000.0f;
     const float safeAspect = std::isfinite(aspect) && aspect > 0 ? aspect : 1.0f;
     // Left-handed with depth 0..1 (the build configures glm so): +z in front of the eye.
     return glm::perspective(glm::radians(fov), safeAspect, nearPlane, farPlane);

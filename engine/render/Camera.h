@@ -43,7 +43,9 @@ public:
 
     // nullptr: the camera draws into the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return targetTexture_; }
-    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { PictureRevision::Assign(targetTexture_, std::move(texture)); }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
+        PictureRevision::Assign(targetTexture_, std::move(texture));
+    }
 
     float Depth() const { return depth_; }
     void SetDepth(float depth) { PictureRevision::Assign(depth_, depth); }

@@ -28,7 +28,8 @@ public:
 
 private:
     // `clip`: what the masks above leave open, in screen pixels; none without a mask.
-    void DrawObject(const GameObject& object, bool underCanvas, float alpha, std::optional<Rect> clip, Painter& painter);
+    void DrawObject(const GameObject& object, bool underCanvas, float alpha, std::optional<Rect> clip,
+                    Painter& painter);
     void DrawGraphic(const UI::Graphic& graphic, float alpha, Painter& painter);
 
     FontLibrary& fonts_;

@@ -87,7 +87,8 @@ const Glyph& Font::Render(char32_t codepoint, int pixelSize) {
     for (int row = 0; row < glyph.height; ++row) {
         // Gray bitmaps from FT_LOAD_RENDER run top down with a positive pitch.
         std::memcpy(glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width,
-                    bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch, static_cast<std::size_t>(glyph.width));
+                    bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch,
+                    static_cast<std::size_t>(glyph.width));
     }
     return glyphs_.emplace(GlyphKey(codepoint, pixelSize), std::move(glyph)).first->second;
 }

@@ -23,9 +23,9 @@ struct Glyph {
 
 // Vertical measures of a font at one pixel size, whole pixels.
 struct FontMetrics {
-    int ascender = 0;   // baseline to the top of the tallest glyphs
-    int descender = 0;  // baseline down to the bottom of the lowest glyphs (positive)
-    int lineHeight = 0; // baseline to baseline
+    int ascender = 0;    // baseline to the top of the tallest glyphs
+    int descender = 0;   // baseline down to the bottom of the lowest glyphs (positive)
+    int lineHeight = 0;  // baseline to baseline
 };
 
 // A FreeType face with its glyphs cached per pixel size. Returned glyph references stay valid as

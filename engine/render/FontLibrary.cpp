@@ -120,7 +120,8 @@ Pattern MatchPattern(FcConfig* config, std::string_view family, FontStyle style)
 
 Config LoadConfig(std::string_view family) {
     Config config(FcInitLoadConfigAndFonts());
-    if (!config) throw Error(fmt::format("cannot look up font '{}': fontconfig failed to load its configuration", family));
+    if (!config)
+        throw Error(fmt::format("cannot look up font '{}': fontconfig failed to load its configuration", family));
     return config;
 }
 
@@ -138,9 +139,10 @@ FontLibrary::FontFile FontLibrary::Locate(std::string_view family, FontStyle sty
     const Pattern match(FcFontMatch(config.get(), pattern.get(), &result));
     const std::string matchedFamily = match ? GetString(match.get(), FC_FAMILY) : "";
     if (!match || !SameFamily(matchedFamily, family)) {
-        throw Error(fmt::format("font '{}' ({}) is not installed: fontconfig offers '{}' instead; install the "
-                                "package that carries it (fonts-dejavu-core for DejaVu Sans)",
-                                family, StyleName(style), matchedFamily.empty() ? "nothing" : matchedFamily));
+        throw Error(
+            fmt::format("font '{}' ({}) is not installed: fontconfig offers '{}' instead; install the "
+                        "package that carries it (fonts-dejavu-core for DejaVu Sans)",
+                        family, StyleName(style), matchedFamily.empty() ? "nothing" : matchedFamily));
     }
     int index = 0;
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);

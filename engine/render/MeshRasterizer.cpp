@@ -46,7 +46,8 @@ public:
         const Lanes::Ints y0 = Lanes::Clamp(up, 0, height_ - 1) * width_;
         const Lanes::Ints y1 = Lanes::Clamp(up + 1, 0, height_ - 1) * width_;
         const Lanes::Words t00 = Gather(y0 + x0), t10 = Gather(y0 + x1), t01 = Gather(y1 + x0), t11 = Gather(y1 + x1);
-        const Lanes::Floats w00 = (1.0f - fx) * (1.0f - fy) * Channel(t00, 24), w10 = fx * (1.0f - fy) * Channel(t10, 24);
+        const Lanes::Floats w00 = (1.0f - fx) * (1.0f - fy) * Channel(t00, 24),
+                            w10 = fx * (1.0f - fy) * Channel(t10, 24);
         const Lanes::Floats w01 = (1.0f - fx) * fy * Channel(t01, 24), w11 = fx * fy * Channel(t11, 24);
         constexpr float byteSquared = 1.0f / (255.0f * 255.0f), byte = 1.0f / 255.0f;
         auto channel = [&](int shift) {
@@ -91,9 +92,7 @@ struct Edge {
     // The row's share of At(), for one memory y.
     float RowTerm(float y) const { return (to.x - from.x) * (y - from.y); }
     float At(float rowTerm, float x) const { return sign * (rowTerm - (to.y - from.y) * (x - from.x)); }
-    Lanes::Floats At(float rowTerm, Lanes::Floats x) const {
-        return sign * (rowTerm - (to.y - from.y) * (x - from.x));
-    }
+    Lanes::Floats At(float rowTerm, Lanes::Floats x) const { return sign * (rowTerm - (to.y - from.y) * (x - from.x)); }
     bool Inside(float value) const { return value > 0 || (value == 0 && topLeft); }
 
     // Narrows [low, high] to the x where At() is positive on the row, give or take rounding;
@@ -143,7 +142,9 @@ private:
 class TexturedShade {
 public:
     TexturedShade(const Picture& image, const std::array<const RasterVertex*, 3>& v, const float (&premultiplied)[4])
-        : texture_(image), v_(v), premultiplied_{premultiplied[0], premultiplied[1], premultiplied[2], premultiplied[3]} {}
+        : texture_(image),
+          v_(v),
+          premultiplied_{premultiplied[0], premultiplied[1], premultiplied[2], premultiplied[3]} {}
 
     // `l`: the lanes' barycentric weights of the three vertices.
     LaneColour operator()(const Lanes::Floats (&l)[3]) const {

@@ -20,9 +20,9 @@ enum class CullMode {
 struct MeshShading {
     Color color = Color::White();
     const Picture* texture = nullptr;  // sampled bilinear, coordinates clamped to the edges
-    float light = 1.0f;              // the caller's lambert factor (n . l, ambient included), 0..1
+    float light = 1.0f;                // the caller's lambert factor (n . l, ambient included), 0..1
     CullMode cull = CullMode::None;
-    bool depthWrite = true;          // off for see-through surfaces drawn after the opaque ones
+    bool depthWrite = true;  // off for see-through surfaces drawn after the opaque ones
 };
 
 // Triangles of the 3D pass into a FrameBuffer with depth: depth test "nearer wins" (a smaller

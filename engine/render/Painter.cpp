@@ -11,9 +11,7 @@ namespace {
 
 using PixelBlend::Div255;
 
-std::uint32_t AlphaByte(float alpha, float opacity) {
-    return Rgba8::ToByte(alpha * std::clamp(opacity, 0.0f, 1.0f));
-}
+std::uint32_t AlphaByte(float alpha, float opacity) { return Rgba8::ToByte(alpha * std::clamp(opacity, 0.0f, 1.0f)); }
 
 // pixel = source + pixel * keep / 255 byte by byte, for a source whose alpha is 255 - keep.
 void BlendRow(const std::uint8_t* source, std::uint16_t keep, std::size_t count, std::uint8_t* pixel) {
@@ -205,7 +203,8 @@ void Painter::DrawMask(const AlphaMask& mask, int left, int top, const Color& co
 
 Rect Painter::FitAspect(const Rect& rect, int imageWidth, int imageHeight) {
     if (imageWidth <= 0 || imageHeight <= 0) return rect;
-    const float scale = std::min(rect.width / static_cast<float>(imageWidth), rect.height / static_cast<float>(imageHeight));
+    const float scale =
+        std::min(rect.width / static_cast<float>(imageWidth), rect.height / static_cast<float>(imageHeight));
     const float width = imageWidth * scale, height = imageHeight * scale;
     return {rect.x + (rect.width - width) / 2, rect.y + (rect.height - height) / 2, width, height};
 }

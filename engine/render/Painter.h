@@ -80,7 +80,7 @@ private:
     FrameBuffer& target_;
     std::optional<Rect> clip_;
     // Scratch reused across draws so that drawing allocates only when a draw is wider than any before.
-    std::vector<Tap> columns_;  // texel indices counted from firstTexel_
+    std::vector<Tap> columns_;                  // texel indices counted from firstTexel_
     std::vector<std::uint16_t> columnWeights_;  // each column's weight repeated for its four bytes
     int firstTexel_ = 0;
     std::vector<std::uint32_t> texels_;

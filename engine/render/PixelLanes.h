@@ -79,5 +79,4 @@ inline Words Over(Words beneath, Words source) {
     return source + (rb | (ga << 8));
 }
 
-
 }  // namespace Engine::PixelLanes

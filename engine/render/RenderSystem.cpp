@@ -37,7 +37,8 @@ std::optional<std::string> WriteCapture(const Picture& image, const std::filesys
     } catch (const Error& error) {
         return error.what();
     }
-    PersistentFile file(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."), path.filename().string());
+    PersistentFile file(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
+                        path.filename().string());
     return file.Replace(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 

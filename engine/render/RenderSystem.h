@@ -3,8 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/render/FrameBuffer.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenCapture.h"
 
 #include <filesystem>
 #include <string>

@@ -49,8 +49,7 @@ void RenderTexture::SetSize(int width, int height) {
 
 FrameBuffer& RenderTexture::Buffer() {
     if (!ValidSide(width_) || !ValidSide(height_)) {
-        throw ArgumentError(
-            fmt::format("{} is {}x{}; each side must be 1..{}", Describe(), width_, height_, MaxSide));
+        throw ArgumentError(fmt::format("{} is {}x{}; each side must be 1..{}", Describe(), width_, height_, MaxSide));
     }
     if (!buffer_) {
         buffer_.emplace(width_, height_, FrameBuffer::Depth::Float);

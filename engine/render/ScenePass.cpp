@@ -113,14 +113,11 @@ void ScenePass::DrawMesh(View& view, const MeshRenderer& mesh, bool depthWrite) 
     const float determinant = glm::determinant(glm::mat3(model));
     if (!(std::abs(determinant) > 1e-12f)) return;  // flattened to nothing
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-    MeshShading shading{.color = mesh.Color(),
-                        .texture = mesh.Texture().get(),
-                        .cull = CullMode::Back,
-                        .depthWrite = depthWrite};
+    MeshShading shading{
+        .color = mesh.Color(), .texture = mesh.Texture().get(), .cull = CullMode::Back, .depthWrite = depthWrite};
     for (const MeshFace& face : PrimitiveMesh::Faces(mesh.Mesh(), mesh.Size())) {
         shading.light = mesh.Emissive() ? 1.0f : Lambert(glm::normalize(normalMatrix * face.normal));
-        DrawQuad(view.rasterizer, view.projector, model, determinant < 0, face.corners,
-                 face.uv, shading);
+        DrawQuad(view.rasterizer, view.projector, model, determinant < 0, face.corners, face.uv, shading);
     }
 }
 
@@ -147,9 +144,9 @@ void ScenePass::DrawLabel(View& view, const WorldText& label) {
     const std::array<glm::vec3, 4> corners{glm::vec3(low.x, low.y, 0), glm::vec3(low.x, high.y, 0),
                                            glm::vec3(high.x, high.y, 0), glm::vec3(high.x, low.y, 0)};
     const std::array<glm::vec2, 4> uv{glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)};
-    const MeshShading shading{.color = label.Color(), .texture = &picture.image, .cull = CullMode::Back, .depthWrite = false};
-    DrawQuad(view.rasterizer, view.projector, model, determinant < 0, corners, uv,
-             shading);
+    const MeshShading shading{
+        .color = label.Color(), .texture = &picture.image, .cull = CullMode::Back, .depthWrite = false};
+    DrawQuad(view.rasterizer, view.projector, model, determinant < 0, corners, uv, shading);
 }
 
 }  // namespace Engine

@@ -23,8 +23,8 @@ PixelSpan PixelSpan::Intersect(const PixelSpan& other) const {
 PixelSpan ScreenSpace::Cover(const Rect& rect) const {
     const int screenRow0 = FirstCentreAtOrAfter(rect.YMin(), height_);
     const int screenRow1 = FirstCentreAtOrAfter(rect.YMax(), height_);
-    return {FirstCentreAtOrAfter(rect.XMin(), width_), FirstCentreAtOrAfter(rect.XMax(), width_),
-            height_ - screenRow1, height_ - screenRow0};
+    return {FirstCentreAtOrAfter(rect.XMin(), width_), FirstCentreAtOrAfter(rect.XMax(), width_), height_ - screenRow1,
+            height_ - screenRow0};
 }
 
 PixelSpan ScreenSpace::Block(int left, int top, int width, int height) const {

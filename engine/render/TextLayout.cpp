@@ -40,7 +40,7 @@ std::vector<Line> BreakLines(Font& font, const std::u32string& text, const TextS
     int penWidth = 0;              // every advance on the line so far, spaces included
     std::size_t wordStart = none;  // where the line may break: first character of the last word
     bool afterSpace = false;
-    Line beforeWord;               // the line as it stands if it breaks at wordStart
+    Line beforeWord;  // the line as it stands if it breaks at wordStart
     int wordWidth = 0;
 
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -153,7 +153,8 @@ TextLayout::Size TextLayout::Measure(Font& font, std::string_view utf8, const Te
     const std::vector<Line> lines = BreakLines(font, DecodeUtf8(utf8), style, wrapWidth);
     int width = 0;
     for (const Line& line : lines) width = std::max(width, line.width);
-    return {static_cast<float>(width), static_cast<float>(BlockHeight(lines.size(), font.Metrics(style.pixelSize), style))};
+    return {static_cast<float>(width),
+            static_cast<float>(BlockHeight(lines.size(), font.Metrics(style.pixelSize), style))};
 }
 
 }  // namespace Engine

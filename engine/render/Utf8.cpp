@@ -34,7 +34,8 @@ std::u32string DecodeUtf8(std::string_view text) {
             continue;
         }
         int taken = 1;
-        while (taken < length && i + taken < text.size() && IsContinuation(static_cast<unsigned char>(text[i + taken]))) {
+        while (taken < length && i + taken < text.size() &&
+               IsContinuation(static_cast<unsigned char>(text[i + taken]))) {
             codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
             ++taken;
         }

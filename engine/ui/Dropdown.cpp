@@ -80,7 +80,8 @@ void Dropdown::Show() {
     GameObject* canvasObject = OutermostCanvas(GetGameObject());
     RectTransform* own = GetRectTransform();
     if (!canvasObject || !own || !GetGameObject().GetScene()) {
-        Log::Warning("Dropdown '" + GetGameObject().Path() + "' is not under a canvas in the scene; its list cannot open");
+        Log::Warning("Dropdown '" + GetGameObject().Path() +
+                     "' is not under a canvas in the scene; its list cannot open");
         return;
     }
     RectTransform& canvasRect = *canvasObject->GetRectTransform();
@@ -106,7 +107,8 @@ void Dropdown::Show() {
     float canvasHeight = canvasRect.LocalRect().height;
     // Below the dropdown when it fits, else above it, else from the bottom of the canvas up.
     float top = min.y;
-    if (min.y - listHeight < 0) top = max.y + listHeight <= canvasHeight ? max.y + listHeight : std::min(listHeight, canvasHeight);
+    if (min.y - listHeight < 0)
+        top = max.y + listHeight <= canvasHeight ? max.y + listHeight : std::min(listHeight, canvasHeight);
 
     int fontSize = captionText_ ? captionText_->FontSize() : Text::DefaultFontSize;
     for (std::size_t i = 0; i < options_.size(); ++i) {

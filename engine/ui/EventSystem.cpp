@@ -120,19 +120,11 @@ void EventSystem::DispatchPointer() {
         Finger& finger = fingers_[touch.fingerId];
         finger.overUI = hit != nullptr;
         switch (touch.phase) {
-            case TouchPhase::Began:
-                Press(finger, hit, touch.position);
-                break;
+            case TouchPhase::Began: Press(finger, hit, touch.position); break;
             case TouchPhase::Moved:
-            case TouchPhase::Stationary:
-                Move(finger, touch.position);
-                break;
-            case TouchPhase::Ended:
-                Lift(finger, hit, touch.position);
-                break;
-            case TouchPhase::Canceled:
-                Cancel(finger);
-                break;
+            case TouchPhase::Stationary: Move(finger, touch.position); break;
+            case TouchPhase::Ended: Lift(finger, hit, touch.position); break;
+            case TouchPhase::Canceled: Cancel(finger); break;
         }
     }
     for (auto it = fingers_.begin(); it != fingers_.end();) {

@@ -42,7 +42,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     for (auto& child : GetGameObject().Children()) {
         RectTransform* rect = child->GetRectTransform();
-        if (rect && child->ActiveSelf() && !child->IsMarkedForDestroy() && !IgnoresLayout(*child)) children.push_back(rect);
+        if (rect && child->ActiveSelf() && !child->IsMarkedForDestroy() && !IgnoresLayout(*child))
+            children.push_back(rect);
     }
     return children;
 }
@@ -102,7 +103,8 @@ void LayoutGroup::Arrange() const {
     float free = std::max(inner[main] - mainTotal, 0.0f);
     // Free space goes to the flexible children; with none, the whole row moves by the alignment.
     bool flexibleTakesFree = free > 0 && flexibleTotal > 0;
-    float cursor = PaddingAlong(padding_, main).x + (flexibleTakesFree ? 0 : free * AlignmentAlong(childAlignment_, main));
+    float cursor =
+        PaddingAlong(padding_, main).x + (flexibleTakesFree ? 0 : free * AlignmentAlong(childAlignment_, main));
     const float crossStart = PaddingAlong(padding_, cross).x;
 
     for (const Item& item : items) {

@@ -86,8 +86,7 @@ bool PageType::IsKindOf() const {
         info->throwPointer();
     } catch (T*) {
         return true;
-    } catch (...) {
-    }
+    } catch (...) {}
     return false;
 }
 

@@ -28,15 +28,17 @@ public:
     void Navigate(const Navigation::PageType& nextNavigable, std::shared_ptr<Navigation::Bundle> args = nullptr,
                   TransitionPtr introTransition = nullptr, TransitionPtr outroTransition = nullptr,
                   bool overrideSameType = false) override {
-        Sub("Navigate").Navigate(nextNavigable, std::move(args), std::move(introTransition), std::move(outroTransition),
-                                 overrideSameType);
+        Sub("Navigate")
+            .Navigate(nextNavigable, std::move(args), std::move(introTransition), std::move(outroTransition),
+                      overrideSameType);
     }
 
     void Navigate(const Navigation::PageType& nextNavigable, Navigation::NavigationBehavior behavior,
                   std::shared_ptr<Navigation::Bundle> args = nullptr, TransitionPtr introTransition = nullptr,
                   TransitionPtr outroTransition = nullptr, bool overrideSameType = false) override {
-        Sub("Navigate").Navigate(nextNavigable, behavior, std::move(args), std::move(introTransition),
-                                 std::move(outroTransition), overrideSameType);
+        Sub("Navigate")
+            .Navigate(nextNavigable, behavior, std::move(args), std::move(introTransition), std::move(outroTransition),
+                      overrideSameType);
     }
 
     void Back(TransitionPtr intro = nullptr, TransitionPtr outro = nullptr) override {

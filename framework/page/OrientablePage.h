@@ -79,8 +79,7 @@ private:
             case ScreenOrientation::LandscapeLeft:
             case ScreenOrientation::LandscapeRight:
                 return FirstAvailable(ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight);
-            default:
-                return FirstKey();
+            default: return FirstKey();
         }
     }
 

@@ -10,11 +10,8 @@ void PlatormSpecificActive::UpdateActive() {
         case Engine::RuntimePlatform::Android:
             GetGameObject().SetActive(HasPlatform(platforms, Platforms::Android));
             break;
-        case Engine::RuntimePlatform::Ios:
-            GetGameObject().SetActive(HasPlatform(platforms, Platforms::Ios));
-            break;
-        case Engine::RuntimePlatform::Other:
-            break;
+        case Engine::RuntimePlatform::Ios: GetGameObject().SetActive(HasPlatform(platforms, Platforms::Ios)); break;
+        case Engine::RuntimePlatform::Other: break;
     }
 }
 

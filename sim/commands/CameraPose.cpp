@@ -18,8 +18,8 @@ double CameraPose::ParseDegrees(const CommandLine& line, std::size_t index, std:
 }
 
 CameraPose CameraPose::Parse(const CommandLine& line) {
-    return CameraPose{Metres(line, 0, "an x in metres"),          Metres(line, 1, "a y in metres"),
-                      Metres(line, 2, "a z in metres"),           ParseDegrees(line, 3, "a yaw in degrees"),
+    return CameraPose{Metres(line, 0, "an x in metres"), Metres(line, 1, "a y in metres"),
+                      Metres(line, 2, "a z in metres"), ParseDegrees(line, 3, "a yaw in degrees"),
                       ParseDegrees(line, 4, "a pitch in degrees")};
 }
 

@@ -46,7 +46,7 @@ T CommandLine::Number(std::size_t i, std::string_view what, T min, T max) const 
     const T value = *parsed;
     if (value < min || value > max) {
         const std::string range = max == std::numeric_limits<T>::max() ? fmt::format("of at least {}", min)
-                                                                        : fmt::format("from {} to {}", min, max);
+                                                                       : fmt::format("from {} to {}", min, max);
         Fail(fmt::format("expected {} {}, got {}", what, range, Shown(Text(i))));
     }
     return value;

@@ -36,8 +36,7 @@ concept TimedCommand = requires(const C& command) {
     { command.Seconds() } -> std::same_as<double>;
 };
 template <class C>
-constexpr bool KeepsItsTraits =
-    C::traits.available == PlayableCommand<C> && C::traits.spansTime == TimedCommand<C> &&
-    (!C::traits.gesture || C::traits.userInput);
+constexpr bool KeepsItsTraits = C::traits.available == PlayableCommand<C> && C::traits.spansTime == TimedCommand<C> &&
+                                (!C::traits.gesture || C::traits.userInput);
 
 }  // namespace Sim

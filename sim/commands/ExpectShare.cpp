@@ -45,8 +45,9 @@ std::string ExpectShare::ToScript() const { return ScriptLine(keyword).Quoted(pa
 void ExpectShare::Play(StepContext& step) const {
     Session& session = step.GetSession();
     const std::filesystem::path given(path);
-    const std::string full =
-        given.is_absolute() ? path : (std::filesystem::path(session.Phone().App().PersistentDataPath()) / given).string();
+    const std::string full = given.is_absolute()
+                                 ? path
+                                 : (std::filesystem::path(session.Phone().App().PersistentDataPath()) / given).string();
     step.Expect(Found(full, session));
 }
 

@@ -25,9 +25,7 @@ std::string_view ToString(PermissionState state) {
 
 namespace Commands {
 
-std::string Permission::PlatformName() const {
-    return std::string(SimPermissions::PlatformName(name).value_or(name));
-}
+std::string Permission::PlatformName() const { return std::string(SimPermissions::PlatformName(name).value_or(name)); }
 
 Permission Permission::Parse(const CommandLine& line) {
     line.RequireCount(2, 2, "NAME STATE");
@@ -42,8 +40,8 @@ Permission Permission::Parse(const CommandLine& line) {
                               CommandLine::OneOf(shortNames), CommandLine::OneOf(platformNames),
                               CommandLine::Shown(line.Text(0))));
     }
-    constexpr PermissionState values[] = {PermissionState::Granted, PermissionState::Denied,
-                                          PermissionState::AskGrant, PermissionState::AskDeny};
+    constexpr PermissionState values[] = {PermissionState::Granted, PermissionState::Denied, PermissionState::AskGrant,
+                                          PermissionState::AskDeny};
     return Permission{line.Text(0), line.Choice(1, values)};
 }
 

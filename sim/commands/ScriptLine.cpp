@@ -63,8 +63,8 @@ ScriptLine& ScriptLine::Pair(std::string_view key, std::string_view value) {
 
 // A name holding '#' is quoted so that its own '#' is not read back as the index suffix.
 std::string ToString(const Target& target) {
-    std::string text = target.name.find('#') == std::string::npos ? ScriptLine::WordOf(target.name)
-                                                                    : ScriptLine::Quote(target.name);
+    std::string text =
+        target.name.find('#') == std::string::npos ? ScriptLine::WordOf(target.name) : ScriptLine::Quote(target.name);
     if (target.index != 1) text += fmt::format("#{}", target.index);
     return text;
 }

@@ -4,9 +4,7 @@
 
 namespace Sim {
 
-Engine::Pose CameraPlacement::ToPose() const {
-    return {position, Engine::Math3D::Euler({pitch, yaw, roll})};
-}
+Engine::Pose CameraPlacement::ToPose() const { return {position, Engine::Math3D::Euler({pitch, yaw, roll})}; }
 
 CameraPlacement CameraPlacement::Between(const CameraPlacement& from, const CameraPlacement& to, float t) {
     auto turn = [t](float a, float b) { return a + Engine::Math3D::DeltaAngle(a, b) * t; };

@@ -2,8 +2,8 @@
 
 #include "engine/ar/ARPlane.h"
 #include "engine/core/Event.h"
-#include "sim/room/VirtualRoom.h"
 #include "sim/room/ViewFrustum.h"
+#include "sim/room/VirtualRoom.h"
 
 #include <glm/vec2.hpp>
 
@@ -50,9 +50,9 @@ private:
         const RoomSurface* surface;
         double secondsInView = 0;
         bool seen = false;
-        Rectangle seenPart{};   // the surface's own coordinates
-        int plane = -1;         // index into planes_ once detected
-        Rectangle extent{};     // the plane's part of the surface once detected
+        Rectangle seenPart{};  // the surface's own coordinates
+        int plane = -1;        // index into planes_ once detected
+        Rectangle extent{};    // the plane's part of the surface once detected
     };
 
     void Look(Watched& watched, const ViewFrustum& view, const glm::vec3& eye, double seconds);

@@ -21,9 +21,7 @@ struct Face {
     const RoomMaterial* material;
 
     // Metres across and up, as seen from the front.
-    glm::vec2 Size() const {
-        return {glm::length(corners[3] - corners[0]), glm::length(corners[1] - corners[0])};
-    }
+    glm::vec2 Size() const { return {glm::length(corners[3] - corners[0]), glm::length(corners[1] - corners[0])}; }
 };
 
 std::vector<Face> FacesOf(const VirtualRoom& room) {
@@ -136,7 +134,8 @@ RoomBaker::Cost RoomBaker::CostOf(const VirtualRoom& room) {
         cost.pictureBytes += static_cast<std::size_t>(picture.x) * static_cast<std::size_t>(picture.y) * 4;
         if (face.material->emissive) continue;
         const glm::vec2 size = face.Size();
-        const auto points = static_cast<std::size_t>(LightPoints(size.x)) * static_cast<std::size_t>(LightPoints(size.y));
+        const auto points =
+            static_cast<std::size_t>(LightPoints(size.x)) * static_cast<std::size_t>(LightPoints(size.y));
         cost.lightTests += points * lighting.TestsPerPoint();
     }
     return cost;

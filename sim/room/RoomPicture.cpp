@@ -74,7 +74,8 @@ void RoomPicture::Draw(const Engine::Pose& camera, float fieldOfView, Engine::Fr
     });
     if (shot == shots_.end()) {
         if (shots_.size() == MaxShots) shots_.erase(shots_.begin());
-        shots_.push_back({camera, fieldOfView,
+        shots_.push_back({camera,
+                          fieldOfView,
                           Engine::FrameBuffer((target.Width() + 1) / 2, (target.Height() + 1) / 2,
                                               Engine::FrameBuffer::Depth::Float),
                           Engine::FrameBuffer(target.Width(), target.Height()),

@@ -31,8 +31,8 @@ private:
     struct Shot {
         Engine::Pose camera;
         float fieldOfView;
-        Engine::FrameBuffer halfSize;  // what the camera takes
-        Engine::FrameBuffer picture;   // as the screen shows it
+        Engine::FrameBuffer halfSize;        // what the camera takes
+        Engine::FrameBuffer picture;         // as the screen shows it
         std::vector<std::uint32_t> columns;  // the scale-up's room for one row
     };
 

@@ -2,9 +2,9 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentFile.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/ContentJson.h"
 #include "engine/content/ContentPath.h"
-#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/MessageText.h"
 #include "sim/room/RoomBaker.h"
@@ -155,8 +155,8 @@ RoomMaterial ReadMaterial(const Json& json, const std::string& file, const std::
         });
         if (it == Patterns.end()) {
             const auto name = [](const auto& entry) { return entry.first; };
-            fields.Fail(fields.Path("pattern"), "expected one of " + QuotedList(Patterns, name) +
-                                                    "; found " + Engine::ContentJson::Describe(pattern));
+            fields.Fail(fields.Path("pattern"), "expected one of " + QuotedList(Patterns, name) + "; found " +
+                                                    Engine::ContentJson::Describe(pattern));
         }
         material.pattern = it->second;
     }
@@ -219,15 +219,16 @@ void RequireBakeable(const VirtualRoom& room, const std::string& file) {
     };
     constexpr double MB = 1 << 20;
     if (cost.pictureBytes > RoomReader::MaxPictureBytes) {
-        refuse(fmt::format("its pictures would take {:.0f} MB baked, more than the {:.0f} MB a room may take; fewer or "
-                           "smaller surfaces and boxes, or plainer materials, take less",
-                           static_cast<double>(cost.pictureBytes) / MB,
-                           static_cast<double>(RoomReader::MaxPictureBytes) / MB));
+        refuse(fmt::format(
+            "its pictures would take {:.0f} MB baked, more than the {:.0f} MB a room may take; fewer or "
+            "smaller surfaces and boxes, or plainer materials, take less",
+            static_cast<double>(cost.pictureBytes) / MB, static_cast<double>(RoomReader::MaxPictureBytes) / MB));
     }
     if (cost.lightTests > RoomReader::MaxLightTests) {
-        refuse(fmt::format("lighting it would take {} million ray tests, more than the {} million a room may take; "
-                           "fewer lights, or fewer or smaller surfaces and boxes, take less",
-                           cost.lightTests / 1'000'000, RoomReader::MaxLightTests / 1'000'000));
+        refuse(
+            fmt::format("lighting it would take {} million ray tests, more than the {} million a room may take; "
+                        "fewer lights, or fewer or smaller surfaces and boxes, take less",
+                        cost.lightTests / 1'000'000, RoomReader::MaxLightTests / 1'000'000));
     }
 }
 
@@ -235,9 +236,9 @@ void RequireBakeable(const VirtualRoom& room, const std::string& file) {
 
 VirtualRoom RoomReader::Parse(std::string_view text, const std::string& file, std::string name) {
     const Json json = Engine::ContentJson::Parse(text, file);
-    const Fields fields(json, file, "",
-                        {"detectionSeconds", "growthSpeed", "background", "ambient", "materials", "surfaces", "boxes",
-                         "lights"});
+    const Fields fields(
+        json, file, "",
+        {"detectionSeconds", "growthSpeed", "background", "ambient", "materials", "surfaces", "boxes", "lights"});
     VirtualRoom room;
     room.name = std::move(name);
     room.detectionSeconds = fields.Number("detectionSeconds", 0.0f, 3600.0f, 1.0f);
@@ -248,8 +249,8 @@ VirtualRoom RoomReader::Parse(std::string_view text, const std::string& file, st
     if (fields.Has("materials")) {
         const Json& materials = fields.Get("materials");
         if (!materials.is_object()) {
-            fields.Fail("materials", "expected an object of materials by name, found " +
-                                         Engine::ContentJson::Describe(materials));
+            fields.Fail("materials",
+                        "expected an object of materials by name, found " + Engine::ContentJson::Describe(materials));
         }
         for (const auto& [key, value] : materials.items()) room.materials.push_back(ReadMaterial(value, file, key));
     }

@@ -12,9 +12,12 @@ ViewFrustum::ViewFrustum(const Engine::Pose& camera, float verticalFovDegrees, f
     const float tanVertical = std::tan(glm::radians(verticalFovDegrees) * 0.5f);
     const float tanHorizontal = tanVertical * aspect;
     // Inward normals in the camera's axes (x right, y up, z forward); near and far are offset along z.
-    const std::array<glm::vec3, 6> normals{glm::vec3(1, 0, tanHorizontal), glm::vec3(-1, 0, tanHorizontal),
-                                           glm::vec3(0, 1, tanVertical),   glm::vec3(0, -1, tanVertical),
-                                           glm::vec3(0, 0, 1),             glm::vec3(0, 0, -1)};
+    const std::array<glm::vec3, 6> normals{glm::vec3(1, 0, tanHorizontal),
+                                           glm::vec3(-1, 0, tanHorizontal),
+                                           glm::vec3(0, 1, tanVertical),
+                                           glm::vec3(0, -1, tanVertical),
+                                           glm::vec3(0, 0, 1),
+                                           glm::vec3(0, 0, -1)};
     const std::array<float, 6> offsets{0, 0, 0, 0, -nearDistance, farDistance};
     for (std::size_t i = 0; i < sides_.size(); ++i) {
         const glm::vec3 normal = camera.rotation * glm::normalize(normals[i]);

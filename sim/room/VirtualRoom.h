@@ -39,8 +39,8 @@ struct RoomSurface {
     glm::vec3 centre{0.0f};
     glm::vec3 normal{0, 1, 0};  // unit length, pointing into the room
     glm::vec2 size{1.0f};
-    int material = -1;     // index into the room's materials; -1: not drawn (a box draws it)
-    bool tracked = true;   // AR tracking can detect it
+    int material = -1;    // index into the room's materials; -1: not drawn (a box draws it)
+    bool tracked = true;  // AR tracking can detect it
 
     // The rotation whose up is the normal and whose right and forward are the surface's x and z.
     glm::quat Rotation() const;
@@ -74,8 +74,8 @@ struct RoomLight {
 // A virtual room for AR tracking: the surfaces tracking can find and how the room looks.
 struct VirtualRoom {
     std::string name;
-    double detectionSeconds = 1.0;  // time in view, in total, before a surface is detected
-    float growthSpeed = 0.6f;       // metres per second a detected plane's edges move outward
+    double detectionSeconds = 1.0;                  // time in view, in total, before a surface is detected
+    float growthSpeed = 0.6f;                       // metres per second a detected plane's edges move outward
     Engine::Color background{0.16f, 0.16f, 0.17f};  // what shows where the room has nothing
     float ambient = 0.4f;  // light that reaches everywhere, before corners and contact darken it
     std::vector<RoomMaterial> materials;

@@ -1,7 +1,7 @@
 #include "analytics/Analytics.h"
 
-#include "tests/sim/SimFixture.h"
 #include "engine/core/ProcessState.h"
+#include "tests/sim/SimFixture.h"
 
 #include <string>
 #include <vector>
@@ -112,51 +112,56 @@ ScriptCase Expecting(std::string name, const std::string& expect, const std::str
     return {std::move(name), TwoClicks + expect + "\n", found.empty() ? "" : "line 5: " + expect + ": " + found + "\n"};
 }
 
-const std::string ViewSizeSent = "it reached the SDK only with other parameters: [modelName=\"Vantora Aurora OLED\" size=75]";
+const std::string ViewSizeSent =
+    "it reached the SDK only with other parameters: [modelName=\"Vantora Aurora OLED\" size=75]";
 
 INSTANTIATE_TEST_SUITE_P(
     Matching, AnalyticsScriptTest,
-    testing::Values(
-        Expecting("EveryParameterInOrder", "expect analytics event \"ViewSize\" \"modelName=Vantora Aurora OLED\" size=75"),
-        Expecting("AQuotedValueIsTheSameWord",
-                  "expect analytics event \"ViewSize\" modelName=\"Vantora Aurora OLED\" size=75"),
-        Expecting("NoParametersForAnEventWithout", "expect analytics event \"Continue\""),
-        Expecting("NoParametersForAnEventWith", "expect analytics event \"ViewSize\"", ViewSizeSent),
-        Expecting("TooFewParameters", "expect analytics event \"ViewSize\" modelName=\"Vantora Aurora OLED\"",
-                  ViewSizeSent),
-        Expecting("ParametersInAnotherOrder",
-                  "expect analytics event \"ViewSize\" size=75 modelName=\"Vantora Aurora OLED\"", ViewSizeSent),
-        Expecting("AnotherValue", "expect analytics event \"ViewSize\" modelName=\"Vantora Aurora OLED\" size=65",
-                  ViewSizeSent),
-        Expecting("ParametersForAnEventWithout", "expect analytics event \"Continue\" a=b",
-                  "it reached the SDK only with other parameters: []"),
-        Expecting("AnEventNotSent", "expect analytics event \"Back\"",
-                  "not among the events that reached the SDK: \"ViewSize\", \"Continue\""),
-        Expecting("AScreenIsNoEvent", "expect analytics event \"Tutorial1\"",
-                  "not among the events that reached the SDK: \"ViewSize\", \"Continue\""),
-        Expecting("AScreenNotSent", "expect analytics screen \"Tutorial2\"",
-                  "not among the screens that reached the SDK: \"Tutorial1\"")),
+    testing::Values(Expecting("EveryParameterInOrder",
+                              "expect analytics event \"ViewSize\" \"modelName=Vantora Aurora OLED\" size=75"),
+                    Expecting("AQuotedValueIsTheSameWord",
+                              "expect analytics event \"ViewSize\" modelName=\"Vantora Aurora OLED\" size=75"),
+                    Expecting("NoParametersForAnEventWithout", "expect analytics event \"Continue\""),
+                    Expecting("NoParametersForAnEventWith", "expect analytics event \"ViewSize\"", ViewSizeSent),
+                    Expecting("TooFewParameters",
+                              "expect analytics event \"ViewSize\" modelName=\"Vantora Aurora OLED\"", ViewSizeSent),
+                    Expecting("ParametersInAnotherOrder",
+                              "expect analytics event \"ViewSize\" size=75 modelName=\"Vantora Aurora OLED\"",
+                              ViewSizeSent),
+                    Expecting("AnotherValue",
+                              "expect analytics event \"ViewSize\" modelName=\"Vantora Aurora OLED\" size=65",
+                              ViewSizeSent),
+                    Expecting("ParametersForAnEventWithout", "expect analytics event \"Continue\" a=b",
+                              "it reached the SDK only with other parameters: []"),
+                    Expecting("AnEventNotSent", "expect analytics event \"Back\"",
+                              "not among the events that reached the SDK: \"ViewSize\", \"Continue\""),
+                    Expecting("AScreenIsNoEvent", "expect analytics event \"Tutorial1\"",
+                              "not among the events that reached the SDK: \"ViewSize\", \"Continue\""),
+                    Expecting("AScreenNotSent", "expect analytics screen \"Tutorial2\"",
+                              "not among the screens that reached the SDK: \"Tutorial1\"")),
     [](const testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
 
 // The trace shows what reached the SDK and when: the service start and the queued records in the
 // answer's frame, oldest first, then what came after, in the frame it was made.
 TEST_F(AnalyticsScenarioTest, TheTraceShowsTheQueueDrainedInTheAnswersFrameBeforeNewerRecords) {
-    ASSERT_EQ(Play("analytics ready after 1\nstart\ntap FilterButton\nwait 1\ntap ContinueButton\n"), RunStatus::Passed);
+    ASSERT_EQ(Play("analytics ready after 1\nstart\ntap FilterButton\nwait 1\ntap ContinueButton\n"),
+              RunStatus::Passed);
     std::vector<std::string> sent;
     std::vector<std::int64_t> frames;
     for (const nlohmann::json& record : TraceRecords("analytics")) {
         sent.push_back(record["op"].get<std::string>() + " " + record["name"].get<std::string>());
         frames.push_back(record["frame"].get<std::int64_t>());
     }
-    EXPECT_EQ(sent, (std::vector<std::string>{"enable ", "timeout ", "screen Tutorial1", "event Filter", "event Continue"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"enable ", "timeout ", "screen Tutorial1", "event Filter", "event Continue"}));
     ASSERT_EQ(frames.size(), 5u);
     EXPECT_EQ(frames[0], 60);
     EXPECT_EQ(frames[3], 60);
     EXPECT_GT(frames[4], 60);
 
     const std::vector<nlohmann::json> logs = TraceRecords("log");
-    const auto enabling = std::find_if(logs.begin(), logs.end(),
-                                       [](const nlohmann::json& log) { return log["text"] == "Enabling data collection."; });
+    const auto enabling = std::find_if(
+        logs.begin(), logs.end(), [](const nlohmann::json& log) { return log["text"] == "Enabling data collection."; });
     ASSERT_NE(enabling, logs.end());
     EXPECT_EQ((*enabling)["frame"], 60);
 }

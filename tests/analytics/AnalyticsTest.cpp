@@ -1,9 +1,9 @@
 #include "analytics/Analytics.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/device/DeviceInstallation.h"
 #include "tests/support/FakeAnalyticsSdk.h"
-#include "engine/core/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -89,39 +89,52 @@ const DependencyCheck Ready{DependencyStatus::Available, ""};
 
 INSTANTIATE_TEST_SUITE_P(
     Readiness, AnalyticsQueueTest,
-    testing::Values(
-        QueueCase{"FirstScreenWaitsThenGoesBeforeNewerRecords", [] { Analytics::Screen("Tutorial1"); }, Ready,
-                  [] { Analytics::Click("Continue"); },
-                  Joined(ServiceStart, {"screen Tutorial1 class Tutorial1", "event Continue"}),
-                  {}},
-        QueueCase{"ThreeWaitingRecordsKeepTheirOrder",
-                  [] {
-                      Analytics::Screen("ListingPage");
-                      Analytics::Click("ViewInSpace", "modelName", "Vantora Nova");
-                      Analytics::Click("ViewSize", "modelName", "Vantora Nova", "size", "75");
-                  },
-                  Ready, nullptr,
-                  Joined(ServiceStart, {"screen ListingPage class ListingPage", "event ViewInSpace modelName=Vantora Nova",
-                                        "event ViewSize modelName=Vantora Nova size=75"}),
-                  {}},
-        QueueCase{"ReadyWithNothingWaitingOnlyStartsTheService", nullptr, Ready, nullptr, ServiceStart, {}},
-        QueueCase{"ScreenSetsNameAndClassAndLogsNoEvent", nullptr, Ready, [] { Analytics::Screen("AR"); },
-                  Joined(ServiceStart, {"screen AR class AR"}), {}},
-        QueueCase{"TwoValuesKeepTheirOrderUnderOneName", nullptr, Ready,
-                  [] { Analytics::Click("Filter", "Size", "75", "Size", "Any"); },
-                  Joined(ServiceStart, {"event Filter Size=75 Size=Any"}), {}},
-        QueueCase{"UnavailableKeepsEveryRecord", [] { Analytics::Screen("Tutorial1"); },
-                  DependencyCheck{DependencyStatus::Missing, ""},
-                  [] {
-                      Analytics::Screen("Tutorial2");
-                      Analytics::Click("Back");
-                  },
-                  {},
-                  {"Could not resolve all analytics SDK dependencies: Missing"}},
-        QueueCase{"ACheckEndingInAnErrorKeepsEveryRecord", [] { Analytics::Screen("Tutorial1"); },
-                  DependencyCheck{std::nullopt, "no answer from the device"}, [] { Analytics::Click("Continue"); },
-                  {},
-                  {"Could not check the analytics SDK's dependencies: no answer from the device"}}),
+    testing::Values(QueueCase{"FirstScreenWaitsThenGoesBeforeNewerRecords",
+                              [] { Analytics::Screen("Tutorial1"); },
+                              Ready,
+                              [] { Analytics::Click("Continue"); },
+                              Joined(ServiceStart, {"screen Tutorial1 class Tutorial1", "event Continue"}),
+                              {}},
+                    QueueCase{"ThreeWaitingRecordsKeepTheirOrder",
+                              [] {
+                                  Analytics::Screen("ListingPage");
+                                  Analytics::Click("ViewInSpace", "modelName", "Vantora Nova");
+                                  Analytics::Click("ViewSize", "modelName", "Vantora Nova", "size", "75");
+                              },
+                              Ready,
+                              nullptr,
+                              Joined(ServiceStart, {"screen ListingPage class ListingPage",
+                                                    "event ViewInSpace modelName=Vantora Nova",
+                                                    "event ViewSize modelName=Vantora Nova size=75"}),
+                              {}},
+                    QueueCase{"ReadyWithNothingWaitingOnlyStartsTheService", nullptr, Ready, nullptr, ServiceStart, {}},
+                    QueueCase{"ScreenSetsNameAndClassAndLogsNoEvent",
+                              nullptr,
+                              Ready,
+                              [] { Analytics::Screen("AR"); },
+                              Joined(ServiceStart, {"screen AR class AR"}),
+                              {}},
+                    QueueCase{"TwoValuesKeepTheirOrderUnderOneName",
+                              nullptr,
+                              Ready,
+                              [] { Analytics::Click("Filter", "Size", "75", "Size", "Any"); },
+                              Joined(ServiceStart, {"event Filter Size=75 Size=Any"}),
+                              {}},
+                    QueueCase{"UnavailableKeepsEveryRecord",
+                              [] { Analytics::Screen("Tutorial1"); },
+                              DependencyCheck{DependencyStatus::Missing, ""},
+                              [] {
+                                  Analytics::Screen("Tutorial2");
+                                  Analytics::Click("Back");
+                              },
+                              {},
+                              {"Could not resolve all analytics SDK dependencies: Missing"}},
+                    QueueCase{"ACheckEndingInAnErrorKeepsEveryRecord",
+                              [] { Analytics::Screen("Tutorial1"); },
+                              DependencyCheck{std::nullopt, "no answer from the device"},
+                              [] { Analytics::Click("Continue"); },
+                              {},
+                              {"Could not check the analytics SDK's dependencies: no answer from the device"}}),
     [](const testing::TestParamInfo<QueueCase>& info) { return info.param.name; });
 
 TEST_F(AnalyticsTest, InitializeOnlyAsksAndReturns) {

@@ -3,8 +3,8 @@
 #include "ar/ARView.h"
 #include "shell/RegisterAppTypes.h"
 
-#include "engine/content/ObjectTemplate.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/ObjectTemplate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"

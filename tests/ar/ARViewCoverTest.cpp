@@ -70,8 +70,8 @@ protected:
         const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
         const Engine::Camera& camera = Viewer();
         const Engine::ScreenProjector projector(
-            camera.ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) * camera.ViewMatrix(), width,
-            height);
+            camera.ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) * camera.ViewMatrix(),
+            width, height);
         const auto point = projector.WorldToScreen(world);
         EXPECT_TRUE(point.has_value());
         return point ? glm::vec2(*point) : glm::vec2(0);
@@ -137,7 +137,8 @@ TEST_P(ARViewGuidanceCoverTest, TheGuidanceLiesUnderNoControlAndReads) {
 
         const Engine::Transform& transform = child->GetTransform();
         const float em = child->GetComponent<Engine::WorldText>()->Size() * transform.LossyScale().y;
-        const float pixels = glm::distance(OnScreen(transform.Position()), OnScreen(transform.Position() + transform.Up() * em));
+        const float pixels =
+            glm::distance(OnScreen(transform.Position()), OnScreen(transform.Position() + transform.Up() * em));
         EXPECT_GE(pixels, 28 * unit - 0.5f) << "too small to read";
         EXPECT_LE(pixels, 48 * unit + 0.5f) << "larger than the view's headings";
     }
@@ -175,6 +176,7 @@ TEST_P(ARViewCoverTest, TheOfferKeepsToTheTopBandBesideItsButtons) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, ARViewCoverTest, ::testing::Values("portrait", "landscape-left", "landscape-right"));
+INSTANTIATE_TEST_SUITE_P(Orientations, ARViewCoverTest,
+                         ::testing::Values("portrait", "landscape-left", "landscape-right"));
 
 }  // namespace

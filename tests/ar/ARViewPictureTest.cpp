@@ -41,14 +41,16 @@ TEST_F(ARViewPictureTest, ThePictureHoldsTheRoomAndTheSet) {
         << report_.str();
     const Engine::Picture roomAlone = Written();
 
-    ASSERT_EQ(Continue(std::string("tap-at 540 1400\nframes 1\nexpect visible TVVisuals\n") + TakePicture), RunStatus::Passed)
+    ASSERT_EQ(Continue(std::string("tap-at 540 1400\nframes 1\nexpect visible TVVisuals\n") + TakePicture),
+              RunStatus::Passed)
         << report_.str();
     const Engine::Picture withSet = Written();
     ExpectARoomOfTheScreensSize(withSet, 1080, 2340);
     EXPECT_NE(withSet, roomAlone) << "the set is not in the picture";
 
-    ASSERT_EQ(Continue("tap DismissButton\nrotate landscape-left\nwait 1\ntap CameraButton\nexpect visible ShareButton\n"),
-              RunStatus::Passed)
+    ASSERT_EQ(
+        Continue("tap DismissButton\nrotate landscape-left\nwait 1\ntap CameraButton\nexpect visible ShareButton\n"),
+        RunStatus::Passed)
         << report_.str();
     ExpectARoomOfTheScreensSize(Written(), 2340, 1080);
 }
@@ -57,8 +59,7 @@ TEST_F(ARViewPictureTest, ThePictureHoldsTheRoomAndTheSet) {
 // guidance: the labels, the size hint's outline and the placement preview are not in it.
 TEST_F(ARViewPictureTest, ThePictureLeavesTheGuidanceOut) {
     ASSERT_EQ(Play(std::string(ARViewVisit::ToTheARView) +
-                   "tap-at 540 1400\nframes 1\nexpect visible ViewingDistance\n" + TakePicture +
-                   "tap DismissButton\n"),
+                   "tap-at 540 1400\nframes 1\nexpect visible ViewingDistance\n" + TakePicture + "tap DismissButton\n"),
               RunStatus::Passed)
         << report_.str();
     const Engine::Picture withGuidance = Written();
@@ -71,11 +72,11 @@ TEST_F(ARViewPictureTest, ThePictureLeavesTheGuidanceOut) {
             component->SetEnabled(false);
         }
     }
-    for (const char* guidance : {"ViewingDistance", "MountingHeight", "WallFit", "UpsellImage", "UpsellText", "PlacementPreview"}) {
+    for (const char* guidance :
+         {"ViewingDistance", "MountingHeight", "WallFit", "UpsellImage", "UpsellText", "PlacementPreview"}) {
         if (Engine::GameObject* object = ARViewVisit::Named(session_->GetScene(), guidance)) object->SetActive(false);
     }
-    ASSERT_EQ(Continue(std::string("frames 1\nexpect hidden ViewingDistance\n") + TakePicture),
-              RunStatus::Passed)
+    ASSERT_EQ(Continue(std::string("frames 1\nexpect hidden ViewingDistance\n") + TakePicture), RunStatus::Passed)
         << report_.str();
     EXPECT_EQ(withGuidance, Written()) << "the guidance shows in the picture";
 }

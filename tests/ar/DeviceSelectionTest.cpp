@@ -50,7 +50,8 @@ protected:
             folder_.WritePicture(picture, {1, 2, 3, 255});
         }
         folder_.WriteResource("SizeButton", SizeButton());
-        for (const int size : {75, 55, 65}) folder_.WriteResource("B/" + std::to_string(size), CatalogueFolder::Device(size));
+        for (const int size : {75, 55, 65})
+            folder_.WriteResource("B/" + std::to_string(size), CatalogueFolder::Device(size));
         folder_.WriteResource("B", CatalogueFolder::Line("Beta", {"B/75", "B/55", "B/65"}));
     }
 
@@ -58,12 +59,13 @@ protected:
     DeviceSelection& Load(Engine::Scene& scene, bool vertical, const Json& button = SizeButton()) {
         const std::string path = "Button" + std::to_string(++templates_);
         folder_.WriteResource(path, button);
-        folder_.WriteScene({"B"}, Json::array({{{"name", "Selector"},
-                                                 {"ui", true},
-                                                 {"components",
-                                                  {{{"type", "DeviceSelection"},
-                                                    {"buttonPrefab", {{"asset", path}}},
-                                                    {"isVertical", vertical}}}}}}));
+        folder_.WriteScene(
+            {"B"},
+            Json::array(
+                {{{"name", "Selector"},
+                  {"ui", true},
+                  {"components",
+                   {{{"type", "DeviceSelection"}, {"buttonPrefab", {{"asset", path}}}, {"isVertical", vertical}}}}}}));
         folder_.LoadScene(scene);
         DeviceSelection* selection = scene.FindFirstActive<DeviceSelection>();
         selection->OnDeviceSelected.Add(
@@ -176,11 +178,13 @@ TEST_F(DeviceSelectionTest, InARowEverySizeShowsInPlaceWithTheCurrentOneHighligh
         EXPECT_THAT(Shown(selection), ElementsAre("55\"", "65\"", "75\""));
         for (const int size : {55, 65, 75}) {
             const DeviceSizeButton& button = Button(selection, std::to_string(size) + "\"");
-            EXPECT_EQ(button.Background->Sprite(), size == current ? button.BackgroundSelected : button.BackgroundUnselected);
+            EXPECT_EQ(button.Background->Sprite(),
+                      size == current ? button.BackgroundSelected : button.BackgroundUnselected);
             EXPECT_FALSE(button.Arrow->GetGameObject().ActiveSelf());
         }
     }
-    EXPECT_THAT(reported_, ElementsAre(std::pair<std::string, int>("Beta", 65), std::pair<std::string, int>("Beta", 75)));
+    EXPECT_THAT(reported_,
+                ElementsAre(std::pair<std::string, int>("Beta", 65), std::pair<std::string, int>("Beta", 75)));
 }
 
 TEST_F(DeviceSelectionTest, LoadingAgainKeepsOnlyTheNewButtons) {
@@ -206,13 +210,14 @@ TEST_F(DeviceSelectionTest, LoadingAgainKeepsOnlyTheNewButtons) {
 // takes no frame hook and leaves the buttons as they are.
 TEST_F(DeviceSelectionTest, TheButtonsGroupMarkLoadsFromContentAndDoesNothing) {
     folder_.WriteResource("Button", SizeButton());
-    folder_.WriteScene({"B"}, Json::array({{{"name", "Selector"},
-                                             {"ui", true},
-                                             {"components",
-                                              {{{"type", "DeviceSizeButtons"}},
-                                               {{"type", "DeviceSelection"},
-                                                {"buttonPrefab", {{"asset", "Button"}}},
-                                                {"isVertical", true}}}}}}));
+    folder_.WriteScene(
+        {"B"},
+        Json::array(
+            {{{"name", "Selector"},
+              {"ui", true},
+              {"components",
+               {{{"type", "DeviceSizeButtons"}},
+                {{"type", "DeviceSelection"}, {"buttonPrefab", {{"asset", "Button"}}}, {"isVertical", true}}}}}}));
     folder_.LoadScene(scene_);
     const DeviceSizeButtons* mark = scene_.FindFirstActive<DeviceSizeButtons>();
     ASSERT_NE(mark, nullptr);

@@ -28,14 +28,19 @@ struct Case {
 TEST(FreeSpotFinderTest, PutsTheBlockBesideItsSubjectClearOfTheControls) {
     const Case cases[] = {
         {"above, centred", Subject, {}, Rect{350, 1210, 300, 100}},
-        {"above, slid clear of a control beside the place",
-         Subject, {{0, 1150, 360, 200}}, Rect{370, 1210, 300, 100}},
+        {"above, slid clear of a control beside the place", Subject, {{0, 1150, 360, 200}}, Rect{370, 1210, 300, 100}},
         {"below when above is taken", Subject, {{0, 1150, 1000, 200}}, Rect{350, 690, 300, 100}, false},
         {"shrunk where only a smaller block fits above and below",
-         Subject, {{0, 1280, 1000, 100}, {0, 620, 1000, 100}}, Rect{400, 1210, 200, 60}, true, 1},
+         Subject,
+         {{0, 1280, 1000, 100}, {0, 620, 1000, 100}},
+         Rect{400, 1210, 200, 60},
+         true,
+         1},
         {"below a subject at the top of the screen", {300, 1700, 400, 300}, {}, Rect{350, 1590, 300, 100}, false},
         {"over the subject where nothing beside it is free",
-         {0, 0, 1000, 2000}, {{0, 1500, 1000, 500}}, Rect{350, 1390, 300, 100}},
+         {0, 0, 1000, 2000},
+         {{0, 1500, 1000, 500}},
+         Rect{350, 1390, 300, 100}},
         {"nowhere: the controls cover the screen", Subject, {{0, 0, 1000, 2000}}, std::nullopt},
     };
     FreeSpotFinder finder;

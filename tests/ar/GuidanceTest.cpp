@@ -8,9 +8,9 @@
 #include "engine/render/WorldText.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
@@ -75,7 +75,8 @@ protected:
     const Engine::Camera& Viewer() const { return *Find("ARCamera").GetComponent<Engine::Camera>(); }
     glm::vec2 OnScreen(const glm::vec3& world) const {
         const Engine::Camera& camera = Viewer();
-        const Engine::ScreenProjector projector(camera.ProjectionMatrix(1) * camera.ViewMatrix(), screen.side, screen.side);
+        const Engine::ScreenProjector projector(camera.ProjectionMatrix(1) * camera.ViewMatrix(), screen.side,
+                                                screen.side);
         const auto point = projector.WorldToScreen(world);
         EXPECT_TRUE(point.has_value());
         return point ? glm::vec2(*point) : glm::vec2(0);
@@ -161,7 +162,8 @@ TEST_F(GuidanceTest, TheLabelsStandAboveTheSetFacingThePhone) {
         bool standing;
         float yaw;  // the set off the middle, the screen's edge may hold the block
     };
-    const Case cases[] = {{"hung on the wall ahead", false, 0}, {"standing, seen from above", true, 0},
+    const Case cases[] = {{"hung on the wall ahead", false, 0},
+                          {"standing, seen from above", true, 0},
                           {"standing, the phone turned away from the room's axes", true, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,7 +185,8 @@ TEST_F(GuidanceTest, TheLabelsStandAboveTheSetFacingThePhone) {
         EXPECT_NEAR(glm::dot(label.Forward(), Viewer().GetTransform().Forward()), 1, 1e-5f) << "facing the phone";
         EXPECT_NEAR(glm::dot(label.Up(), Viewer().GetTransform().Up()), 1, 1e-5f) << "upright on its screen";
         const glm::vec2 block = Label("ViewingDistance").BlockSize();
-        const glm::vec3 plateSize = Label("ViewingDistance").GetGameObject().Find("Plate")->GetComponent<Engine::MeshRenderer>()->Size();
+        const glm::vec3 plateSize =
+            Label("ViewingDistance").GetGameObject().Find("Plate")->GetComponent<Engine::MeshRenderer>()->Size();
         EXPECT_GT(plateSize.x, block.x);
         EXPECT_GT(plateSize.y, block.y);
     }
@@ -230,7 +233,8 @@ TEST_F(GuidanceTest, TheLabelsKeepClearOfTheSizeHint) {
             }
         }
     }
-    EXPECT_LT(PlateOnScreen("ViewingDistance").YMax(), PlateOnScreen("WallFit").YMin()) << "the distance nearest the set";
+    EXPECT_LT(PlateOnScreen("ViewingDistance").YMax(), PlateOnScreen("WallFit").YMin())
+        << "the distance nearest the set";
 }
 
 TEST_F(GuidanceTest, OutOfSightTheSetTakesItsGuidanceAlong) {
@@ -249,12 +253,13 @@ TEST_F(GuidanceTest, OutOfSightTheSetTakesItsGuidanceAlong) {
 // eyes (1.0 to 1.2 m); no floor, no advice.
 TEST_F(GuidanceTest, TellsHowHighAHungSetsScreenIsAndAdvisesOnIt) {
     struct Case {
-        float camera;                     // the height the set is hung at
-        std::optional<float> floor;       // the tracked floor's height
-        const char* advice;               // nullptr: the set suits a seated viewer
+        float camera;                // the height the set is hung at
+        std::optional<float> floor;  // the tracked floor's height
+        const char* advice;          // nullptr: the set suits a seated viewer
     };
     const Case cases[] = {
-        {0.5f, 0, "higher"}, {1.1f, 0, nullptr}, {1.35f, 0.2f, nullptr}, {1.9f, 0, "lower"}, {1.4f, std::nullopt, nullptr},
+        {0.5f, 0, "higher"},           {1.1f, 0, nullptr}, {1.35f, 0.2f, nullptr}, {1.9f, 0, "lower"},
+        {1.4f, std::nullopt, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.camera);

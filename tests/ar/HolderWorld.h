@@ -73,9 +73,7 @@ public:
     HolderWorld& operator=(const HolderWorld&) = delete;
 
     // Puts the rig into the scene; its Start runs in the next frame.
-    void AddRig() {
-        rig_ = &Engine::Instantiate(Engine::TemplateLoader::Parse(HolderRig, "HolderRig.json")->Root());
-    }
+    void AddRig() { rig_ = &Engine::Instantiate(Engine::TemplateLoader::Parse(HolderRig, "HolderRig.json")->Root()); }
 
     Engine::GameObject& Rig() const { return *rig_; }
     TVHolderController& Holder() const { return *rig_->GetComponent<TVHolderController>(); }

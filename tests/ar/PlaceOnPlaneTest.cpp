@@ -3,9 +3,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <utility>
@@ -234,8 +234,10 @@ TEST_F(PlaceOnPlaneTest, TwoFingersOnThePreviewPlaceNothing) {
 // While a finger stays down the set follows the screen centre; the frame it lifts does not move it.
 TEST_F(PlaceOnPlaneTest, ADraggedFingerKeepsPlacingUntilItLifts) {
     tracking.planes = {Floor()};
-    for (const auto& [yaw, phase] : {std::pair{0.0f, TouchPhase::Began}, {10.0f, TouchPhase::Moved},
-                                     {20.0f, TouchPhase::Stationary}, {30.0f, TouchPhase::Canceled}}) {
+    for (const auto& [yaw, phase] : {std::pair{0.0f, TouchPhase::Began},
+                                     {10.0f, TouchPhase::Moved},
+                                     {20.0f, TouchPhase::Stationary},
+                                     {30.0f, TouchPhase::Canceled}}) {
         LookFrom({0, 1.4f, 0}, yaw, 45);
         Touch(phase);
         const glm::vec3 at = Placed().Position();

@@ -61,16 +61,19 @@ TEST(ScanAnimationTest, PlaysItsFramesForwardAndBackOnePerFixedStep) {
         const std::string list = "ScanFrames" + std::to_string(c.images);
         folder.WriteResource(list, {{"type", "SpriteList"}, {"fields", {{"sprites", sprites}}}});
         // Faster than the fixed steps, so that each step shows the next frame.
-        const Json animation = {{"name", "ScanAnimation"},
-                                {"ui", true},
-                                {"components",
-                                 {{{"type", "Image"}}, {{"type", "ScanAnimation"}, {"sprites", {{"asset", list}}}, {"fps", 1000}}}}};
+        const Json animation = {
+            {"name", "ScanAnimation"},
+            {"ui", true},
+            {"components",
+             {{{"type", "Image"}}, {{"type", "ScanAnimation"}, {"sprites", {{"asset", list}}}, {"fps", 1000}}}}};
         Engine::Scene scene("scan");
         Engine::FrameLoop loop(scene);
-        Engine::GameObject& object = Engine::Instantiate(Engine::TemplateLoader::Parse(animation.dump(), "scan.json")->Root());
+        Engine::GameObject& object =
+            Engine::Instantiate(Engine::TemplateLoader::Parse(animation.dump(), "scan.json")->Root());
         auto& recorder = object.AddComponent<FrameRecorder>();
         for (int i = 0; i < c.images; ++i) {
-            recorder.frames.push_back(Engine::Resources::Load<Engine::Picture>("Scan" + std::to_string(c.images) + "-" + std::to_string(i)));
+            recorder.frames.push_back(
+                Engine::Resources::Load<Engine::Picture>("Scan" + std::to_string(c.images) + "-" + std::to_string(i)));
         }
 
         while (recorder.shown.size() < c.shown.size()) loop.RunFrame();

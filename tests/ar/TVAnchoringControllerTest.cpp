@@ -76,7 +76,8 @@ TEST_F(TVAnchoringControllerTest, ACopyWorksOnItsOwnStand) {
 
 TEST_F(TVAnchoringControllerTest, WithoutAStandBothSetupsLeaveTheSetAsItIs) {
     GameObject& bare = Engine::Instantiate(
-        Load(R"({"name": "Television", "components": [{"type": "TVAnchoringController"}], "children": [{"name": "Screen"}]})")
+        Load(
+            R"({"name": "Television", "components": [{"type": "TVAnchoringController"}], "children": [{"name": "Screen"}]})")
             ->Root());
     GameObject& standLost = Engine::Instantiate(Load(TemplateText)->Root());
     scene_.Destroy(*standLost.Find("Stand"));

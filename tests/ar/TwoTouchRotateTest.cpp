@@ -2,8 +2,8 @@
 
 #include "engine/core/Math3D.h"
 
-#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/trigonometric.hpp>
 
 #include <cmath>
 #include <vector>
@@ -61,7 +61,8 @@ TEST_F(TwoTouchRotateTest, TurnsByTheTwistFromTheSecondTwoFingerFrame) {
         {"frame by frame", {Pair(0), Pair(10), Pair(25), Pair(5)}, -5},
         {"clockwise", {Pair(30), Pair(0)}, 30},
         {"three fingers turn nothing, nor the first pair after them",
-         {Pair(0), {{0, 0}, {10, 10}, {20, 0}}, Pair(40)}, 0},
+         {Pair(0), {{0, 0}, {10, 10}, {20, 0}}, Pair(40)},
+         0},
         {"one finger breaks the pair", {Pair(0), {{600, 800}}, Pair(40), Pair(50)}, -10},
         {"both fingers on one pixel", {{{300, 300}, {300, 300}}, {{300, 300}, {300, 300}}}, 0},
         {"a half turn", {Pair(0), Pair(180)}, -180},
@@ -79,7 +80,8 @@ TEST_F(TwoTouchRotateTest, TurnsByTheTwistFromTheSecondTwoFingerFrame) {
 // Fingers pair by their place in the list: swapping the list order flips the vector.
 TEST_F(TwoTouchRotateTest, PairsTouchesByListOrderNotFingerId) {
     Play({Pair(0)});
-    fingers.touches = {Touch{7, Pair(0)[1], {0, 0}, TouchPhase::Moved}, Touch{3, Pair(0)[0], {0, 0}, TouchPhase::Moved}};
+    fingers.touches = {Touch{7, Pair(0)[1], {0, 0}, TouchPhase::Moved},
+                       Touch{3, Pair(0)[0], {0, 0}, TouchPhase::Moved}};
     loop.RunFrame();
     EXPECT_NEAR(std::abs(Heading()), 180, 1e-3f);
 }

@@ -47,7 +47,8 @@ protected:
         Engine::GameObject& canvas = MakeCanvas(scene);
         int column = 0, row = 0;
         auto add = [&](const std::string& label, std::function<void()> onClick) {
-            MakeButton(canvas, label + "Button", {10.0f + 178.0f * column, 20.0f + 130.0f * row, 170, 120}, label, onClick)
+            MakeButton(canvas, label + "Button", {10.0f + 178.0f * column, 20.0f + 130.0f * row, 170, 120}, label,
+                       onClick)
                 .GetComponent<Engine::UI::Image>()
                 ->SetColor({0.1f, 0.16f, 0.25f, 0.6f});
             if (++column == 6) column = 0, ++row;
@@ -89,7 +90,8 @@ TEST_P(ARSceneScenarioTest, Plays) {
 
 std::vector<std::string> Scenarios() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(VANTORA_SOURCE_DIR) / "tests" / "ar_scene" / "scenarios")) {
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(VANTORA_SOURCE_DIR) / "tests" / "ar_scene" / "scenarios")) {
         if (entry.path().extension() == ".scn") names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());

@@ -102,8 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"polygon point asked as infinity", Centre, TrackableType::PlaneWithinInfinity,
                  TrackableType::PlaneWithinInfinity},
         KindCase{"bounds point asked as polygon", {62.5f, 50}, TrackableType::PlaneWithinPolygon, TrackableType::None},
-        KindCase{"outside asked as polygon or bounds", {87.5f, 50},
-                 TrackableType::PlaneWithinPolygon | TrackableType::PlaneWithinBounds, TrackableType::None},
+        KindCase{"outside asked as polygon or bounds",
+                 {87.5f, 50},
+                 TrackableType::PlaneWithinPolygon | TrackableType::PlaneWithinBounds,
+                 TrackableType::None},
         KindCase{"estimated only", Centre, TrackableType::PlaneEstimated, TrackableType::None},
         KindCase{"nothing asked", Centre, TrackableType::None, TrackableType::None}),
     [](const testing::TestParamInfo<KindCase>& info) {

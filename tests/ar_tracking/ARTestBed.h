@@ -53,9 +53,10 @@ inline ARPlane MakePlane(std::uint64_t id, const glm::vec3& centre, const glm::v
     plane.pose = Pose{centre, glm::rotation(glm::vec3(0, 1, 0), glm::normalize(normal))};
     plane.size = size;
     const glm::vec2 half = size * 0.5f;
-    plane.boundary = boundary.empty() ? std::vector<glm::vec2>{{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y},
-                                                               {half.x, -half.y}}
-                                      : std::move(boundary);
+    plane.boundary =
+        boundary.empty()
+            ? std::vector<glm::vec2>{{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}}
+            : std::move(boundary);
     return plane;
 }
 

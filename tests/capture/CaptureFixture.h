@@ -8,11 +8,11 @@
 #include "framework/page/IOrientationService.h"
 #include "framework/page/InputOrientationService.h"
 #include "sim/Session.h"
-#include "stores/PermissionsComponent.h"
 #include "sim/SimulatedPhone.h"
-#include "tests/support/PictureColours.h"
 #include "sim/TraceWriter.h"
+#include "stores/PermissionsComponent.h"
 #include "tests/content/TempFolder.h"
+#include "tests/support/PictureColours.h"
 #include "tests/support/ReferenceFieldVisitor.h"
 
 #include "engine/content/PngCodec.h"

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace CaptureTests {
 namespace {
 
@@ -47,7 +46,9 @@ protected:
         app.AddComponent<ServicesOnlyApp>();
     }
 
-    static std::pair<int, int> Size(const Engine::RenderTexture& texture) { return {texture.Width(), texture.Height()}; }
+    static std::pair<int, int> Size(const Engine::RenderTexture& texture) {
+        return {texture.Width(), texture.Height()};
+    }
 
     void Turn(ScreenOrientation orientation) {
         phone_.Screen().SetOrientation(orientation);

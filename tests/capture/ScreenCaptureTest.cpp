@@ -95,7 +95,6 @@ TEST_F(ScreenCaptureTest, AnEarlierCapturesFileDoesNotAnnounceALaterOneThatFaile
     EXPECT_EQ(urls_.size(), 1u);
 }
 
-
 // A capture that does not fit on the disk leaves the last picture whole, under the URL the offer
 // still holds, and is not announced.
 TEST_F(ScreenCaptureTest, OnAFullDiskTheLastPictureStaysAndNothingIsAnnounced) {
@@ -111,9 +110,9 @@ TEST_F(ScreenCaptureTest, OnAFullDiskTheLastPictureStaysAndNothingIsAnnounced) {
     }
     EXPECT_EQ(urls_.size(), 1u);
     EXPECT_EQ(Engine::PngCodec::ReadFile(ScreenshotPath()), first);
-    EXPECT_TRUE(session_->Logs().Contains(Engine::LogLevel::Error,
-                                          "Screen capture not saved: " + ScreenshotPath().string() +
-                                              ": write failed: No space left on device"));
+    EXPECT_TRUE(session_->Logs().Contains(
+        Engine::LogLevel::Error,
+        "Screen capture not saved: " + ScreenshotPath().string() + ": write failed: No space left on device"));
 }
 
 }  // namespace

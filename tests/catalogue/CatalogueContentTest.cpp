@@ -68,7 +68,8 @@ TEST_F(CatalogueContentTest, EverySizeHasItsOwnTextsAndEveryLineItsOwnPicture) {
         }
     }
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        for (std::size_t j = i + 1; j < pictures.size(); ++j) EXPECT_FALSE(*pictures[i] == *pictures[j]) << i << ", " << j;
+        for (std::size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_FALSE(*pictures[i] == *pictures[j]) << i << ", " << j;
     }
     EXPECT_EQ(int(names.size()), devices);
     EXPECT_EQ(int(descriptions.size()), devices);

@@ -7,9 +7,9 @@
 
 #include "catalogue/RegisterCatalogueTypes.h"
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Picture.h"
 #include "engine/content/PngCodec.h"
-#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Scene.h"
@@ -81,8 +81,9 @@ public:
     void WriteScene(const std::vector<std::string>& lines, const Json& objects = Json::array()) {
         Json list = Json::array();
         for (const auto& line : lines) list.push_back(line == "null" ? Json(nullptr) : Json{{"asset", line}});
-        Json scene = {
-            {"objects", {{{"name", "DeviceManager"}, {"components", {{{"type", "DeviceManager"}, {"deviceCollections", list}}}}}}}};
+        Json scene = {{"objects",
+                       {{{"name", "DeviceManager"},
+                         {"components", {{{"type", "DeviceManager"}, {"deviceCollections", list}}}}}}}};
         for (const auto& object : objects) scene["objects"].push_back(object);
         std::filesystem::create_directories(folder_.Path() / "scenes");
         std::ofstream(folder_.Path() / "scenes" / "catalogue.json") << scene.dump(2);

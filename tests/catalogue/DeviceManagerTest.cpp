@@ -95,8 +95,9 @@ const FaultCase FaultCases[] = {
              f.File("L") + ": field 'DeviceCollection.series': missing: the file does not set it",
              f.File("L/75") + ": field 'Device.size': missing: the file does not set it",
              f.File("L/75") + ": field 'Device.modelNumber': missing: the file does not set it",
-             f.File("L") + ": field 'DeviceCollection.devices': no device of size 75: the listing's main button "
-                           "opens it, and the AR and where-to-buy pages fall back to it",
+             f.File("L") +
+                 ": field 'DeviceCollection.devices': no device of size 75: the listing's main button "
+                 "opens it, and the AR and where-to-buy pages fall back to it",
          };
      },
      {{0}}},
@@ -132,8 +133,8 @@ const FaultCase FaultCases[] = {
          for (const int size : {-83, 0, 9, 10, 75, 200, 201, 2147483647}) {
              f.WriteResource("L/" + std::to_string(size), CatalogueFolder::Device(size));
          }
-         f.WriteResource("L", CatalogueFolder::Line("Lumen", {"L/-83", "L/0", "L/9", "L/10", "L/75", "L/200", "L/201",
-                                                            "L/2147483647"}));
+         f.WriteResource("L", CatalogueFolder::Line(
+                                  "Lumen", {"L/-83", "L/0", "L/9", "L/10", "L/75", "L/200", "L/201", "L/2147483647"}));
          return std::vector<std::string>{"L"};
      },
      [](const CatalogueFolder& f) {
@@ -156,10 +157,14 @@ const FaultCase FaultCases[] = {
      [](const CatalogueFolder& f) {
          const std::string also = " too; lookups by name take the first";
          return std::vector<std::string>{
-             f.File("Second") + ": field 'DeviceCollection.modelName': \"Vantora Nova\" is the name of "
-                                "DeviceManager.deviceCollections[0] (" + f.File("First") + ")" + also,
-             f.File("First") + ": field 'DeviceCollection.modelName': \"Vantora Nova\" is the name of "
-                               "DeviceManager.deviceCollections[0] (" + f.File("First") + ")" + also,
+             f.File("Second") +
+                 ": field 'DeviceCollection.modelName': \"Vantora Nova\" is the name of "
+                 "DeviceManager.deviceCollections[0] (" +
+                 f.File("First") + ")" + also,
+             f.File("First") +
+                 ": field 'DeviceCollection.modelName': \"Vantora Nova\" is the name of "
+                 "DeviceManager.deviceCollections[0] (" +
+                 f.File("First") + ")" + also,
          };
      },
      {{75}, {75}, {75}, {75}}},
@@ -201,8 +206,9 @@ const FaultCase FaultCases[] = {
      [](const CatalogueFolder& f) {
          return std::vector<std::string>{
              f.File("L") + ": field 'DeviceCollection.sprite': null: the line has no picture",
-             f.File("L") + ": field 'DeviceCollection.devices': no sizes: a line needs at least one device, and one "
-                           "of 75 inches",
+             f.File("L") +
+                 ": field 'DeviceCollection.devices': no sizes: a line needs at least one device, and one "
+                 "of 75 inches",
              f.File("M") + ": field 'DeviceCollection.devices': missing: the file does not set it",
          };
      },

@@ -40,13 +40,12 @@ protected:
         Engine::GameObject& panelObject = canvas.CreateChild("Filter", Engine::GameObject::Kind::UI);
         panelObject.SetActive(false);
         panel = &panelObject.AddComponent<Filter>();
-        panel->CloseButton = &panelObject.CreateChild("CloseButton", Engine::GameObject::Kind::UI)
-                                  .AddComponent<Engine::UI::Button>();
+        panel->CloseButton =
+            &panelObject.CreateChild("CloseButton", Engine::GameObject::Kind::UI).AddComponent<Engine::UI::Button>();
         panel->SizeDropdown = &MakeDropdown(panelObject, "SizeDropdown");
         panel->ResolutionDropdown = &MakeDropdown(panelObject, "ResolutionDropdown");
-        panel->OnChangeFilterSize.Add([this](std::optional<int> size) {
-            Raised(size ? "size " + std::to_string(*size) : "size none");
-        });
+        panel->OnChangeFilterSize.Add(
+            [this](std::optional<int> size) { Raised(size ? "size " + std::to_string(*size) : "size none"); });
         panel->OnChangeFilterResolution.Add([this](const std::optional<std::string>& resolution) {
             Raised(resolution ? "resolution " + *resolution : "resolution none");
         });
@@ -56,7 +55,8 @@ protected:
     static Engine::UI::Dropdown& MakeDropdown(Engine::GameObject& parent, const std::string& name) {
         Engine::GameObject& object = parent.CreateChild(name, Engine::GameObject::Kind::UI);
         auto& dropdown = object.AddComponent<Engine::UI::Dropdown>();
-        dropdown.SetCaptionText(&object.CreateChild("Caption", Engine::GameObject::Kind::UI).AddComponent<Engine::UI::Text>());
+        dropdown.SetCaptionText(
+            &object.CreateChild("Caption", Engine::GameObject::Kind::UI).AddComponent<Engine::UI::Text>());
         return dropdown;
     }
 
@@ -110,7 +110,8 @@ TEST_F(FilterTest, SettingAValueSelectsItsOptionOrTheAnyOption) {
         if (c.size) panel->SetSize(*c.size);
         if (c.resolution) panel->SetResolution(*c.resolution);
         EXPECT_EQ(panel->SizeDropdown->Value(), c.sizeValue) << c.name;
-        EXPECT_EQ(panel->ResolutionDropdown->Value(), c.resolutionValue) << c.name << ": the other dropdown is untouched";
+        EXPECT_EQ(panel->ResolutionDropdown->Value(), c.resolutionValue)
+            << c.name << ": the other dropdown is untouched";
     }
     EXPECT_TRUE(raised.empty()) << "nothing is raised before the panel starts";
     EXPECT_TRUE(sdk.calls.empty());

@@ -18,7 +18,8 @@ using ::testing::HasSubstr;
 class ListingFlowTest : public ShellTests::ShellFixture {
 protected:
     static std::string Script() {
-        std::ifstream file(std::filesystem::path(VANTORA_SOURCE_DIR) / "tests" / "scenarios" / "catalogue" / "listing.scn");
+        std::ifstream file(std::filesystem::path(VANTORA_SOURCE_DIR) / "tests" / "scenarios" / "catalogue" /
+                           "listing.scn");
         std::ostringstream text;
         text << file.rdbuf();
         return text.str();
@@ -82,7 +83,7 @@ TEST_F(ListingFlowTest, TheVisitRecordsEachScreenAndTouchOfTheListingInOrder) {
 // once the list is dragged up; in portrait every entry fits.
 struct TapCase {
     std::string name;
-    std::string lines;  // after the tutorial, on the listing
+    std::string lines;   // after the tutorial, on the listing
     std::string report;  // empty: the run passes
 };
 
@@ -102,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ListingTapTest,
     ::testing::Values(
         TapCase{"portrait", OpensCinema, ""},
-        TapCase{"landscape_dragged_up", std::string("rotate landscape-left\nwait 0.5\ndrag 1600 300 1600 900 0.5\n") + OpensCinema, ""},
+        TapCase{"landscape_dragged_up",
+                std::string("rotate landscape-left\nwait 0.5\ndrag 1600 300 1600 900 0.5\n") + OpensCinema, ""},
         TapCase{"landscape_below_the_screen", std::string("rotate landscape-left\nwait 0.5\n") + OpensCinema,
                 "line 9: tap ViewInSpaceButton#6: ViewInSpaceButton#6 is outside the 2340x1080 screen: its centre is "
                 "at (1120, -170.5)\n"

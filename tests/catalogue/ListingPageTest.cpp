@@ -101,11 +101,11 @@ TEST_F(ListingPageTest, ChoicesInThePanelFilterTheListAndAreRecorded) {
     EXPECT_THAT(Rows(), ElementsAre("Bravo", "Charlie", "Delta", "Alpha"));
     panel.CloseButton->Tap();
     EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
-    EXPECT_THAT(sdk.calls, ElementsAre("screen ListingPage class ListingPage", "event OpenFilter",
-                                       "screen Filter class Filter", "event Filter Size=85",
-                                       "event Filter Resolution=8K", "event Filter Size=Any",
-                                       "event Filter Resolution=Any", "event CloseFilter",
-                                       "screen ListingPage class ListingPage"));
+    EXPECT_THAT(
+        sdk.calls,
+        ElementsAre("screen ListingPage class ListingPage", "event OpenFilter", "screen Filter class Filter",
+                    "event Filter Size=85", "event Filter Resolution=8K", "event Filter Size=Any",
+                    "event Filter Resolution=Any", "event CloseFilter", "screen ListingPage class ListingPage"));
 }
 
 TEST_F(ListingPageTest, ATurnKeepsTheFilterInTheListAndOnTheDropdownsWithoutRecordingIt) {
@@ -161,7 +161,8 @@ TEST_F(ListingPageTest, EntryButtonsOpenTheARPageWithTheLineAndTheSize) {
         if (c.button < 0) {
             item.ViewInSpaceButton->Tap();
         } else {
-            item.ButtonHolder->GetGameObject().Children()[static_cast<std::size_t>(c.button)]
+            item.ButtonHolder->GetGameObject()
+                .Children()[static_cast<std::size_t>(c.button)]
                 ->GetComponent<Engine::UI::Button>()
                 ->Tap();
         }

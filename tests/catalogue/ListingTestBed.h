@@ -5,12 +5,12 @@
 // listing views. Analytics is ready, so every record reaches the fake SDK inside its call. ARPage
 // is the page the listing opens a line in here: a probe that keeps the arguments it was opened with.
 
+#include "analytics/Analytics.h"
+#include "engine/core/ProcessState.h"
 #include "tests/catalogue/CatalogueFolder.h"
 #include "tests/framework/FakeDevices.h"
 #include "tests/framework/ProbePages.h"
 #include "tests/framework/TestApplication.h"
-#include "analytics/Analytics.h"
-#include "engine/core/ProcessState.h"
 #include "tests/support/FakeAnalyticsSdk.h"
 
 #include "catalogue/LinePage.h"
@@ -69,8 +69,8 @@ protected:
         sdk.Answer({Engine::DependencyStatus::Available, {}});
         sdk.calls.clear();
         const std::filesystem::path project = std::filesystem::path(VANTORA_SOURCE_DIR) / "content" / "resources";
-        for (const char* view : {"ListingPagePortrait", "ListingPageLandscape", "ListingItem", "ListingSizeButton",
-                                 "ListingNoResults"}) {
+        for (const char* view :
+             {"ListingPagePortrait", "ListingPageLandscape", "ListingItem", "ListingSizeButton", "ListingNoResults"}) {
             folder.WriteResource(view, Json::parse(std::ifstream(project / (std::string(view) + ".json"))));
         }
         folder.WritePicture("Catalogue/Cinema", {10, 20, 30, 255});  // the featured banner's

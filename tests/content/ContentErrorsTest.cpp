@@ -55,8 +55,7 @@ std::string TooDeepPosition() {
 const ErrorCase Cases[] = {
     // The file as a whole.
     {"MalformedJson", LoadAs::Template, R"({"name": "Root", )", "", "", "not valid JSON"},
-    {"KeyGivenTwice", LoadAs::Template, R"({"name": "Root", "name": "Again"})", "", "",
-     "key \"name\" appears twice"},
+    {"KeyGivenTwice", LoadAs::Template, R"({"name": "Root", "name": "Again"})", "", "", "key \"name\" appears twice"},
     {"TooDeepJson", LoadAs::Template, std::string(300, '[') + std::string(300, ']'), "", "", "nested deeper than"},
     {"TopLevelArray", LoadAs::Template, "[1, 2]", "", "", "expected an object, found an array"},
 
@@ -87,10 +86,10 @@ const ErrorCase Cases[] = {
     {"UnknownField", LoadAs::Template, WidgetWith(R"("colour": "#FFFFFF")"), "Root", "Test.Widget.colour",
      "unknown field; Test.Widget has: flag, count, scale"},
     {"FieldOnClassWithoutFields", LoadAs::Template,
-     R"({"name": "Root", "components": [{"type": "Test.Marker", "on": true}]})", "Root", "Test.Marker.on", "unknown field; Test.Marker has no authored fields"},
-    {"CopiedOnlyField", LoadAs::Template,
-     R"({"name": "Root", "components": [{"type": "Test.Marker", "placed": 2}]})", "Root", "Test.Marker.placed",
+     R"({"name": "Root", "components": [{"type": "Test.Marker", "on": true}]})", "Root", "Test.Marker.on",
      "unknown field; Test.Marker has no authored fields"},
+    {"CopiedOnlyField", LoadAs::Template, R"({"name": "Root", "components": [{"type": "Test.Marker", "placed": 2}]})",
+     "Root", "Test.Marker.placed", "unknown field; Test.Marker has no authored fields"},
     {"TemplateInstanceGivenItsInstance", LoadAs::Template,
      R"({"name": "Root", "components": [{"type": "TemplateInstance", "template": null, "instance": {"ref": "."}}]})",
      "Root", "TemplateInstance.instance", "unknown field; TemplateInstance has: template"},
@@ -108,8 +107,8 @@ const ErrorCase Cases[] = {
      "expected a number"},
     {"RotationAsQuaternion", LoadAs::Template, WidgetWith(R"("turn": [0, 0, 0, 1])"), "Root", "Test.Widget.turn",
      "Euler angles in degrees"},
-    {"ListElementOfWrongKind", LoadAs::Template, WidgetWith(R"("steps": [1, "two"])"), "Root",
-     "Test.Widget.steps[1]", "expected a whole number, found the string \"two\""},
+    {"ListElementOfWrongKind", LoadAs::Template, WidgetWith(R"("steps": [1, "two"])"), "Root", "Test.Widget.steps[1]",
+     "expected a whole number, found the string \"two\""},
     {"RecordGivenArray", LoadAs::Template, WidgetWith(R"("range": [1, 2])"), "Root", "Test.Widget.range",
      "expected an object of fields"},
     {"ListGivenObject", LoadAs::Template, WidgetWith(R"("ranges": {"low": 1})"), "Root", "Test.Widget.ranges",
@@ -124,8 +123,8 @@ const ErrorCase Cases[] = {
      "3000000000 is outside the range of an int"},
     {"IntBelowRange", LoadAs::Template, WidgetWith(R"("count": -2147483649)"), "Root", "Test.Widget.count",
      "outside the range of an int"},
-    {"IntBeyond64Bits", LoadAs::Template, WidgetWith(R"("count": 100000000000000000000)"), "Root",
-     "Test.Widget.count", "outside the range of an int"},
+    {"IntBeyond64Bits", LoadAs::Template, WidgetWith(R"("count": 100000000000000000000)"), "Root", "Test.Widget.count",
+     "outside the range of an int"},
     {"NumberBeyondDouble", LoadAs::Template, WidgetWith(R"("scale": 1e400)"), "", "", "number overflow"},
     {"FloatAboveRange", LoadAs::Template, WidgetWith(R"("scale": 1e39)"), "Root", "Test.Widget.scale",
      "outside the range of a float"},
@@ -236,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Content, ContentErrorsTest, ::testing::ValuesIn(Cases),
 TEST_F(ContentErrorsTest, QuotedTextIsBoundedAndPrintable) {
     const std::string huge(1'000'000, 'x');
     const std::string hostile = "\\u001b[2J" + huge;  // JSON for the byte that starts a terminal's commands
-    const std::string shown = "\\x1b[2Jxxx";           // how a message shows its start
+    const std::string shown = "\\x1b[2Jxxx";          // how a message shows its start
     struct Case {
         std::string name;
         std::string text;

@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NulAndGarbageAfterTheDocument", "{\"a\": 1}\n \0, \"b\": 2}"s,
                     "not valid JSON: a NUL byte at line 2, column 2 (JSON text holds none)"},
         RefusedCase{"NulInsideTheDocument", "[1, \0 2]"s, "not valid JSON: a NUL byte at line 1, column 5"},
-        RefusedCase{"LongNumberBeyondDouble", "[" + std::string(5000, '9') + "]",
-                    "not valid JSON: number overflow parsing '" + std::string(Engine::MessageText::MaxShown, '9') +
-                        "...'"}),
+        RefusedCase{
+            "LongNumberBeyondDouble", "[" + std::string(5000, '9') + "]",
+            "not valid JSON: number overflow parsing '" + std::string(Engine::MessageText::MaxShown, '9') + "...'"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -25,8 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ContentPathAccepts,
                          ::testing::Values(Accepted{"Window", "Window"},
                                            Accepted{"Example/CountedPage", "Example/CountedPage"},
                                            Accepted{"./Example/./CountedPage", "Example/CountedPage"},
-                                           Accepted{"Example/../Window", "Window"},
-                                           Accepted{"a/b/../../c", "c"},
+                                           Accepted{"Example/../Window", "Window"}, Accepted{"a/b/../../c", "c"},
                                            Accepted{"with space/and.dots", "with space/and.dots"}));
 
 struct Refused {
@@ -46,18 +45,14 @@ TEST_P(ContentPathRefuses, NamingThePathAndTheFault) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ContentPathRefuses,
-                         ::testing::Values(Refused{"", "is empty"},
-                                           Refused{"/etc/passwd", "is absolute"},
-                                           Refused{"../x", "leaves its content folder"},
-                                           Refused{"..", "leaves its content folder"},
-                                           Refused{"a/../../b", "leaves its content folder"},
-                                           Refused{"a/./../..", "leaves its content folder"},
-                                           Refused{".", "names no file"},
-                                           Refused{"a/..", "names no file"},
-                                           Refused{"a//b", "empty folder or file name"},
-                                           Refused{"a/", "empty folder or file name"},
-                                           Refused{"a\\..\\..\\b", "contains '\\'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ContentPathRefuses,
+    ::testing::Values(Refused{"", "is empty"}, Refused{"/etc/passwd", "is absolute"},
+                      Refused{"../x", "leaves its content folder"}, Refused{"..", "leaves its content folder"},
+                      Refused{"a/../../b", "leaves its content folder"},
+                      Refused{"a/./../..", "leaves its content folder"}, Refused{".", "names no file"},
+                      Refused{"a/..", "names no file"}, Refused{"a//b", "empty folder or file name"},
+                      Refused{"a/", "empty folder or file name"}, Refused{"a\\..\\..\\b", "contains '\\'"}));
 
 }  // namespace
 }  // namespace Engine

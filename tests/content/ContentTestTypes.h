@@ -3,11 +3,11 @@
 // Small component and data asset classes that give the loaders every kind of field to fill.
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/DataAssetTypes.h"
-#include "engine/content/Picture.h"
 #include "engine/content/ObjectTemplate.h"
-#include "engine/content/ContentFolder.h"
+#include "engine/content/Picture.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/ComponentTypes.h"

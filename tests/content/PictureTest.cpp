@@ -44,9 +44,7 @@ TEST(ImageTest, RejectsBytesOfTheWrongSize) {
                 ::testing::ThrowsMessage<ArgumentError>(HasSubstr("2x1 needs 8 bytes of RGBA, got 7")));
 }
 
-TEST(ImageTest, RejectsNegativeSize) {
-    EXPECT_THROW(Picture(-1, 4), ArgumentError);
-}
+TEST(ImageTest, RejectsNegativeSize) { EXPECT_THROW(Picture(-1, 4), ArgumentError); }
 
 TEST(ImageTest, AccessOutsideThePictureNamesTheCoordinate) {
     struct Case {

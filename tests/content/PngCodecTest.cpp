@@ -21,8 +21,9 @@ Picture Gradient(int width, int height) {
     Picture image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.SetPixel(x, y, {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
-                                  static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(255 - x * y * 10)});
+            image.SetPixel(x, y,
+                           {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
+                            static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(255 - x * y * 10)});
     return image;
 }
 
@@ -51,8 +52,8 @@ protected:
     }
 
     void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 };
 
@@ -99,12 +100,19 @@ TEST(PngCodecTest, EveryColourTypeDecodesToRgba8) {
         Rgba8 expected[3];
     };
     const Case cases[] = {
-        {"gray", EncodeWithLibpng(PNG_FORMAT_GRAY, 3, 1, gray), {{0, 0, 0, 255}, {128, 128, 128, 255}, {255, 255, 255, 255}}},
-        {"gray+alpha", EncodeWithLibpng(PNG_FORMAT_GA, 3, 1, grayAlpha), {{10, 10, 10, 0}, {20, 20, 20, 128}, {30, 30, 30, 255}}},
+        {"gray",
+         EncodeWithLibpng(PNG_FORMAT_GRAY, 3, 1, gray),
+         {{0, 0, 0, 255}, {128, 128, 128, 255}, {255, 255, 255, 255}}},
+        {"gray+alpha",
+         EncodeWithLibpng(PNG_FORMAT_GA, 3, 1, grayAlpha),
+         {{10, 10, 10, 0}, {20, 20, 20, 128}, {30, 30, 30, 255}}},
         {"rgb", EncodeWithLibpng(PNG_FORMAT_RGB, 3, 1, rgb), {{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}}},
-        {"palette", EncodeWithLibpng(PNG_FORMAT_RGBA_COLORMAP, 3, 1, paletteIndices, palette, 3),
+        {"palette",
+         EncodeWithLibpng(PNG_FORMAT_RGBA_COLORMAP, 3, 1, paletteIndices, palette, 3),
          {{0, 0, 255, 0}, {255, 0, 0, 255}, {0, 255, 0, 128}}},
-        {"16-bit gray", EncodeWithLibpng(PNG_FORMAT_LINEAR_Y, 3, 1, gray16), {{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}},
+        {"16-bit gray",
+         EncodeWithLibpng(PNG_FORMAT_LINEAR_Y, 3, 1, gray16),
+         {{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}},
     };
     for (const Case& c : cases) {
         const Picture image = PngCodec::Decode(c.png, c.name);
@@ -183,9 +191,7 @@ TEST(PngCodecTest, HugeHeaderIsRefusedBeforeAllocating) {
                     AllOf(HasSubstr("'huge.png'"), HasSubstr("65536x65536"), HasSubstr("larger than"))));
 }
 
-TEST(PngCodecTest, EmptyImageCannotBeEncoded) {
-    EXPECT_THROW(PngCodec::Encode(Picture(0, 3)), ArgumentError);
-}
+TEST(PngCodecTest, EmptyImageCannotBeEncoded) { EXPECT_THROW(PngCodec::Encode(Picture(0, 3)), ArgumentError); }
 
 }  // namespace
 }  // namespace Engine

@@ -117,8 +117,8 @@ TEST_F(ResourcesTest, ADataAssetFinishesItselfOnceItsFieldsAreSet) {
     // Its refusal fails the load, naming the file, and leaves nothing loaded.
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_THAT([] { Resources::Load<Span>("Data/BackwardSpan"); },
-                    ::testing::ThrowsMessage<ContentError>(
-                        AllOf(HasSubstr("resources/Data/BackwardSpan.json"), HasSubstr("'Test.Span.low': is above high"))));
+                    ::testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("resources/Data/BackwardSpan.json"),
+                                                                 HasSubstr("'Test.Span.low': is above high"))));
     }
 }
 
@@ -177,9 +177,9 @@ TEST_F(LinkedContentTest, ALinkOutOfTheContentFolderIsRefusedForEveryKindOfFile)
         [] { SceneLoader::Read("secret"); },
     };
     for (const auto& load : loads) {
-        EXPECT_THAT(load, ::testing::ThrowsMessage<ContentError>(
-                              AllOf(HasSubstr("ecret"), HasSubstr("leads out of the content folder, to"),
-                                    HasSubstr("outside.json"))));
+        EXPECT_THAT(load, ::testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("ecret"),
+                                                                       HasSubstr("leads out of the content folder, to"),
+                                                                       HasSubstr("outside.json"))));
     }
 }
 
@@ -194,9 +194,10 @@ TEST_F(LinkedContentTest, ALinkInsideTheContentFolderIsFollowed) {
 TEST_F(LinkedContentTest, ANameTooLongForAFileSaysSo) {
     Write(Root() / "data/Stores.tsv", "a\tb\n");
     for (const std::size_t length : {300u, 5000u}) {
-        EXPECT_THAT([length] { Resources::Load<TextAsset>(std::string(length, 'a')); },
-                    ::testing::ThrowsMessage<ContentError>(AllOf(
-                        HasSubstr("the name is too long for a file"), HasSubstr(std::to_string(length + 4) + " in its longest"))))
+        EXPECT_THAT(
+            [length] { Resources::Load<TextAsset>(std::string(length, 'a')); },
+            ::testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("the name is too long for a file"),
+                                                         HasSubstr(std::to_string(length + 4) + " in its longest"))))
             << length;
     }
 }

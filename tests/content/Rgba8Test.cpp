@@ -13,8 +13,13 @@ TEST(Rgba8Test, ColorComponentsRoundAndClampToBytes) {
         std::uint8_t expected;
     };
     const Case cases[] = {
-        {0.0f, 0},   {1.0f, 255},  {0.5f, 128},  {0.25f, 64},
-        {-0.5f, 0},  {7.0f, 255},  {std::numeric_limits<float>::quiet_NaN(), 0},
+        {0.0f, 0},
+        {1.0f, 255},
+        {0.5f, 128},
+        {0.25f, 64},
+        {-0.5f, 0},
+        {7.0f, 255},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
         {std::numeric_limits<float>::infinity(), 255},
     };
     for (const Case& c : cases) EXPECT_EQ(Rgba8::ToByte(c.component), c.expected) << c.component;

@@ -63,11 +63,8 @@ protected:
 
 TEST_F(SettingsStoreTest, ValuesSurviveReopening) {
     const SettingsStore::Values written{
-        {"volume", 7},
-        {"lowest", std::numeric_limits<int>::min()},
-        {"highest", std::numeric_limits<int>::max()},
-        {"", -1},
-        {"with \"quotes\", \\ and \xC3\xBC", 3},
+        {"volume", 7}, {"lowest", std::numeric_limits<int>::min()}, {"highest", std::numeric_limits<int>::max()},
+        {"", -1},      {"with \"quotes\", \\ and \xC3\xBC", 3},
     };
     {
         SettingsStore store(folder.Path());
@@ -272,8 +269,7 @@ TEST_P(CorruptSettingsFileTest, GivesDefaultsAndOneWarningNamingFileAndFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, CorruptSettingsFileTest,
     ::testing::Values(
-        CorruptCase{"Empty", "", "unexpected end of input"},
-        CorruptCase{"NotJson", "volume=3", "syntax error"},
+        CorruptCase{"Empty", "", "unexpected end of input"}, CorruptCase{"NotJson", "volume=3", "syntax error"},
         CorruptCase{"Truncated", "{\"a\": 1, \"b\"", "syntax error"},
         CorruptCase{"TrailingGarbage", "{\"a\": 1} x", "syntax error"},
         CorruptCase{"TopLevelArray", "[1, 2]", "the top level is an array, not an object"},
@@ -291,9 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"DuplicateKey", "{\"a\": 1, \"a\": 2}", "key \"a\" appears twice"},
         CorruptCase{"GoodMembersBeforeABadOne", "{\"good\": 1, \"a\": \"x\"}", "value of key \"a\" is a string"},
         CorruptCase{"KeyNotUtf8", "{\"\xFF\": 1}", "ill-formed UTF-8"},
-        CorruptCase{"NulAndGarbageAfterTheObject", "{\"a\": 1}\n\0{\"b\""s,
-                    "a NUL byte at line 2, column 1"},
-        CorruptCase{"LongKeyTwice", "{\"" + std::string(100'000, 'k') + "\": 1, \"" + std::string(100'000, 'k') + "\": 2}",
+        CorruptCase{"NulAndGarbageAfterTheObject", "{\"a\": 1}\n\0{\"b\""s, "a NUL byte at line 2, column 1"},
+        CorruptCase{"LongKeyTwice",
+                    "{\"" + std::string(100'000, 'k') + "\": 1, \"" + std::string(100'000, 'k') + "\": 2}",
                     "key \"" + std::string(Engine::MessageText::MaxShown, 'k') + "...\" appears twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -331,24 +327,27 @@ TEST_P(IrregularSettingsFileTest, GivesDefaultsAndOneWarningWithoutOpeningIt) {
                                                  GetParam().fault + "); using defaults"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, IrregularSettingsFileTest,
-    ::testing::Values(
-        IrregularCase{"Fifo", MakeFifo, "it is a FIFO, not a regular file"},
-        IrregularCase{"LinkToAFifo",
-                      [](const std::filesystem::path& file) {
-                          MakeFifo(file.string() + ".fifo");
-                          std::filesystem::create_symlink(file.string() + ".fifo", file);
-                      },
-                      "it is a FIFO, not a regular file"},
-        IrregularCase{"Socket", MakeSocket, "it is a socket, not a regular file"},
-        IrregularCase{"CharacterDevice",
-                      [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
-                      "it is a character device, not a regular file"},
-        IrregularCase{"LinkLoop",
-                      [](const std::filesystem::path& file) { std::filesystem::create_symlink(file.filename(), file); },
-                      "stat failed: Too many levels of symbolic links"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, IrregularSettingsFileTest,
+                         ::testing::Values(IrregularCase{"Fifo", MakeFifo, "it is a FIFO, not a regular file"},
+                                           IrregularCase{"LinkToAFifo",
+                                                         [](const std::filesystem::path& file) {
+                                                             MakeFifo(file.string() + ".fifo");
+                                                             std::filesystem::create_symlink(file.string() + ".fifo",
+                                                                                             file);
+                                                         },
+                                                         "it is a FIFO, not a regular file"},
+                                           IrregularCase{"Socket", MakeSocket, "it is a socket, not a regular file"},
+                                           IrregularCase{"CharacterDevice",
+                                                         [](const std::filesystem::path& file) {
+                                                             std::filesystem::create_symlink("/dev/zero", file);
+                                                         },
+                                                         "it is a character device, not a regular file"},
+                                           IrregularCase{"LinkLoop",
+                                                         [](const std::filesystem::path& file) {
+                                                             std::filesystem::create_symlink(file.filename(), file);
+                                                         },
+                                                         "stat failed: Too many levels of symbolic links"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, AFifoIsReplacedByARegularFileAtTheFirstWrite) {
     MakeFifo(File());

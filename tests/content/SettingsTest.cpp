@@ -32,7 +32,8 @@ TEST(SettingsTest, WithoutAStoreEveryCallSaysWhatIsMissing) {
         Settings::SetInt("FirstManual", 1);
         FAIL() << "SetInt without a store must fail";
     } catch (const InvalidOperationError& error) {
-        EXPECT_STREQ(error.what(), "Settings::SetInt(\"FirstManual\"): no settings store is installed on this platform");
+        EXPECT_STREQ(error.what(),
+                     "Settings::SetInt(\"FirstManual\"): no settings store is installed on this platform");
     }
     EXPECT_THROW(Settings::GetInt("FirstManual"), InvalidOperationError);
 }

@@ -43,7 +43,7 @@ protected:
         EXPECT_EQ(widget.note, Resources::Load<Note>("Data/Welcome"));
         EXPECT_EQ(widget.notes, Resources::Load<TextAsset>("Data/Stores"));
         const std::vector<std::shared_ptr<Picture>> frames{Resources::Load<Picture>("Dot"),
-                                                         Resources::Load<Picture>("Icons/Star")};
+                                                           Resources::Load<Picture>("Icons/Star")};
         EXPECT_EQ(widget.frames, frames);
 
         EXPECT_EQ(widget.steps, (std::vector<int>{1, 2, 3}));
@@ -107,7 +107,8 @@ TEST_F(TemplateFieldsTest, ValueFormsAndDefaults) {
         std::function<void(const Widget&)> check;
     };
     const std::vector<Case> cases = {
-        {"", [](const Widget& w) {
+        {"",
+         [](const Widget& w) {
              EXPECT_EQ(w.count, 0);
              EXPECT_EQ(w.tint, Color::White());
              EXPECT_EQ(w.shade, Shade::Dim);
@@ -122,10 +123,14 @@ TEST_F(TemplateFieldsTest, ValueFormsAndDefaults) {
         {R"("count": -2147483648)", [](const Widget& w) { EXPECT_EQ(w.count, std::numeric_limits<int>::min()); }},
         {R"("count": 2147483647)", [](const Widget& w) { EXPECT_EQ(w.count, std::numeric_limits<int>::max()); }},
         {R"("scale": -3)", [](const Widget& w) { EXPECT_EQ(w.scale, -3.0f); }},
-        {R"("turn": [90, 0, 0])", [](const Widget& w) { ExpectSameRotation(w.turn, Math3D::Euler({90, 0, 0})); }},
+        {R"("turn": [90, 0, 0])",
+         [](const Widget& w) {
+             ExpectSameRotation(w.turn, Math3D::Euler({90, 0, 0}));
+         }},
         {R"("shade": "Bright")", [](const Widget& w) { EXPECT_EQ(w.shade, Shade::Bright); }},
         {R"("icon": null)", [](const Widget& w) { EXPECT_EQ(w.icon, nullptr); }},
-        {R"("target": null, "labels": [null])", [](const Widget& w) {
+        {R"("target": null, "labels": [null])",
+         [](const Widget& w) {
              EXPECT_FALSE(w.target);
              ASSERT_EQ(w.labels.size(), 1u);
              EXPECT_FALSE(w.labels[0]);

@@ -1,7 +1,7 @@
 #include "ContentTestTypes.h"
 
-#include "engine/content/SceneLoader.h"
 #include "engine/content/RegisterContentTypes.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/content/TemplateInstance.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"

@@ -42,7 +42,12 @@ TEST(TextLinesTest, LinesAreNumberedAsAnEditorShowsThem) {
 }
 
 TEST(TextLinesTest, OnlyALeadingByteOrderMarkIsDropped) {
-    EXPECT_EQ(LinesOf("a\n\xEF\xBB\xBF" "b"), (std::vector<std::pair<int, std::string>>{{1, "a"}, {2, "\xEF\xBB\xBF" "b"}}));
+    EXPECT_EQ(LinesOf("a\n\xEF\xBB\xBF"
+                      "b"),
+              (std::vector<std::pair<int, std::string>>{{1, "a"},
+                                                        {2,
+                                                         "\xEF\xBB\xBF"
+                                                         "b"}}));
 }
 
 }  // namespace

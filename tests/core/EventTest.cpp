@@ -162,7 +162,8 @@ TEST_F(EventTest, ASubscriptionRemovesItsListenerWhenItGoes) {
     Listener a(log, "a");
     {
         Subscription toA = event.Subscribe(&a, &Listener::Handle);
-        Subscription toLambda = event.Subscribe([this](int value) { log.push_back("lambda " + std::to_string(value)); });
+        Subscription toLambda =
+            event.Subscribe([this](int value) { log.push_back("lambda " + std::to_string(value)); });
         event.Invoke(1);
         EXPECT_TRUE(toA);
     }

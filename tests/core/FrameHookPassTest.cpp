@@ -13,9 +13,9 @@
 namespace Engine {
 namespace {
 
+using ::testing::ElementsAre;
 using Testing::HookLog;
 using Testing::HookProbe;
-using ::testing::ElementsAre;
 
 // Logs its Update only.
 class UpdateProbe : public Component {
@@ -71,7 +71,9 @@ TEST(HookOverridesTest, AClassHasTheHooksItOrAnAncestorOverridesWhateverTheirAcc
 
 class FrameHookPassTest : public ::testing::Test {
 protected:
-    UpdateProbe& Probe(GameObject& object, const std::string& name) { return object.AddComponent<UpdateProbe>(log, name); }
+    UpdateProbe& Probe(GameObject& object, const std::string& name) {
+        return object.AddComponent<UpdateProbe>(log, name);
+    }
     std::vector<std::string> UpdatesOfOneFrame() {
         log.Take();
         loop.RunFrame();

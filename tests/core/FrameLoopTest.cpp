@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "tests/core/HookProbe.h"
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <thread>
@@ -16,11 +16,11 @@ namespace Engine {
 namespace {
 
 using Testing::At;
+using ::testing::ElementsAre;
 using Testing::HookLog;
 using Testing::HookProbe;
 using Testing::LogEvery;
 using Testing::SystemProbe;
-using ::testing::ElementsAre;
 
 // Logs its teardown only, so that it can be destroyed in a frame without cluttering the log.
 class TeardownProbe : public Component {
@@ -78,13 +78,13 @@ TEST_F(FrameLoopTest, StartRunsBeforeTheFirstUpdateAndAComponentAddedInUpdateSta
     };
 
     loop.RunFrame();
-    EXPECT_THAT(log.Take(), ElementsAre("system.ReadInput", "system.DispatchPointer", "p.Start", "p.Update",
-                                        "late.Awake", "late.OnEnable", "p.LateUpdate", "system.Draw",
-                                        "system.AfterEndOfFrame"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("system.ReadInput", "system.DispatchPointer", "p.Start", "p.Update", "late.Awake",
+                            "late.OnEnable", "p.LateUpdate", "system.Draw", "system.AfterEndOfFrame"));
     loop.RunFrame();
-    EXPECT_THAT(log.Take(), ElementsAre("system.ReadInput", "p.FixedUpdate", "system.DispatchPointer", "late.Start",
-                                        "p.Update", "late.Update", "p.LateUpdate", "late.LateUpdate", "system.Draw",
-                                        "system.AfterEndOfFrame"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("system.ReadInput", "p.FixedUpdate", "system.DispatchPointer", "late.Start", "p.Update",
+                            "late.Update", "p.LateUpdate", "late.LateUpdate", "system.Draw", "system.AfterEndOfFrame"));
 }
 
 TEST_F(FrameLoopTest, StartRunsOnceEvenWhenTheComponentIsReenabledBeforeItsFirstFrame) {

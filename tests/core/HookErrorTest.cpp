@@ -28,7 +28,9 @@ TEST(HookErrorTest, AFailingHookIsLoggedWithItsPathAndTheFrameGoesOn) {
 
     loop.RunFrames(2);
 
-    EXPECT_EQ(records.Count(LogLevel::Error, "Update of Engine::Testing::HookProbe on 'Root/Broken' failed: no page type"), 2);
+    EXPECT_EQ(
+        records.Count(LogLevel::Error, "Update of Engine::Testing::HookProbe on 'Root/Broken' failed: no page type"),
+        2);
     EXPECT_EQ(records.Count(LogLevel::Error, "Frame 1: dispatch broke"), 1);
     EXPECT_TRUE(log.Contains("healthy.Update"));
     EXPECT_TRUE(log.Contains("healthy.LateUpdate"));

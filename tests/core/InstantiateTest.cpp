@@ -23,9 +23,9 @@ struct EnumNames<CloneTestMood> {
 
 namespace {
 
-using Testing::HookLog;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using Testing::HookLog;
 using ::testing::IsEmpty;
 
 class Linker;

@@ -16,12 +16,12 @@
 namespace Engine {
 namespace {
 
-using Testing::HookLog;
-using Testing::HookProbe;
-using Testing::LogEvery;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using Testing::HookLog;
+using Testing::HookProbe;
 using ::testing::IsEmpty;
+using Testing::LogEvery;
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -57,10 +57,14 @@ TEST_F(ActivationTest, EnableAndDisablePairUpAcrossTheHierarchy) {
         {"parent off and on", {parentOff, parentOn}, {"c.OnDisable", "c.OnEnable"}},
         {"parent off twice", {parentOff, parentOff, parentOn}, {"c.OnDisable", "c.OnEnable"}},
         {"child off under an inactive parent", {parentOff, childOff, parentOn}, {"c.OnDisable"}},
-        {"parent toggled while the child is off", {childOff, parentOff, parentOn, childOn}, {"c.OnDisable", "c.OnEnable"}},
+        {"parent toggled while the child is off",
+         {childOff, parentOff, parentOn, childOn},
+         {"c.OnDisable", "c.OnEnable"}},
         {"child on under an inactive parent", {parentOff, childOff, childOn, parentOn}, {"c.OnDisable", "c.OnEnable"}},
         {"component disabled across a toggle", {disable, parentOff, parentOn, enable}, {"c.OnDisable", "c.OnEnable"}},
-        {"component enabled under an inactive parent", {disable, parentOff, enable, parentOn}, {"c.OnDisable", "c.OnEnable"}},
+        {"component enabled under an inactive parent",
+         {disable, parentOff, enable, parentOn},
+         {"c.OnDisable", "c.OnEnable"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,8 +150,8 @@ TEST_F(LifecycleTest, AnAwakeThatDeactivatesItsObjectStopsTheRestOfTheActivation
 
     first.onAwake = nullptr;
     object.SetActive(true);
-    EXPECT_THAT(log.Take(), ElementsAre("first.OnEnable", "second.Awake", "second.OnEnable", "child.Awake",
-                                        "child.OnEnable"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("first.OnEnable", "second.Awake", "second.OnEnable", "child.Awake", "child.OnEnable"));
 }
 
 TEST_F(LifecycleTest, AnAwakeThatDeactivatesItsObjectInAddComponentSkipsOnEnable) {
@@ -221,7 +225,9 @@ TEST_F(LifecycleTest, RefsStayValidDuringTheFrameAndEmptyAfterIt) {
 
     bool validInLateUpdate = false;
     parentProbe.onUpdate = [&] { Destroy(parent); };
-    parentProbe.onLateUpdate = [&] { validInLateUpdate = parentRef && childRef && probeRef && parentRef->IsMarkedForDestroy(); };
+    parentProbe.onLateUpdate = [&] {
+        validInLateUpdate = parentRef && childRef && probeRef && parentRef->IsMarkedForDestroy();
+    };
     loop.RunFrame();
 
     EXPECT_TRUE(validInLateUpdate);

@@ -92,7 +92,8 @@ TEST(Math3DTest, EulerAnglesUndoEuler) {
             EXPECT_LT(angles[i], 360.0f);
         }
         if (std::isnan(c.expected.x)) continue;
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(Math3D::DeltaAngle(angles[i], c.expected[i]), 0.0f, 2e-3f) << "axis " << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(Math3D::DeltaAngle(angles[i], c.expected[i]), 0.0f, 2e-3f) << "axis " << i;
     }
 }
 
@@ -132,8 +133,9 @@ TEST(Math3DTest, SignedAndDeltaAngles) {
         float delta;
     };
     const Case deltas[] = {{0, 90, 90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {180, 0, 180}, {-720, 30, 30}};
-    for (const auto& c : deltas) EXPECT_NEAR(Math3D::DeltaAngle(c.current, c.target), c.delta, 1e-4f) << c.current << " to " << c.target;
-    EXPECT_NEAR(Math3D::SignedAngle({1, 0}, {0, 1}), 90, 1e-4f);   // counter-clockwise, y up
+    for (const auto& c : deltas)
+        EXPECT_NEAR(Math3D::DeltaAngle(c.current, c.target), c.delta, 1e-4f) << c.current << " to " << c.target;
+    EXPECT_NEAR(Math3D::SignedAngle({1, 0}, {0, 1}), 90, 1e-4f);  // counter-clockwise, y up
     EXPECT_NEAR(Math3D::SignedAngle({1, 0}, {0, -1}), -90, 1e-4f);
     EXPECT_NEAR(Math3D::SignedAngle({1, 1}, {-1, -1}), 180, 1e-3f);
 }

@@ -16,9 +16,10 @@ TEST(NumberTextTest, ReadsTheWholeTextAsOneNumberWithAnOptionalPlus) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"2.5", 2.5},  {"+2.5", 2.5}, {"-0.25", -0.25}, {"1e3", 1000}, {"", std::nullopt}, {"+", std::nullopt},
-        {"+-1", std::nullopt}, {"++1", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt},
-        {"1,5", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e999", std::nullopt},
+        {"2.5", 2.5},          {"+2.5", 2.5},           {"-0.25", -0.25},      {"1e3", 1000},
+        {"", std::nullopt},    {"+", std::nullopt},     {"+-1", std::nullopt}, {"++1", std::nullopt},
+        {" 1", std::nullopt},  {"1 ", std::nullopt},    {"1,5", std::nullopt}, {"inf", std::nullopt},
+        {"nan", std::nullopt}, {"1e999", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(NumberText::Parse<double>(c.text), c.value) << "'" << c.text << "'";
 }

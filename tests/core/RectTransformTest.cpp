@@ -43,6 +43,7 @@ struct Layout {
 };
 
 // Children of a 400 x 200 panel whose pivot is its centre, so its own rect is (-200, -100, 400, 200).
+// clang-format off
 const Layout layouts[] = {
     {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}, {0, 0}, {-50, -25}, {50, 25}},
     {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-190, -95, 380, 190}, {0, 0}, {10, 5}, {-10, -5}},
@@ -51,6 +52,7 @@ const Layout layouts[] = {
     {"a bar across the middle", {0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, -10}, {0, 30}, {-200, 0, 400, 30}, {0, -10}, {0, -10}, {0, 20}},
     {"stretched, pivot in a corner", {0.25f, 0}, {0.75f, 1}, {1, 0}, {4, 6}, {10, -20}, {-210, 0, 210, 180}, {104, -94}, {-6, 6}, {4, -14}},
 };
+// clang-format on
 
 class RectTransformTest : public ::testing::Test {
 protected:

@@ -17,12 +17,12 @@ namespace Engine {
 namespace {
 
 using Testing::At;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using Testing::HookLog;
 using Testing::HookProbe;
 using Testing::LogAround;
 using Testing::LogEvery;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 class RoutineTest : public ::testing::Test {
 protected:

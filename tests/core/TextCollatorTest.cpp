@@ -25,9 +25,15 @@ TEST(TextCollator, OrdersAsTheCultureReadsNotByBytes) {
         std::vector<std::string> sorted;
     };
     const Case cases[] = {
-        {"case matters only between otherwise equal texts", "en-US", {"HDR", "hd", "Full HD"}, {"Full HD", "hd", "HDR"}},
+        {"case matters only between otherwise equal texts",
+         "en-US",
+         {"HDR", "hd", "Full HD"},
+         {"Full HD", "hd", "HDR"}},
         {"accents weigh more than case", "en-US", {"résumé", "Resume", "resume"}, {"resume", "Resume", "résumé"}},
-        {"resolution labels", "en-US", {"8K", "4K UHD", "4K OLED", "4K Mini LED"}, {"4K Mini LED", "4K OLED", "4K UHD", "8K"}},
+        {"resolution labels",
+         "en-US",
+         {"8K", "4K UHD", "4K OLED", "4K Mini LED"},
+         {"4K Mini LED", "4K OLED", "4K UHD", "8K"}},
         {"digits one by one, not as numbers", "en-US", {"8K", "10K"}, {"10K", "8K"}},
         {"an empty text first", "en-US", {"8K", ""}, {"", "8K"}},
         {"another culture, another order: ö after z in Swedish", "sv", {"ö", "z", "o"}, {"o", "z", "ö"}},

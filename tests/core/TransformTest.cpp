@@ -15,7 +15,8 @@ void ExpectVec(const glm::vec3& got, const glm::vec3& expected, float tolerance 
 }
 
 void ExpectSameRotation(const glm::quat& got, const glm::quat& expected) {
-    EXPECT_GT(std::abs(glm::dot(got, expected)), 1 - 1e-5f) << glm::to_string(got) << " vs " << glm::to_string(expected);
+    EXPECT_GT(std::abs(glm::dot(got, expected)), 1 - 1e-5f)
+        << glm::to_string(got) << " vs " << glm::to_string(expected);
 }
 
 // A parent at (10, 0, 0), turned 90 degrees to the right and scaled by 2, with one child.
@@ -41,11 +42,8 @@ TEST_F(TransformTest, WorldPositionGoesThroughTheParentsScaleRotationAndPosition
     };
     // Heading +90 turns +x to -z and +z to +x; the scale doubles every distance.
     const Case cases[] = {
-        {{0, 0, 0}, {10, 0, 0}},
-        {{1, 0, 0}, {10, 0, -2}},
-        {{0, 0, 1}, {12, 0, 0}},
-        {{0, 3, 0}, {10, 6, 0}},
-        {{1, 1, 1}, {12, 2, -2}},
+        {{0, 0, 0}, {10, 0, 0}}, {{1, 0, 0}, {10, 0, -2}}, {{0, 0, 1}, {12, 0, 0}},
+        {{0, 3, 0}, {10, 6, 0}}, {{1, 1, 1}, {12, 2, -2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(glm::to_string(c.local));
@@ -79,7 +77,7 @@ TEST_F(TransformTest, DirectionsTurnButDoNotScaleOrMove) {
 
 TEST_F(TransformTest, RotateTurnsAboutTheObjectsOwnAxes) {
     child.SetLocalEulerAngles({0, 0, 90});  // rolled: its up points left
-    child.Rotate({0, 1, 0}, 90);             // about its own up
+    child.Rotate({0, 1, 0}, 90);            // about its own up
     ExpectVec(parentObject.GetTransform().InverseTransformDirection(child.Forward()), {0, 1, 0});
 }
 

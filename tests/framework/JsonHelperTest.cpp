@@ -22,13 +22,12 @@ TEST_P(JsonHelperIntArrayTest, ReadsTopLevelText) {
     EXPECT_EQ(JsonHelper::FromJson<std::vector<int>>(GetParam().json), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, JsonHelperIntArrayTest,
-    ::testing::Values(IntArrayCase{"Array", "[1, 2, 3]", {1, 2, 3}},
-                      IntArrayCase{"EmptyArray", "[]", {}},
-                      IntArrayCase{"NegativesAndSpace", " \n[ -7 ,0,\t75 ] ", {-7, 0, 75}},
-                      IntArrayCase{"EmptyText", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, JsonHelperIntArrayTest,
+                         ::testing::Values(IntArrayCase{"Array", "[1, 2, 3]", {1, 2, 3}},
+                                           IntArrayCase{"EmptyArray", "[]", {}},
+                                           IntArrayCase{"NegativesAndSpace", " \n[ -7 ,0,\t75 ] ", {-7, 0, 75}},
+                                           IntArrayCase{"EmptyText", "", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonHelperTest, NoneGivesTheDefault) {
     EXPECT_EQ(JsonHelper::FromJson<std::vector<int>>(std::nullopt), std::vector<int>{});

@@ -54,29 +54,29 @@ protected:
 class ForwardOrderTest : public EventOrderTest {};
 class BackOrderTest : public EventOrderTest {};
 
-const Lines kForwardStart = {"PageB constructed", "PageB navigator set", "PageA OnPause", "outro PageA (top PageA)",
-                             "PageB OnViewCreated", "PageB OnStart", "intro PageB (top PageA)"};
+const Lines kForwardStart = {"PageB constructed",       "PageB navigator set", "PageA OnPause",
+                             "outro PageA (top PageA)", "PageB OnViewCreated", "PageB OnStart",
+                             "intro PageB (top PageA)"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Transitions, ForwardOrderTest,
-    ::testing::Values(
-        OrderCase{"Instant",
-                  true,
-                  {},
-                  {"PageB constructed", "PageB navigator set", "PageA OnPause", "PageA OnStop", "PageA DestroyView",
-                   "PageB OnViewCreated", "PageB OnStart", "PageB OnResume"},
-                  {}},
-        OrderCase{"OutroEndsFirst",
-                  false,
-                  {{"outro", "PageA"}, {"intro", "PageB"}},
-                  kForwardStart,
-                  {"PageA OnStop", "PageA DestroyView", "PageB OnResume"}},
-        OrderCase{"IntroEndsFirst",
-                  false,
-                  {{"intro", "PageB"}, {"outro", "PageA"}},
-                  kForwardStart,
-                  {"PageB OnResume", "PageA OnStop", "PageA DestroyView"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Transitions, ForwardOrderTest,
+                         ::testing::Values(OrderCase{"Instant",
+                                                     true,
+                                                     {},
+                                                     {"PageB constructed", "PageB navigator set", "PageA OnPause",
+                                                      "PageA OnStop", "PageA DestroyView", "PageB OnViewCreated",
+                                                      "PageB OnStart", "PageB OnResume"},
+                                                     {}},
+                                           OrderCase{"OutroEndsFirst",
+                                                     false,
+                                                     {{"outro", "PageA"}, {"intro", "PageB"}},
+                                                     kForwardStart,
+                                                     {"PageA OnStop", "PageA DestroyView", "PageB OnResume"}},
+                                           OrderCase{"IntroEndsFirst",
+                                                     false,
+                                                     {{"intro", "PageB"}, {"outro", "PageA"}},
+                                                     kForwardStart,
+                                                     {"PageB OnResume", "PageA OnStop", "PageA DestroyView"}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(ForwardOrderTest, FromTopPageToANewPage) {
     Open(Type<PageA>());
@@ -90,23 +90,22 @@ const Lines kBackStart = {"PageB OnPause", "outro PageB (top PageA)", "PageA OnV
 
 INSTANTIATE_TEST_SUITE_P(
     Transitions, BackOrderTest,
-    ::testing::Values(
-        OrderCase{"Instant",
-                  true,
-                  {},
-                  {"PageB OnPause", "PageB OnStop", "PageB DestroyView", "PageB destroyed", "PageA OnViewCreated",
-                   "PageA OnStart", "PageA OnResume"},
-                  {}},
-        OrderCase{"OutroEndsFirst",
-                  false,
-                  {{"outro", "PageB"}, {"intro", "PageA"}},
-                  kBackStart,
-                  {"PageB OnStop", "PageB DestroyView", "PageB destroyed", "PageA OnResume"}},
-        OrderCase{"IntroEndsFirst",
-                  false,
-                  {{"intro", "PageA"}, {"outro", "PageB"}},
-                  kBackStart,
-                  {"PageA OnResume", "PageB OnStop", "PageB DestroyView", "PageB destroyed"}}),
+    ::testing::Values(OrderCase{"Instant",
+                                true,
+                                {},
+                                {"PageB OnPause", "PageB OnStop", "PageB DestroyView", "PageB destroyed",
+                                 "PageA OnViewCreated", "PageA OnStart", "PageA OnResume"},
+                                {}},
+                      OrderCase{"OutroEndsFirst",
+                                false,
+                                {{"outro", "PageB"}, {"intro", "PageA"}},
+                                kBackStart,
+                                {"PageB OnStop", "PageB DestroyView", "PageB destroyed", "PageA OnResume"}},
+                      OrderCase{"IntroEndsFirst",
+                                false,
+                                {{"intro", "PageA"}, {"outro", "PageB"}},
+                                kBackStart,
+                                {"PageA OnResume", "PageB OnStop", "PageB DestroyView", "PageB destroyed"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(BackOrderTest, FromTopPageToThePageBeneath) {

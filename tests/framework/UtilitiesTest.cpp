@@ -34,6 +34,7 @@ void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 class UiUtilitiesTest : public ::testing::TestWithParam<LayoutCase> {};
 
 // Starting from a rectangle anchored at (0.2, 0.3)-(0.4, 0.6), 50 x 80 at (5, 6), scaled 2.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Operations, UiUtilitiesTest,
     ::testing::Values(
@@ -50,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"SetBottom", [](auto& r) { UiUtilities::SetBottom(r, -7); },  //
                    {0.2f, 0.3f}, {0.4f, 0.6f}, {-20, -7}, {30, 46}, {2, 2, 2}}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST_P(UiUtilitiesTest, PlacesTheRectangle) {
     Engine::GameObject parent("Parent", Engine::GameObject::Kind::UI);

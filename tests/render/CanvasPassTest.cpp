@@ -166,7 +166,9 @@ TEST_F(CanvasPassTest, RectMasksClipWhatIsBeneathThem) {
         const Rect inner{c.inner.x - c.outer.x, c.inner.y - c.outer.y, c.inner.width, c.inner.height};
         GameObject& innerObject = MakeBox(outer, "Inner", inner);
         innerObject.AddComponent<UI::RectMask>().SetEnabled(c.innerEnabled);
-        MakeBox(innerObject, "Picture", {-c.inner.x, -c.inner.y, 40, 80}).AddComponent<UI::Image>().SetColor(Color(1, 0, 0));
+        MakeBox(innerObject, "Picture", {-c.inner.x, -c.inner.y, 40, 80})
+            .AddComponent<UI::Image>()
+            .SetColor(Color(1, 0, 0));
         ExpectOnly(*this, c.x0, c.y0, c.x1, c.y1, Red, c.name);
     }
 }

@@ -77,6 +77,7 @@ TEST_F(KeptFrameTest, AFrameThatLooksAsTheLastIsNotDrawnAgain) {
 }
 
 TEST_F(KeptFrameTest, AnythingThatChangesThePictureDrawsItAgain) {
+    // clang-format off
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a shape moves", [&] { box->GetTransform().SetPosition({-0.4f, 0, 5}); }},
         {"a shape turns", [&] { quad->GetTransform().Rotate({0, 0, 1}, 30); }},
@@ -92,6 +93,7 @@ TEST_F(KeptFrameTest, AnythingThatChangesThePictureDrawsItAgain) {
         {"the feed", [&] { counting.revision = 2, counting.color = Color(0.5f, 0.1f, 0.1f); }},
         {"the screen turns", [&] { screen.width = 80, screen.height = 40; }},
     };
+    // clang-format on
     render.Snapshot();
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);

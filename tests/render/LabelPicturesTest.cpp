@@ -43,7 +43,8 @@ TEST_F(LabelPicturesTest, EachLabelGetsItsOwnPictureAsAFreshStoreWouldMakeIt) {
             ExpectSame(pictures.Get(label.text, label.pixelSize, label.alignment),
                        Fresh(label.text, label.pixelSize, label.alignment), label.text);
         }
-        for (std::size_t i = 0; i < LabelPictures::Capacity; ++i) pictures.Get(std::to_string(i), 16, TextAlignment::MiddleCenter);
+        for (std::size_t i = 0; i < LabelPictures::Capacity; ++i)
+            pictures.Get(std::to_string(i), 16, TextAlignment::MiddleCenter);
     }
     EXPECT_TRUE(pictures.Get("", 32, TextAlignment::MiddleCenter).image.Empty());
 }

@@ -3,8 +3,8 @@
 #include "engine/core/Errors.h"
 #include "tests/render/ScreenPixels.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
 namespace {
@@ -42,8 +42,10 @@ TEST_F(MeshRasterizerTest, DepthTestKeepsTheNearerTriangleInEitherOrder) {
         buffer.ClearDepth();
         auto drawNear = [&] { rasterizer.DrawTriangle(At(0, 0, 0.2f), At(0, 12, 0.2f), At(16, 0, 0.2f), red); };
         auto drawFar = [&] { rasterizer.DrawTriangle(At(0, 0, 0.7f), At(0, 12, 0.7f), At(16, 12, 0.7f), blue); };
-        if (nearFirst) drawNear(), drawFar();
-        else drawFar(), drawNear();
+        if (nearFirst)
+            drawNear(), drawFar();
+        else
+            drawFar(), drawNear();
         EXPECT_EQ(ScreenPixel(buffer, 2, 2), (Rgba8{255, 0, 0, 255}));   // both cover it: near wins
         EXPECT_EQ(ScreenPixel(buffer, 2, 10), (Rgba8{0, 0, 255, 255}));  // only the far one
         EXPECT_FLOAT_EQ(buffer.DepthValues()[(12 - 1 - 2) * 16 + 2], 0.2f);
@@ -100,7 +102,8 @@ TEST_F(MeshRasterizerTest, TextureCoordinatesStartAtTheImagesBottomLeft) {
 
 TEST_F(MeshRasterizerTest, LightAndColourMultiplyTheTexture) {
     const Picture white(1, 1, Rgba8{255, 255, 255, 255});
-    rasterizer.DrawTriangle(At(0, 0), At(0, 24), At(32, 0), {.color = Color(1, 0.5f, 0), .texture = &white, .light = 0.5f});
+    rasterizer.DrawTriangle(At(0, 0), At(0, 24), At(32, 0),
+                            {.color = Color(1, 0.5f, 0), .texture = &white, .light = 0.5f});
     const Rgba8 pixel = ScreenPixel(buffer, 1, 1);
     EXPECT_NEAR(pixel.r, 128, 1);
     EXPECT_NEAR(pixel.g, 64, 1);

@@ -2,9 +2,8 @@
 
 #include "tests/render/ScreenPixels.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
-
+#include <glm/geometric.hpp>
 
 namespace Engine {
 namespace {

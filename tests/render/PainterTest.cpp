@@ -133,19 +133,22 @@ TEST_F(PainterTest, ImageCutByTheBufferEdgeShowsTheMatchingPart) {
     // The same with bilinear: a clipped draw shows exactly the pixels an unclipped one would.
     Picture gradient(16, 12);
     for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 16; ++x) gradient.SetPixel(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 20), 0, 255});
+        for (int x = 0; x < 16; ++x)
+            gradient.SetPixel(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 20), 0, 255});
     FrameBuffer whole(24, 18);
     Painter(whole).DrawImage(gradient, {0, 0, 24, 18});
     buffer.Clear(Color::Black());
     painter.DrawImage(gradient, {-13, -9, 24, 18});
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x) EXPECT_EQ(ScreenPixel(buffer, x, y), ScreenPixel(whole, x + 13, y + 9)) << x << "," << y;
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(ScreenPixel(buffer, x, y), ScreenPixel(whole, x + 13, y + 9)) << x << "," << y;
 }
 
 TEST_F(PainterTest, BilinearAtOneToOneCopiesTexelsExactly) {
     Picture image(8, 6);
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x) image.SetPixel(x, y, {static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(y * 40), 7, 255});
+        for (int x = 0; x < 8; ++x)
+            image.SetPixel(x, y, {static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(y * 40), 7, 255});
     painter.DrawImage(image, {0, 0, 8, 6});
     EXPECT_EQ(buffer.Pixels(), image);
 }

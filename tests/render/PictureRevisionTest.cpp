@@ -84,12 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, PictureRevisionTest,
     testing::Values(
         ChangeCase{"position", [](Parts& p) { p.thing.GetTransform().SetLocalPosition(Moved); }},
-        ChangeCase{"rotation", [](Parts& p) { p.thing.GetTransform().SetLocalEulerAngles({0, 30, 0}); }},
+        ChangeCase{"rotation",
+                   [](Parts& p) {
+                       p.thing.GetTransform().SetLocalEulerAngles({0, 30, 0});
+                   }},
         ChangeCase{"rotation_quaternion",
                    [](Parts& p) { p.thing.GetTransform().SetLocalRotation(glm::quat(0.5f, 0.5f, 0.5f, 0.5f)); }},
         ChangeCase{"scale", [](Parts& p) { p.thing.GetTransform().SetLocalScale(Moved); }},
         ChangeCase{"world_position", [](Parts& p) { p.thing.GetTransform().SetPosition(Moved); }},
-        ChangeCase{"rectangle", [](Parts& p) { p.box.GetRectTransform()->SetSizeDelta({10, 20}); }},
+        ChangeCase{"rectangle",
+                   [](Parts& p) {
+                       p.box.GetRectTransform()->SetSizeDelta({10, 20});
+                   }},
         ChangeCase{"plain_object_shown_or_hidden", [](Parts& p) { p.thing.SetActive(false); }},
         ChangeCase{"component_switched", [](Parts& p) { p.mesh.SetEnabled(false); }},
         ChangeCase{"plain_object_gets_a_component", [](Parts& p) { p.thing.AddComponent<MeshRenderer>(); }, false},
@@ -110,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"camera_clear", [](Parts& p) { p.camera.SetClearFlags(CameraClearFlags::DepthOnly); }},
         ChangeCase{"camera_background", [](Parts& p) { p.camera.SetBackgroundColor(Red); }},
         ChangeCase{"camera_depth", [](Parts& p) { p.camera.SetDepth(5); }},
-        ChangeCase{"camera_target",
-                   [](Parts& p) { p.camera.SetTargetTexture(std::make_shared<RenderTexture>(2, 2)); }, false},
+        ChangeCase{"camera_target", [](Parts& p) { p.camera.SetTargetTexture(std::make_shared<RenderTexture>(2, 2)); },
+                   false},
         ChangeCase{"mesh_kind", [](Parts& p) { p.mesh.SetMesh(MeshKind::Plane); }},
         ChangeCase{"mesh_size", [](Parts& p) { p.mesh.SetSize(Moved); }},
         ChangeCase{"mesh_colour", [](Parts& p) { p.mesh.SetColor(Red); }},

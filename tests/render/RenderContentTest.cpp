@@ -1,5 +1,5 @@
-#include "engine/content/PngCodec.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/PngCodec.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Instantiate.h"

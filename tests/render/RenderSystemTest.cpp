@@ -118,7 +118,9 @@ TEST_F(RenderSystemTest, EachRequestLearnsWhetherItsOwnFileWasWritten) {
     std::ofstream(InData("plain-file")) << "not a folder";
     LogRecorder log;
     std::vector<std::pair<std::string, bool>> outcomes;
-    auto note = [&outcomes](std::string name) { return [&outcomes, name](bool written) { outcomes.emplace_back(name, written); }; };
+    auto note = [&outcomes](std::string name) {
+        return [&outcomes, name](bool written) { outcomes.emplace_back(name, written); };
+    };
     ScreenCapture::CaptureScreenshot("good.png", note("good"));
     ScreenCapture::CaptureScreenshot((InData("plain-file") / "bad.png").string(), note("bad"));
     EXPECT_TRUE(outcomes.empty()) << "not before the frame";

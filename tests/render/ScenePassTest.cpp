@@ -7,8 +7,8 @@
 #include "engine/render/WorldText.h"
 #include "tests/render/RenderWorld.h"
 
-#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/trigonometric.hpp>
 
 #include <cmath>
 #include <limits>
@@ -104,7 +104,11 @@ TEST_F(ScenePassTest, FacesAreLitByTheirNormalInTheWorld) {
     };
     const Case cases[] = {
         {"box front", MeshKind::Box, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, -1}},
-        {"box turned half round: its back faces the camera", MeshKind::Box, {0, 180, 0}, {0, 0, 0}, {0, 0, 0},
+        {"box turned half round: its back faces the camera",
+         MeshKind::Box,
+         {0, 180, 0},
+         {0, 0, 0},
+         {0, 0, 0},
          {0, 0, -1}},
         {"plane seen from above", MeshKind::Plane, {0, 0, 0}, {0, 10, 5}, {90, 0, 0}, {0, 1, 0}},
         {"quad turned sideways, away from the light", MeshKind::Quad, {0, 90, 0}, {-5, 0, 5}, {0, 90, 0}, {-1, 0, 0}},
@@ -156,8 +160,9 @@ TEST_F(ScenePassTest, ATexturedQuadShowsItsPictureUpright) {
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             const bool top = y < 2, left = x < 2;
-            picture->SetPixel(x, y, top ? (left ? Rgba8{255, 0, 0, 255} : Rgba8{0, 255, 0, 255})
-                                        : (left ? Rgba8{0, 0, 255, 255} : Rgba8{255, 255, 255, 255}));
+            picture->SetPixel(x, y,
+                              top ? (left ? Rgba8{255, 0, 0, 255} : Rgba8{0, 255, 0, 255})
+                                  : (left ? Rgba8{0, 0, 255, 255} : Rgba8{255, 255, 255, 255}));
         }
     }
     MakeCamera();
@@ -324,7 +329,8 @@ TEST_F(WorldTextTest, ALabelsBlockHoldsItsTextAndGrowsWithItsLinesAndSize) {
     // 3 m ahead on this screen a metre is 40 / tan(30 degrees) / 3 pixels.
     const float pixelsPerMetre = 40 / std::tan(glm::radians(30.0f)) / 3;
     bool nearCentre = false;
-    EXPECT_GT(YellowPixels(static_cast<int>(std::ceil(std::max(block.x, block.y) * pixelsPerMetre / 2)) + 1, nearCentre), 10);
+    EXPECT_GT(
+        YellowPixels(static_cast<int>(std::ceil(std::max(block.x, block.y) * pixelsPerMetre / 2)) + 1, nearCentre), 10);
     EXPECT_TRUE(nearCentre) << "drawn outside its block";
 
     label.SetText("TVTV");

@@ -59,8 +59,8 @@ TEST_F(TextTest, FindsDejaVuSansStylesThroughFontconfig) {
 
 TEST_F(TextTest, MissingFamilyIsAnErrorNamingIt) {
     EXPECT_THAT([] { library->Get("Vantora Missing Sans"); },
-                ::testing::ThrowsMessage<Error>(
-                    ::testing::AllOf(HasSubstr("'Vantora Missing Sans' (regular) is not installed"), HasSubstr("instead"))));
+                ::testing::ThrowsMessage<Error>(::testing::AllOf(
+                    HasSubstr("'Vantora Missing Sans' (regular) is not installed"), HasSubstr("instead"))));
 }
 
 TEST_F(TextTest, GlyphsCoverLatin1AndTheInchMark) {

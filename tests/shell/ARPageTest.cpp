@@ -27,7 +27,7 @@ struct ArgumentsCase {
     std::optional<std::int32_t> size;
     std::string shownLine;
     int shownSize;
-    std::string error;      // empty: none
+    std::string error;  // empty: none
 };
 
 void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.name; }
@@ -98,14 +98,14 @@ constexpr const char* NoSize = "ARPage initialized without size key. Getting Def
 constexpr const char* UnknownLine =
     "ARPage initialized with collection \"Vantora Nothing\", which the catalogue does not hold. Getting Default";
 
-INSTANTIATE_TEST_SUITE_P(
-    Construction, ARPageArgumentsTest,
-    testing::Values(ArgumentsCase{"NoBundle", false, {}, {}, "Vantora Lumen", 75, NoBundle},
-                    ArgumentsCase{"NoLineName", true, {}, 65, "Vantora Lumen", 75, NoBundle},
-                    ArgumentsCase{"NoSize", true, "Vantora Nova", {}, "Vantora Nova", 75, NoSize},
-                    ArgumentsCase{"Both", true, "Vantora Nova", 65, "Vantora Nova", 65, ""},
-                    ArgumentsCase{"ALineTheCatalogueLacks", true, "Vantora Nothing", 65, "Vantora Lumen", 75, UnknownLine}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Construction, ARPageArgumentsTest,
+                         testing::Values(ArgumentsCase{"NoBundle", false, {}, {}, "Vantora Lumen", 75, NoBundle},
+                                         ArgumentsCase{"NoLineName", true, {}, 65, "Vantora Lumen", 75, NoBundle},
+                                         ArgumentsCase{"NoSize", true, "Vantora Nova", {}, "Vantora Nova", 75, NoSize},
+                                         ArgumentsCase{"Both", true, "Vantora Nova", 65, "Vantora Nova", 65, ""},
+                                         ArgumentsCase{"ALineTheCatalogueLacks", true, "Vantora Nothing", 65,
+                                                       "Vantora Lumen", 75, UnknownLine}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ShellTests

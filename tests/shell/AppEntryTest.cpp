@@ -6,11 +6,11 @@
 #include "shell/VantoraServiceProvider.h"
 
 #include "ar/ARPage.h"
-#include "stores/ILocationService.h"
-#include "stores/LocationService.h"
 #include "examples/CountedPageController.h"
 #include "framework/page/IOrientationService.h"
 #include "framework/page/InputOrientationService.h"
+#include "stores/ILocationService.h"
+#include "stores/LocationService.h"
 
 #include "engine/core/FindFirstActive.h"
 

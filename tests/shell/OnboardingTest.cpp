@@ -25,9 +25,9 @@ TEST_F(OnboardingTest, TheTutorialsRecordsReachTheSdkInTheOrderTheyWereMade) {
                    "expect page ListingPage\n"),
               RunStatus::Passed)
         << report_.str();
-    EXPECT_THAT(AnalyticsCalls(), ElementsAre("screen Tutorial1", "screen Tutorial2", "event Continue", "event Back",
-                                              "screen Tutorial2", "event Continue", "screen ListingPage",
-                                              "event Continue"));
+    EXPECT_THAT(AnalyticsCalls(),
+                ElementsAre("screen Tutorial1", "screen Tutorial2", "event Continue", "event Back", "screen Tutorial2",
+                            "event Continue", "screen ListingPage", "event Continue"));
 }
 
 // The pages leave the back key to the navigator: it goes back with its own transition and

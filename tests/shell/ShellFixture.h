@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/sim/SimFixture.h"
 #include "engine/core/ProcessState.h"
+#include "tests/sim/SimFixture.h"
 
 #include "shell/RegisterAppTypes.h"
 

@@ -1,8 +1,8 @@
 #include "SimFixture.h"
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/PngCodec.h"
 #include "engine/content/RegisterContentTypes.h"
-#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/RegisterRenderTypes.h"

@@ -105,14 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 1: frames: cannot load the scene 'main': content/scenes/main.json: no such file\n"},
         InvalidCase{"one_wait_beyond_the_time_limit", "wait 3601\n",
                     "line 1: wait: by this line the script plays 3601 s of game time, more than the limit of 3600 s\n"},
-        InvalidCase{"lines_beyond_the_time_limit_together", "start ui\nwait 1800\nhold 1 1 1800\nframes 1\ntap-at 1 1\n",
+        InvalidCase{"lines_beyond_the_time_limit_together",
+                    "start ui\nwait 1800\nhold 1 1 1800\nframes 1\ntap-at 1 1\n",
                     "line 4: frames: by this line the script plays 3600.02 s of game time, more than the limit of "
                     "3600 s\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ScenarioRunnerTest, TheTimeLimitHoldsBeforeAnythingPlaysAndCanBeRaised) {
     EXPECT_EQ(Play("start ui\nwait 0.5\nframes 31\n", {.maxSeconds = 1}), RunStatus::Invalid);
-    EXPECT_EQ(Report(), "line 3: frames: by this line the script plays 1.01667 s of game time, more than the limit of 1 s\n");
+    EXPECT_EQ(Report(),
+              "line 3: frames: by this line the script plays 1.01667 s of game time, more than the limit of 1 s\n");
     EXPECT_FALSE(session_->IsLoaded());
     EXPECT_TRUE(TraceRecords().empty());
 
@@ -131,7 +133,8 @@ TEST_F(ScenarioRunnerTest, ATraceThatCannotBeWrittenAtAllMakesTheRunInvalid) {
 
 TEST_F(ScenarioRunnerTest, ATraceCutShortStopsTheRunAsFailedAndKeepsItsRecordsWhole) {
     AddScene("cut", [this](Engine::Scene& scene) {
-        MakeButton(MakeCanvas(scene), "Cut", {100, 100, 300, 100}, "Cut", [this] { traceText_.setstate(std::ios::badbit); });
+        MakeButton(MakeCanvas(scene), "Cut", {100, 100, 300, 100}, "Cut",
+                   [this] { traceText_.setstate(std::ios::badbit); });
     });
     EXPECT_EQ(Play("start cut\nexpect visible Cut\ntap Cut\nexpect visible Cut\n"), RunStatus::Failed);
     // The tap's own records went out before the click cut the stream; the next expect's did not.
@@ -178,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StrictCase{"unexpected_error", "tap Break\ntap Break\n", true, RunStatus::Failed,
                    "strict: an error line no 'expect log error' names was written 2 times: \"the view is broken\"\n"},
-        StrictCase{"expected_error", "tap Break\nexpect log error \"the view is broken\"\n", true, RunStatus::Passed, ""},
+        StrictCase{"expected_error", "tap Break\nexpect log error \"the view is broken\"\n", true, RunStatus::Passed,
+                   ""},
         StrictCase{"named_anywhere_in_the_script", "expect log error \"the view is broken\"\ntap Break\n", true,
                    RunStatus::Failed, "line 1: expect log error \"the view is broken\": no error line was written\n"},
         StrictCase{"another_error_named", "tap Break\nexpect log error \"other\"\n", true, RunStatus::Failed,
@@ -194,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "strict: an error line no 'expect log error' names was written in frame 3: "
                    "\"cannot share\"\n"},
         StrictCase{"a_fault_named_in_one_frame_is_named_in_all",
-                   "tap Throw\ntap Throw\nexpect log error \"Frame 3: cannot share\"\n", true,
-                   RunStatus::Passed, ""}),
+                   "tap Throw\ntap Throw\nexpect log error \"Frame 3: cannot share\"\n", true, RunStatus::Passed, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ScenarioRunnerTest, PassesWhenEveryExpectHolds) {
@@ -252,8 +255,7 @@ TEST_P(ExpectTest, HoldsOrSaysWhatWasFound) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ExpectTest,
     testing::Values(
-        ExpectCase{"expect text NextButton \"Next\"", ""},
-        ExpectCase{"expect text Label \"Next\"", ""},
+        ExpectCase{"expect text NextButton \"Next\"", ""}, ExpectCase{"expect text Label \"Next\"", ""},
         ExpectCase{"expect text Row#2 \"Row 3\"", ""},
         ExpectCase{"expect text Row#3 \"Row 3\"", "only 2 active objects named Row"},
         ExpectCase{"expect text Nope \"x\"", "no active object named Nope"},
@@ -262,13 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectCase{"expect visible Faded", "Canvas/Faded is faded out (alpha 0)"},
         ExpectCase{"expect visible Nope", "no active object named Nope"},
         ExpectCase{"expect visible Unlit", "Canvas/Unlit draws nothing: its graphics are off"},
-        ExpectCase{"expect hidden Unlit", ""},
-        ExpectCase{"expect hidden Ghost", ""},
-        ExpectCase{"expect hidden Nope", ""},
-        ExpectCase{"expect hidden Row#3", ""},
+        ExpectCase{"expect hidden Unlit", ""}, ExpectCase{"expect hidden Ghost", ""},
+        ExpectCase{"expect hidden Nope", ""}, ExpectCase{"expect hidden Row#3", ""},
         ExpectCase{"expect hidden Hidden", "Canvas/Hidden is shown (alpha 1)"},
-        ExpectCase{"expect log info \"clicked LinkButton\"", ""},
-        ExpectCase{"expect log info \"width 1080\"", ""},
+        ExpectCase{"expect log info \"clicked LinkButton\"", ""}, ExpectCase{"expect log info \"width 1080\"", ""},
         ExpectCase{"expect log warning \"clicked LinkButton\"", "the line was written as info, not warning"},
         ExpectCase{"expect log error \"oops\"", "no error line was written"},
         ExpectCase{"expect log info \"said before the run\"",
@@ -369,7 +368,8 @@ TEST_F(ScenarioRunnerTest, ALiftedFingerTouchesAgainOnlyOnceAFrameHasReportedIts
     EXPECT_EQ(Play("start ui\ntouch 0 10 10\nlift 0\ntouch 0 10 10\nframes 1\ntouch 0 10 10\nframes 1\n"
                    "touch 0 10 10\n"),
               RunStatus::Failed);
-    const std::string lifted = ": finger 0 was lifted and no frame has reported its end yet; it can touch again after that\n";
+    const std::string lifted =
+        ": finger 0 was lifted and no frame has reported its end yet; it can touch again after that\n";
     EXPECT_EQ(Report(), "line 4: touch 0 10 10" + lifted + "line 6: touch 0 10 10" + lifted);
 }
 
@@ -392,8 +392,9 @@ INSTANTIATE_TEST_SUITE_P(Gestures, GestureWhileHeldTest,
 TEST_F(ScenarioRunnerTest, AGestureBeginsOnceAFrameHasReportedTheLastLift) {
     EXPECT_EQ(Play("start ui\ntouch 0 10 10\nframes 1\nlift 0\ntap NextButton\nframes 1\ntap NextButton\n"),
               RunStatus::Failed);
-    EXPECT_EQ(Report(), "line 5: tap NextButton: finger 0 was lifted and no frame has reported its end yet; a gesture "
-                        "can begin after that\n");
+    EXPECT_EQ(Report(),
+              "line 5: tap NextButton: finger 0 was lifted and no frame has reported its end yet; a gesture "
+              "can begin after that\n");
     EXPECT_EQ(session_->Logs().Count(Engine::LogLevel::Info, "clicked NextButton"), 1);
 }
 

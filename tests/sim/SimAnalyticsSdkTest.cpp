@@ -29,8 +29,8 @@ protected:
     void Awake() override {
         Engine::Platform::Get<Engine::AnalyticsSdk>().CheckAndFixDependencies(
             [list = deliveries](const Engine::DependencyCheck& check) {
-                list->push_back({Engine::Time::FrameCount(), Engine::Time::SinceStart(), std::this_thread::get_id(),
-                                 check});
+                list->push_back(
+                    {Engine::Time::FrameCount(), Engine::Time::SinceStart(), std::this_thread::get_id(), check});
             });
     }
 };
@@ -140,8 +140,14 @@ TEST_F(SimAnalyticsSdkTest, EveryCallIsKeptAndTraced) {
         record.erase("time");
     }
     const std::vector<json> expected = {
-        {{"kind", "analytics"}, {"op", "enable"}, {"name", ""}, {"params", json::array({json::array({"enabled", true})})}},
-        {{"kind", "analytics"}, {"op", "timeout"}, {"name", ""}, {"params", json::array({json::array({"seconds", 1800})})}},
+        {{"kind", "analytics"},
+         {"op", "enable"},
+         {"name", ""},
+         {"params", json::array({json::array({"enabled", true})})}},
+        {{"kind", "analytics"},
+         {"op", "timeout"},
+         {"name", ""},
+         {"params", json::array({json::array({"seconds", 1800})})}},
         {{"kind", "analytics"}, {"op", "screen"}, {"name", "AR"}, {"class", "AR"}, {"params", json::array()}},
         {{"kind", "analytics"},
          {"op", "event"},

@@ -36,8 +36,8 @@ TEST(SimAppHostTest, AFileCountsAsWrittenWhenItIsNewOrAnotherOrHoldsOtherBytes) 
         const char* name;
         bool written;
     } cases[] = {
-        {"kept", false},   {"replaced", true}, {"overwritten", true}, {"retimed", true},
-        {"new", true},     {"absent", false},  {"folder", false},
+        {"kept", false}, {"replaced", true}, {"overwritten", true}, {"retimed", true},
+        {"new", true},   {"absent", false},  {"folder", false},
     };
     for (const auto& c : cases) EXPECT_EQ(host.WroteDataFile(c.name), c.written) << c.name;
 }

@@ -37,7 +37,8 @@ protected:
         std::vector<std::string> records;
         for (const nlohmann::json& record : TraceRecords("location")) {
             std::string text = record["event"].get<std::string>();
-            if (text == "start") text += fmt::format(" {} {}", record["accuracy"].get<float>(), record["updateDistance"].get<float>());
+            if (text == "start")
+                text += fmt::format(" {} {}", record["accuracy"].get<float>(), record["updateDistance"].get<float>());
             if (text == "status") text += " " + record["status"].get<std::string>();
             if (record.contains("latitude")) {
                 text += fmt::format(" {} {}", record["latitude"].get<double>(), record["longitude"].get<double>());
@@ -88,20 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"a_fix_given",
                      "location 45.5017 -73.5673 after 2\nstart switch\nback\nwait 3\n",
                      {"start 500 10", "status initializing", "status running 45.5017 -73.5673"}},
-        LocationCase{"switched_off_a_start_leaves_it_stopped", "location off\nstart switch\nback\nwait 1\n",
-                     {"start 500 10"}},
-        LocationCase{"failing", "location fail\nstart switch\nback\nwait 1\n",
+        LocationCase{
+            "switched_off_a_start_leaves_it_stopped", "location off\nstart switch\nback\nwait 1\n", {"start 500 10"}},
+        LocationCase{"failing",
+                     "location fail\nstart switch\nback\nwait 1\n",
                      {"start 500 10", "status initializing", "status failed"}},
-        LocationCase{"failed_it_starts_again", "location fail\nstart switch\nback\nwait 1\nlocation 1 2\nback\nwait 1\n",
+        LocationCase{"failed_it_starts_again",
+                     "location fail\nstart switch\nback\nwait 1\nlocation 1 2\nback\nwait 1\n",
                      {"start 500 10", "status initializing", "status failed", "start 500 10", "status initializing",
                       "status running 1 2"}},
-        LocationCase{"running_the_phone_moves", "start switch\nback\nwait 1\nlocation 0 0\n",
+        LocationCase{"running_the_phone_moves",
+                     "start switch\nback\nwait 1\nlocation 0 0\n",
                      {"start 500 10", "status initializing", "status running 43.6532 -79.3832", "status running 0 0"}},
-        LocationCase{"running_location_is_switched_off", "start switch\nback\nwait 1\nlocation off\n",
+        LocationCase{"running_location_is_switched_off",
+                     "start switch\nback\nwait 1\nlocation off\n",
                      {"start 500 10", "status initializing", "status running 43.6532 -79.3832", "status stopped"}},
-        LocationCase{"running_the_service_breaks", "start switch\nback\nwait 1\nlocation fail\n",
+        LocationCase{"running_the_service_breaks",
+                     "start switch\nback\nwait 1\nlocation fail\n",
                      {"start 500 10", "status initializing", "status running 43.6532 -79.3832", "status failed"}},
-        LocationCase{"stopped_while_initializing_it_never_runs", "start switch\nback\nframes 3\nback\nwait 1\n",
+        LocationCase{"stopped_while_initializing_it_never_runs",
+                     "start switch\nback\nframes 3\nback\nwait 1\n",
                      {"start 500 10", "status initializing", "stop", "status stopped"}}));
 
 struct DelayCase {
@@ -123,8 +130,8 @@ TEST_P(SimLocationDelayTest, ItRunsInTheFirstFrameWhoseGameTimeHasReachedTheDela
 // 0.51 s is 30.6 frames: the 31st frame after the start is the first to reach it.
 INSTANTIATE_TEST_SUITE_P(Cases, SimLocationDelayTest,
                          testing::Values(DelayCase{"default", "", "status running 43.6532 -79.3832", 0.5},
-                                         DelayCase{"between_frames", "location 1 2 after 0.51\n",
-                                                   "status running 1 2", 31.0 / 60},
+                                         DelayCase{"between_frames", "location 1 2 after 0.51\n", "status running 1 2",
+                                                   31.0 / 60},
                                          DelayCase{"none", "location 1 2 after 0\n", "status running 1 2", 1.0 / 60}));
 
 TEST_F(SimLocationTest, StartingAServiceThatRunsChangesNothing) {

@@ -37,8 +37,7 @@ void PrintTo(const PermissionCase& c, std::ostream* out) { *out << c.name; }
 class SimPermissionsCaseTest : public SimPermissionsTest, public testing::WithParamInterface<PermissionCase> {};
 
 TEST_P(SimPermissionsCaseTest, TheUserAnswersEachRequestAsTheScriptSays) {
-    ASSERT_EQ(Play(GetParam().setUp + "start asker\nback\nwait 1\nback\nwait 1\n"), RunStatus::Passed)
-        << report_.str();
+    ASSERT_EQ(Play(GetParam().setUp + "start asker\nback\nwait 1\nback\nwait 1\n"), RunStatus::Passed) << report_.str();
     std::vector<std::string> answers;
     for (const nlohmann::json& record : TraceRecords("permission")) {
         EXPECT_EQ(record["name"], Location);
@@ -50,18 +49,20 @@ TEST_P(SimPermissionsCaseTest, TheUserAnswersEachRequestAsTheScriptSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SimPermissionsCaseTest,
-    testing::Values(PermissionCase{"by_default_the_user_grants", "", {"granted", "granted"}, true},
-                    PermissionCase{"granted_already", "permission location granted\n", {"granted", "granted"}, true},
-                    PermissionCase{"denied_every_request_is_refused", "permission location denied\n",
-                                   {"denied", "denied"}, false},
-                    PermissionCase{"ask_deny_refuses_the_next_request_only", "permission location ask-deny\n",
-                                   {"denied", "granted"}, true},
-                    PermissionCase{"ask_grant_after_denied_grants_the_next_request_only",
-                                   "permission location denied\npermission location ask-grant\n",
-                                   {"granted", "granted"}, true},
-                    PermissionCase{"granted_then_ask_deny_takes_it_back",
-                                   "permission " + std::string(Location) + " granted\npermission location ask-deny\n",
-                                   {"denied", "granted"}, true}));
+    testing::Values(
+        PermissionCase{"by_default_the_user_grants", "", {"granted", "granted"}, true},
+        PermissionCase{"granted_already", "permission location granted\n", {"granted", "granted"}, true},
+        PermissionCase{"denied_every_request_is_refused", "permission location denied\n", {"denied", "denied"}, false},
+        PermissionCase{
+            "ask_deny_refuses_the_next_request_only", "permission location ask-deny\n", {"denied", "granted"}, true},
+        PermissionCase{"ask_grant_after_denied_grants_the_next_request_only",
+                       "permission location denied\npermission location ask-grant\n",
+                       {"granted", "granted"},
+                       true},
+        PermissionCase{"granted_then_ask_deny_takes_it_back",
+                       "permission " + std::string(Location) + " granted\npermission location ask-deny\n",
+                       {"denied", "granted"},
+                       true}));
 
 TEST_F(SimPermissionsTest, TheDialogIsAnsweredHalfASecondAfterItOpensAndAHeldPermissionAtOnce) {
     Session& session = MakeSession();

@@ -127,12 +127,12 @@ TEST_F(SoakWalkTest, AnExceptionFromTheAppStopsTheWalkWithAReplayOfTheVisit) {
     const SoakReport report = walk.Run();
 
     ASSERT_TRUE(report.failure);
-    EXPECT_NE(report.failure->find("FailsAtFrame on 'Set' failed: the set fell off the wall"),
-              std::string::npos)
+    EXPECT_NE(report.failure->find("FailsAtFrame on 'Set' failed: the set fell off the wall"), std::string::npos)
         << *report.failure;
     EXPECT_LT(report.steps, 1000);
     const std::string replay = SoakWalk::ReplayScript(options, report);
-    EXPECT_EQ(replay.rfind(fmt::format("# vantora soak --seed 9 --steps 1000: failed at step {} of visit 1:", report.steps), 0),
+    EXPECT_EQ(replay.rfind(
+                  fmt::format("# vantora soak --seed 9 --steps 1000: failed at step {} of visit 1:", report.steps), 0),
               0u)
         << replay;
     ASSERT_GE(report.visitLines.size(), 3u);

@@ -64,25 +64,23 @@ TEST_P(SpatialExpectTest, HoldsOrSaysWhatWasFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpatialExpectTest,
-    testing::Values(
-        SpatialCase{"expect near Stand 1 0.5 2 0.0001", ""},
-        SpatialCase{"expect near Screen 1 1.3 2 0.0001", ""},
-        SpatialCase{"expect near Crate 0 0 0.1 0.05", "is at (0.000, 0.000, 0.000), 0.100 m away"},
-        SpatialCase{"expect near Nope 0 0 0 1", "no active object named Nope"},
-        SpatialCase{"expect near Badge 200 300 0 0.5", ""},
-        SpatialCase{"expect near Badge 200 60 0 1", "is at (200.000, 300.000, 0.000), 240.000 px away"},
-        SpatialCase{"expect facing Stand 1 0 0 0.01", ""},
-        SpatialCase{"expect facing Stand 3 0 0 0.01", ""},
-        SpatialCase{"expect facing Stand 1 0 1 45.01", ""},
-        SpatialCase{"expect facing Crate 1 0 0 5", "faces (0.000, 0.000, 1.000), 90.0 degrees off"},
-        SpatialCase{"expect size Screen 1.6 0.9 0.0001", ""},
-        // Along the stand's own axes: the box from -0.5 to 0.5 up, the screen to 1.25.
-        SpatialCase{"expect size Stand 1.6 1.75 0.0001", ""},
-        SpatialCase{"expect size Stand 1.6 0.9 0.01", "measures 1.6000 x 1.7500 m"},
-        SpatialCase{"expect size Marker 1 1 1", "Marker has no visible mesh on it or beneath it"},
-        SpatialCase{"expect text Label \"75\\\"\"", ""},
-        SpatialCase{"expect text Stand \"75\\\"\"", ""},
-        SpatialCase{"expect text Crate \"75\\\"\"", "Crate has no active text on it or beneath it"}));
+    testing::Values(SpatialCase{"expect near Stand 1 0.5 2 0.0001", ""},
+                    SpatialCase{"expect near Screen 1 1.3 2 0.0001", ""},
+                    SpatialCase{"expect near Crate 0 0 0.1 0.05", "is at (0.000, 0.000, 0.000), 0.100 m away"},
+                    SpatialCase{"expect near Nope 0 0 0 1", "no active object named Nope"},
+                    SpatialCase{"expect near Badge 200 300 0 0.5", ""},
+                    SpatialCase{"expect near Badge 200 60 0 1", "is at (200.000, 300.000, 0.000), 240.000 px away"},
+                    SpatialCase{"expect facing Stand 1 0 0 0.01", ""},
+                    SpatialCase{"expect facing Stand 3 0 0 0.01", ""},
+                    SpatialCase{"expect facing Stand 1 0 1 45.01", ""},
+                    SpatialCase{"expect facing Crate 1 0 0 5", "faces (0.000, 0.000, 1.000), 90.0 degrees off"},
+                    SpatialCase{"expect size Screen 1.6 0.9 0.0001", ""},
+                    // Along the stand's own axes: the box from -0.5 to 0.5 up, the screen to 1.25.
+                    SpatialCase{"expect size Stand 1.6 1.75 0.0001", ""},
+                    SpatialCase{"expect size Stand 1.6 0.9 0.01", "measures 1.6000 x 1.7500 m"},
+                    SpatialCase{"expect size Marker 1 1 1", "Marker has no visible mesh on it or beneath it"},
+                    SpatialCase{"expect text Label \"75\\\"\"", ""}, SpatialCase{"expect text Stand \"75\\\"\"", ""},
+                    SpatialCase{"expect text Crate \"75\\\"\"", "Crate has no active text on it or beneath it"}));
 
 }  // namespace
 }  // namespace Sim::Testing

@@ -84,11 +84,15 @@ TEST_F(StepNarratorTest, TellsWhatWasHandedToOtherApps) {
               "     on screen: Share | Map\n"
               "  2. tap Share\n"
               "     the touch went to: Share\n"
-              "     the share sheet opens with: " + picture + "\n"
-              "     the gallery adds: " + picture + "\n"
-              "  3. tap Map\n"
-              "     the touch went to: Map\n"
-              "     a link opens: https://maps.example.com/maps/dir//1,2/@1,2/\n");
+              "     the share sheet opens with: " +
+                  picture +
+                  "\n"
+                  "     the gallery adds: " +
+                  picture +
+                  "\n"
+                  "  3. tap Map\n"
+                  "     the touch went to: Map\n"
+                  "     a link opens: https://maps.example.com/maps/dir//1,2/@1,2/\n");
 }
 
 }  // namespace

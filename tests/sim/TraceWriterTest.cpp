@@ -56,6 +56,7 @@ TEST_P(TraceKindTest, WritesKindAndItsFields) {
     EXPECT_EQ(records[0], expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, TraceKindTest,
     testing::Values(
@@ -109,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"expect_failed", [](TraceWriter& t) { t.Expect(9, false, "top page is OnboardPage"); },
                  {{"kind", "expect"}, {"line", 9}, {"ok", false}, {"message", "top page is OnboardPage"}}}),
     [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(TraceWriterTest, StampsEachRecordWithTheClockAsItIsWrittenAndKeepsTheLastStampWithoutOne) {
     trace_.Quit();

@@ -16,10 +16,14 @@ using Engine::LogRecord;
 
 TEST(UnexpectedErrorsTest, EachTextOnceInTheOrderFirstWrittenWithItsFrameLeftOut) {
     const std::vector<LogRecord> records = {
-        {LogLevel::Error, "Frame 12: cannot share"}, {LogLevel::Info, "cannot share"},
-        {LogLevel::Error, "no stores"},              {LogLevel::Error, "Frame 40: cannot share"},
-        {LogLevel::Warning, "slow"},                 {LogLevel::Error, "expected"},
-        {LogLevel::Error, "Frame 7: named in another frame"}, {LogLevel::Error, "no stores"},
+        {LogLevel::Error, "Frame 12: cannot share"},
+        {LogLevel::Info, "cannot share"},
+        {LogLevel::Error, "no stores"},
+        {LogLevel::Error, "Frame 40: cannot share"},
+        {LogLevel::Warning, "slow"},
+        {LogLevel::Error, "expected"},
+        {LogLevel::Error, "Frame 7: named in another frame"},
+        {LogLevel::Error, "no stores"},
     };
     const std::vector<std::string_view> named = {"expected", "Frame 3: named in another frame"};
     const std::vector<UnexpectedError> found = FindUnexpectedErrors(records, named);

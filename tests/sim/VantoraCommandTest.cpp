@@ -103,13 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EntryCase{"start_page_opens_that_page_first", "--start-page OnboardPage1",
                   "start\nexpect page OnboardPage1\nwait 1\nexpect analytics screen \"Tutorial2\"\n", 0, ""},
-        EntryCase{"start_page_of_another_module_by_its_full_name", "--start-page Examples::Pages::CountedPageController",
-                  "start\nexpect page CountedPageController\n", 0, ""},
+        EntryCase{"start_page_of_another_module_by_its_full_name",
+                  "--start-page Examples::Pages::CountedPageController", "start\nexpect page CountedPageController\n",
+                  0, ""},
         EntryCase{"start_page_with_the_development_entry", "--entry VantoraDevApp --start-page ARPage",
                   "start\nexpect page ARPage\nexpect text ModelNameText \"Vantora Lumen\"\n", 0,
                   "ARPage initialized without argument Bundle. Getting Default"},
-        EntryCase{"the_entry_keeps_the_scenes_back_key", "--start-page OnboardPage1", "start\nback\nframes 2\nexpect quit\n",
-                  0, ""},
+        EntryCase{"the_entry_keeps_the_scenes_back_key", "--start-page OnboardPage1",
+                  "start\nback\nframes 2\nexpect quit\n", 0, ""},
         EntryCase{"another_entry_opens_its_own_first_page", "--entry DemoApplication",
                   "start\nexpect page ExampleSplashPageController\n", 0, ""},
         EntryCase{"the_development_entry_without_a_page_opens_none", "--entry VantoraDevApp",
@@ -175,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"start_page_without_its_namespace", "run ok.scn --start-page CountedPageController",
                      "vantora: --start-page: 'CountedPageController' names no page type; a page is named in full: "
                      "Examples::Pages::CountedPageController\n"},
-        ArgumentCase{"start_page_for_an_entry_that_opens_none", "run ok.scn --entry VantoraApp --start-page OnboardPage1",
+        ArgumentCase{"start_page_for_an_entry_that_opens_none",
+                     "run ok.scn --entry VantoraApp --start-page OnboardPage1",
                      "vantora: --start-page: the entry VantoraApp opens no page chosen by name; VantoraDevApp does\n"},
         ArgumentCase{"bad_trace", "run ok.scn --trace no/such/folder/t.jsonl",
                      "vantora: --trace: cannot write no/such/folder/t.jsonl"},
@@ -197,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"max_time_not_a_number", "run ok.scn --max-time soon", "--max-time"},
         ArgumentCase{"play_bad_screen", "play --screen 1080by2340",
                      "vantora: --screen: expected WxH in pixels, such as 1080x2340, got '1080by2340'"},
-        ArgumentCase{"play_entry_naming_no_class", "play --entry Nothing", "vantora: --entry: 'Nothing' names no entry class"},
+        ArgumentCase{"play_entry_naming_no_class", "play --entry Nothing",
+                     "vantora: --entry: 'Nothing' names no entry class"},
         ArgumentCase{"play_bad_content", "play --content nowhere", "vantora: --content: nowhere is not a folder"}),
     [](const auto& info) { return info.param.name; });
 
@@ -242,7 +245,8 @@ TEST_F(VantoraCommandTest, MaxTimeRaisesOrLowersTheTimeLimit) {
     const std::string script = "start runner-check\nwait 0.25\nwait 0.5\n";
     const Outcome lowered = Run(script, "--max-time 0.5");
     EXPECT_EQ(lowered.exitCode, 2) << lowered.output;
-    EXPECT_EQ(lowered.output, "line 3: wait: by this line the script plays 0.75 s of game time, more than the limit of 0.5 s\n");
+    EXPECT_EQ(lowered.output,
+              "line 3: wait: by this line the script plays 0.75 s of game time, more than the limit of 0.5 s\n");
     const Outcome enough = Run(script, "--max-time 0.75");
     EXPECT_EQ(enough.exitCode, 0) << enough.output;
 }
@@ -321,9 +325,10 @@ TEST_F(VantoraCommandTest, TheDataFolderDefaultsToVantoraUnderTheXdgDataHome) {
 // absolute data folder, so the path it logs and hands to the share sheet begins with "/", and the
 // screenshot's URL, that path after "file://", has its three slashes.
 TEST_F(VantoraCommandTest, ARelativeDataFolderIsMadeAbsolute) {
-    const Outcome outcome = Run("permission storage granted\nstart capture-check\ntap CameraButton\ntap ShareButton\n"
-                                "expect share \"VantoraTV.png\"\n",
-                                "--trace trace.jsonl");
+    const Outcome outcome =
+        Run("permission storage granted\nstart capture-check\ntap CameraButton\ntap ShareButton\n"
+            "expect share \"VantoraTV.png\"\n",
+            "--trace trace.jsonl");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     const std::string screenshot = (fs::canonical(folder_.Path()) / "data" / "VantoraTV.png").string();
     std::ifstream trace(folder_.Path() / "trace.jsonl");

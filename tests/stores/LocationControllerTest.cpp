@@ -41,7 +41,10 @@ protected:
     }
 
     std::string TextOf(const char* name) const {
-        return RowTestBed::Row(0).Find("LocationButton/" + std::string(name))->GetComponent<Engine::UI::Text>()->GetText();
+        return RowTestBed::Row(0)
+            .Find("LocationButton/" + std::string(name))
+            ->GetComponent<Engine::UI::Text>()
+            ->GetText();
     }
     Engine::UI::Button& ButtonOf() const { return *RowTestBed::Row(0).GetComponentInChildren<Engine::UI::Button>(); }
     Engine::UI::CanvasGroup& GroupOf() const { return *RowTestBed::Row(0).GetComponent<Engine::UI::CanvasGroup>(); }
@@ -67,7 +70,8 @@ TEST_F(LocationControllerTest, TheRowShowsAndTakesTouchesFromTheEndOfTheFrameItW
     EXPECT_TRUE(GroupOf().Interactable());
     EXPECT_TRUE(GroupOf().BlocksRaycasts());
     ButtonOf().Tap();
-    EXPECT_EQ(links, (std::vector<std::string>{"https://maps.example.com/maps/dir//43.6544,-79.3807/@43.6544,-79.3807/"}));
+    EXPECT_EQ(links,
+              (std::vector<std::string>{"https://maps.example.com/maps/dir//43.6544,-79.3807/@43.6544,-79.3807/"}));
 }
 
 TEST_F(LocationControllerTest, InputsOfTheWrongKindOrMissingAreTheCallersError) {
@@ -89,7 +93,11 @@ TEST_F(LocationControllerTest, AParentOfAnotherKindPutsTheRowAtTheTopOfTheScene)
     args.Add(LocationController::DistanceKey, 2);
     LocationController row(args);
     ASSERT_EQ(RootsNamed("Location").size(), 1u);
-    EXPECT_EQ(RootsNamed("Location").front()->Find("LocationButton/DistanceText")->GetComponent<Engine::UI::Text>()->GetText(),
+    EXPECT_EQ(RootsNamed("Location")
+                  .front()
+                  ->Find("LocationButton/DistanceText")
+                  ->GetComponent<Engine::UI::Text>()
+                  ->GetText(),
               "2 km");
     EXPECT_TRUE(container.GetGameObject().Children().empty());
 }

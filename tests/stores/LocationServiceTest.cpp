@@ -67,7 +67,8 @@ protected:
     // The device turns running at `seconds` of game time with the fix (1, 2).
     void RunningAt(double seconds, double until) {
         while (Engine::Time::SinceStart() < until - 1e-9) {
-            if (Engine::Time::SinceStart() >= seconds - 1e-9 && location.status == LocationServiceStatus::Initializing) {
+            if (Engine::Time::SinceStart() >= seconds - 1e-9 &&
+                location.status == LocationServiceStatus::Initializing) {
                 location.status = LocationServiceStatus::Running;
             }
             loop.RunFrame();
@@ -96,7 +97,8 @@ protected:
 };
 
 TEST_F(LocationServiceTest, ListsTheStoresOfTheChainsSellingASeriesAndOfTheChainsWithoutRowsInStoreListOrder) {
-    EXPECT_THAT(Branches(service.GetLocationsWithSeries("S1")), ElementsAre("a far", "c mid", "a near", "lower-case c"));
+    EXPECT_THAT(Branches(service.GetLocationsWithSeries("S1")),
+                ElementsAre("a far", "c mid", "a near", "lower-case c"));
     EXPECT_THAT(Branches(service.GetLocationsWithSeries("S2")),
                 ElementsAre("a far", "b near", "c mid", "a near", "lower-case c"));
     EXPECT_THAT(Branches(service.GetLocationsWithSeries("S3")), ElementsAre("c mid", "lower-case c"));
@@ -160,8 +162,8 @@ TEST_F(LocationServiceTest, MiddleManWaitsForTheServiceWithoutStartingIt) {
 
 struct BudgetCase {
     std::string name;
-    int requests;          // GetPosition calls at time 0
-    double runningAt;      // seconds
+    int requests;      // GetPosition calls at time 0
+    double runningAt;  // seconds
     bool stored;
 };
 

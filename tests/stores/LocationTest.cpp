@@ -111,7 +111,8 @@ TEST(LocationTest, TheEdgesOfTheGlobeAreStores) {
 }
 
 TEST(LocationTest, ACoordinateTooCloseToZeroForAFloatIsZero) {
-    const Location store = Location::FromTsv("A\tB\tC\tD\tE\tF\t1e-50\t-0.0000000000000000000000000000000000000000000000001\tP");
+    const Location store =
+        Location::FromTsv("A\tB\tC\tD\tE\tF\t1e-50\t-0.0000000000000000000000000000000000000000000000001\tP");
     EXPECT_EQ(store.Latitude, 0.0f);
     EXPECT_EQ(store.Longitude, 0.0f);
 }

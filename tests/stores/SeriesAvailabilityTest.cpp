@@ -35,11 +35,7 @@ TEST(SeriesAvailabilityTest, AStoreIsListedWhenItsCompanySellsTheSeriesOrHasNoRo
         std::vector<std::size_t> stores;
     };
     const Case cases[] = {
-        {"S1", {0, 2, 3, 4}},
-        {"S2", {0, 1, 2, 3, 4}},
-        {"S3", {2, 4}},
-        {"s1", {2, 4}},
-        {"", {2, 4}},
+        {"S1", {0, 2, 3, 4}}, {"S2", {0, 1, 2, 3, 4}}, {"S3", {2, 4}}, {"s1", {2, 4}}, {"", {2, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.series);
@@ -66,9 +62,9 @@ TEST(SeriesAvailabilityTest, SizeAndModelPlayNoPart) {
 
 TEST(SeriesAvailabilityTest, ChainsAreTheStoreListsEachCountedOnce) {
     const std::vector<Location> stores = StoresOf({"A", "B", "A", "C"});
-    const std::vector<AvailabilityByStore> rows = {Row("B", "S1"), Row("Z", "S1"), Row("A", "S2"), Row("B", "S2"),
-                                                   Row("Z", "S2"), Row("B", "S3"), Row("A", "S3", 55),
-                                                   Row("A", "S3"), Row("Z", "S4")};
+    const std::vector<AvailabilityByStore> rows = {Row("B", "S1"),     Row("Z", "S1"), Row("A", "S2"),
+                                                   Row("B", "S2"),     Row("Z", "S2"), Row("B", "S3"),
+                                                   Row("A", "S3", 55), Row("A", "S3"), Row("Z", "S4")};
     const SeriesAvailability availability(stores, rows);
     // Z has no stores, so it tells no series apart; S2 and S3 list the same stores.
     EXPECT_THAT(availability.ChainsSelling("S1"), ElementsAre(1));

@@ -32,8 +32,12 @@ protected:
         return option;
     }
 
-    Engine::UI::Toggle& ToggleOf(std::size_t row) const { return *Row(row).GetComponentInChildren<Engine::UI::Toggle>(); }
-    std::string LabelOf(std::size_t row) const { return Row(row).GetComponentInChildren<Engine::UI::Text>()->GetText(); }
+    Engine::UI::Toggle& ToggleOf(std::size_t row) const {
+        return *Row(row).GetComponentInChildren<Engine::UI::Toggle>();
+    }
+    std::string LabelOf(std::size_t row) const {
+        return Row(row).GetComponentInChildren<Engine::UI::Text>()->GetText();
+    }
 
     Engine::UI::ToggleGroup& group = container.GetGameObject().AddComponent<Engine::UI::ToggleGroup>();
     std::vector<std::string> heard;

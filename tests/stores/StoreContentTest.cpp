@@ -64,8 +64,10 @@ TEST_F(StoreContentTest, FiveChainsSellTheCatalogueAsTheFinderExpects) {
     int chainsWithoutRows = 0;
     int chainsWithOneSeries = 0;
     for (const std::string& chain : chains) {
-        if (!seriesOf.contains(chain)) ++chainsWithoutRows;
-        else if (seriesOf[chain].size() == 1) ++chainsWithOneSeries;
+        if (!seriesOf.contains(chain))
+            ++chainsWithoutRows;
+        else if (seriesOf[chain].size() == 1)
+            ++chainsWithOneSeries;
     }
     EXPECT_EQ(chainsWithoutRows, 1) << "one chain is listed for every series";
     EXPECT_EQ(chainsWithOneSeries, 1);
@@ -81,7 +83,8 @@ TEST_F(StoreContentTest, EveryRowNamesALineOfTheCatalogueAtOneOfItsSizes) {
     for (const AvailabilityByStore& row : availability->Data()) {
         SCOPED_TRACE(row.CompanyName + " " + row.Series);
         const auto& lines = manager_->DeviceCollections();
-        const auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l->Series() == row.Series; });
+        const auto line =
+            std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l->Series() == row.Series; });
         ASSERT_NE(line, lines.end()) << "a series the catalogue lacks";
         EXPECT_EQ(row.Model, (*line)->ModelName());
         const auto& devices = (*line)->Devices();

@@ -150,9 +150,9 @@ TEST_F(StoreDatabasesTest, AMapHostIsAHostNameWithAnOptionalPort) {
     const std::string label63(63, 'a');
     const std::string name253 = fmt::format("{0}.{0}.{0}.{1}", label63, std::string(61, 'b'));
     ASSERT_EQ(name253.size(), 253u);
-    for (const std::string& host : {std::string("www.google.com"), std::string("localhost:8080"), std::string("a"),
-                                    std::string("127.0.0.1:1"), std::string("x-1.Example.COM:65535"), label63 + ".com",
-                                    name253 + ":443"}) {
+    for (const std::string& host :
+         {std::string("www.google.com"), std::string("localhost:8080"), std::string("a"), std::string("127.0.0.1:1"),
+          std::string("x-1.Example.COM:65535"), label63 + ".com", name253 + ":443"}) {
         SCOPED_TRACE(host);
         const auto stores = LoadWithHost(host);
         ASSERT_NE(stores, nullptr);
@@ -189,8 +189,9 @@ TEST_F(StoreDatabasesTest, AMapHostThatIsNoHostNameIsRefusedSayingWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);
-        EXPECT_THAT([&] { LoadWithHost(c.host); }, ThrowsMessage<ContentError>(AllOf(
-                                                       HasSubstr("'LocationDatabase.mapHost': "), HasSubstr(c.message))));
+        EXPECT_THAT(
+            [&] { LoadWithHost(c.host); },
+            ThrowsMessage<ContentError>(AllOf(HasSubstr("'LocationDatabase.mapHost': "), HasSubstr(c.message))));
     }
 }
 

@@ -16,8 +16,9 @@ namespace {
 
 // The ordering the store finder defines, computed the plain way: the stores whose company is not
 // among those with rows but none for the series, stably sorted by distance, the first `count`.
-std::vector<std::size_t> PlainOrdering(const std::vector<Location>& stores, const std::vector<AvailabilityByStore>& rows,
-                                       const std::string& series, float latitude, float longitude, std::size_t count) {
+std::vector<std::size_t> PlainOrdering(const std::vector<Location>& stores,
+                                       const std::vector<AvailabilityByStore>& rows, const std::string& series,
+                                       float latitude, float longitude, std::size_t count) {
     std::set<std::string> available;
     for (const auto& row : rows) {
         if (row.Series == series) available.insert(row.CompanyName);
@@ -68,7 +69,8 @@ public:
                 store.Latitude = Real(-90, 90);
                 store.Longitude = Real(-180, 180);
             } else {
-                const Location& earlier = stores[static_cast<std::size_t>(Uniform(0, static_cast<int>(stores.size()) - 1))];
+                const Location& earlier =
+                    stores[static_cast<std::size_t>(Uniform(0, static_cast<int>(stores.size()) - 1))];
                 store.Latitude = earlier.Latitude;
                 store.Longitude = earlier.Longitude;
             }
@@ -164,8 +166,8 @@ protected:
             const std::vector<std::size_t> expected =
                 PlainOrdering(stores, rows, q.series, q.latitude, q.longitude, q.count);
             ASSERT_EQ(index.Nearest(q.series, q.latitude, q.longitude, q.count), expected)
-                << size << " stores, series \"" << q.series << "\", " << q.count << " nearest to " << q.latitude
-                << ", " << q.longitude;
+                << size << " stores, series \"" << q.series << "\", " << q.count << " nearest to " << q.latitude << ", "
+                << q.longitude;
             ++asked;
             for (std::size_t k = 1; k < expected.size(); ++k) {
                 if (stores[expected[k]].DistanceFromInKilometers(q.latitude, q.longitude) ==

@@ -177,17 +177,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WhereToBuyArgumentsTest,
     testing::Values(
         ArgumentsCase{"no_bundle", {}, {}, "Vantora Lumen 75\"", {"75\"*", "85\""}, {NoLine, NoSize}},
-        ArgumentsCase{"a_line_at_85", "Vantora Horizon 8K", 85, "Vantora Horizon 8K 85\"", {"75\"", "85\"*", "98\""}, {}},
-        ArgumentsCase{"a_size_below_75", "Vantora Horizon 8K", 65, "Vantora Horizon 8K 75\"", {"75\"*", "85\"", "98\""},
-                      {NoSize}, "65\" is sold online only. Nearest size in stores: 75\"."},
-        ArgumentsCase{"a_size_below_75_the_line_lacks", "Vantora Horizon 8K", 55, "Vantora Horizon 8K 75\"",
-                      {"75\"*", "85\"", "98\""}, {NoSize}},
-        ArgumentsCase{"exactly_75", "Vantora Horizon 8K", 75, "Vantora Horizon 8K 75\"", {"75\"*", "85\"", "98\""},
+        ArgumentsCase{
+            "a_line_at_85", "Vantora Horizon 8K", 85, "Vantora Horizon 8K 85\"", {"75\"", "85\"*", "98\""}, {}},
+        ArgumentsCase{"a_size_below_75",
+                      "Vantora Horizon 8K",
+                      65,
+                      "Vantora Horizon 8K 75\"",
+                      {"75\"*", "85\"", "98\""},
+                      {NoSize},
+                      "65\" is sold online only. Nearest size in stores: 75\"."},
+        ArgumentsCase{"a_size_below_75_the_line_lacks",
+                      "Vantora Horizon 8K",
+                      55,
+                      "Vantora Horizon 8K 75\"",
+                      {"75\"*", "85\"", "98\""},
                       {NoSize}},
-        ArgumentsCase{"no_size", "Vantora Cinema", {}, "Vantora Cinema 75\"", {"75\"*", "85\"", "98\"", "115\""},
-                      {NoSize}},
-        ArgumentsCase{"a_line_the_catalogue_lacks", "Vantora Nonesuch", 85, "Vantora Lumen 85\"", {"75\"", "85\"*"},
-                      {NoLine}},
+        ArgumentsCase{
+            "exactly_75", "Vantora Horizon 8K", 75, "Vantora Horizon 8K 75\"", {"75\"*", "85\"", "98\""}, {NoSize}},
+        ArgumentsCase{
+            "no_size", "Vantora Cinema", {}, "Vantora Cinema 75\"", {"75\"*", "85\"", "98\"", "115\""}, {NoSize}},
+        ArgumentsCase{
+            "a_line_the_catalogue_lacks", "Vantora Nonesuch", 85, "Vantora Lumen 85\"", {"75\"", "85\"*"}, {NoLine}},
         ArgumentsCase{"a_size_the_line_lacks", "Vantora Lumen", 98, "Vantora Lumen 75\"", {"75\"*", "85\""}, {NoSize}}),
     [](const auto& info) { return info.param.name; });
 
@@ -314,7 +324,8 @@ const std::string Granted = "permission location granted\n";
 INSTANTIATE_TEST_SUITE_P(
     Cases, WhereToBuySearchTest,
     testing::Values(
-        SearchCase{"a_position_within_the_second", Granted, {}, {{0.9, Status::FindingLocation, 0}, {1.1, Status::Listed, 8}}},
+        SearchCase{
+            "a_position_within_the_second", Granted, {}, {{0.9, Status::FindingLocation, 0}, {1.1, Status::Listed, 8}}},
         SearchCase{"a_slow_position_is_waited_for",
                    Granted + "location 43.6532 -79.3832 after 3\n",
                    {},
@@ -328,7 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"the_permission_refused",
                    "permission location denied\n",
                    {},
-                   {{0.4, Status::AskingPermission, 0}, {0.6, Status::PermissionRefused, 0}, {3, Status::PermissionRefused, 0}}},
+                   {{0.4, Status::AskingPermission, 0},
+                    {0.6, Status::PermissionRefused, 0},
+                    {3, Status::PermissionRefused, 0}}},
         SearchCase{"the_permission_granted_in_the_dialog",
                    "permission location ask-grant\n",
                    {},
@@ -381,9 +394,9 @@ TEST_F(WhereToBuyPageTest, StoreRowsFitLongNamesAndDrawCjkNames) {
         return inside;
     };
     const std::vector<Engine::Rgba8> distance = pixels("DistanceText", 0);
-    EXPECT_TRUE(std::none_of(distance.begin(), distance.end(),
-                             [](Engine::Rgba8 p) { return p.r > 200 && p.g > 200 && p.b > 200; }))
-        << "the long name runs into the distance";
+    EXPECT_TRUE(std::none_of(distance.begin(), distance.end(), [](Engine::Rgba8 p) {
+        return p.r > 200 && p.g > 200 && p.b > 200;
+    })) << "the long name runs into the distance";
     EXPECT_NE(pixels("StorenameText", 1), pixels("StorenameText", 2));
 }
 

@@ -10,9 +10,9 @@
 
 #include "engine/ar/ARTrackingDevice.h"
 #include "engine/ar/RegisterARTrackingTypes.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/RegisterContentTypes.h"
-#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/FrameLoop.h"

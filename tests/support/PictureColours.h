@@ -10,7 +10,8 @@
 namespace Engine::Testing {
 
 // How many different colours the picture holds, counted up to `enough`.
-inline std::size_t PictureColours(const Picture& picture, std::size_t enough = std::numeric_limits<std::size_t>::max()) {
+inline std::size_t PictureColours(const Picture& picture,
+                                  std::size_t enough = std::numeric_limits<std::size_t>::max()) {
     std::set<std::uint32_t> seen;
     for (int y = 0; y < picture.Height() && seen.size() < enough; ++y) {
         for (int x = 0; x < picture.Width(); ++x) {

@@ -18,10 +18,8 @@ struct ScreenCase {
 
 TEST_F(CanvasTest, CoversTheScreenWithTheShortSideScaledToTheReference) {
     const ScreenCase cases[] = {
-        {1080, 2340, 1.0f, {1080, 2340}},
-        {720, 1560, 720.0f / 1080, {1080, 2340}},
-        {1440, 3120, 1440.0f / 1080, {1080, 2340}},
-        {2340, 1080, 1.0f, {2340, 1080}},
+        {1080, 2340, 1.0f, {1080, 2340}},           {720, 1560, 720.0f / 1080, {1080, 2340}},
+        {1440, 3120, 1440.0f / 1080, {1080, 2340}}, {2340, 1080, 1.0f, {2340, 1080}},
         {1560, 720, 720.0f / 1080, {2340, 1080}},
     };
     GameObject& root = MakeCanvas();
@@ -84,7 +82,13 @@ TEST_F(CanvasTest, PlacesRectanglesByAnchorsPivotAndOffsetsInScreenPixels) {
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}, {20, 30, 1040, 2280}},
         {"top right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {970, 2270, 100, 50}},
         {"bottom bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-100, 80}, {50, 30, 980, 80}},
-        {"left column, pivot off centre", {0, 0.25f}, {0, 0.75f}, {0.25f, 0.5f}, {100, 10}, {200, 0}, {50, 595, 200, 1170}},
+        {"left column, pivot off centre",
+         {0, 0.25f},
+         {0, 0.75f},
+         {0.25f, 0.5f},
+         {100, 10},
+         {200, 0},
+         {50, 595, 200, 1170}},
     };
     screen.width = 540;
     screen.height = 1170;

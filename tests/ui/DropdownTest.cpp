@@ -51,11 +51,8 @@ TEST_F(DropdownTest, ShowsTheChosenOptionAndRaisesOnlyOnAChange) {
         std::vector<int> raised;
     };
     const Step steps[] = {
-        {2, true, 2, "85\"", {2}},
-        {2, true, 2, "85\"", {}},
-        {1, false, 1, "75\"", {}},
-        {9, true, 2, "85\"", {2}},
-        {-3, true, 0, "Any Size", {0}},
+        {2, true, 2, "85\"", {2}}, {2, true, 2, "85\"", {}},       {1, false, 1, "75\"", {}},
+        {9, true, 2, "85\"", {2}}, {-3, true, 0, "Any Size", {0}},
     };
     for (const auto& step : steps) {
         values.clear();

@@ -59,6 +59,7 @@ struct HitCase {
 
 TEST(HitTest, FindsTheTopMostTargetWhoseGroupsLetTouchesThrough) {
     using S = ButtonScreen;
+    // clang-format off
     const HitCase cases[] = {
         {"later sibling on top", {}, S::Overlap, "B"},
         {"only the lower one there", {}, S::OnlyA, "A"},
@@ -91,6 +92,7 @@ TEST(HitTest, FindsTheTopMostTargetWhoseGroupsLetTouchesThrough) {
          S::Overlap, "B"},
         {"an object being destroyed is not hit", [](S& s) { s.scene.Destroy(s.b); }, S::Overlap, "A"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ButtonScreen screen;
         if (c.change) c.change(screen);
@@ -99,11 +101,13 @@ TEST(HitTest, FindsTheTopMostTargetWhoseGroupsLetTouchesThrough) {
 }
 
 TEST(HitTest, ControlsThatAreNotInteractableDoNotReactButStillCatchTheTouch) {
+    // clang-format off
     const std::pair<const char*, std::function<void(ButtonScreen&)>> cases[] = {
         {"button flag off", [](ButtonScreen& s) { s.a.GetComponent<Button>()->SetInteractable(false); }},
         {"group above not interactable", [](ButtonScreen& s) { s.root.AddComponent<CanvasGroup>().SetInteractable(false); }},
         {"button component disabled", [](ButtonScreen& s) { s.a.GetComponent<Button>()->SetEnabled(false); }},
     };
+    // clang-format on
     for (const auto& [name, makeInert] : cases) {
         ButtonScreen screen;
         screen.background.AddComponent<Button>().OnClick.Add([&] { screen.clicks.push_back("Background"); });

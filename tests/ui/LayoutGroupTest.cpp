@@ -61,6 +61,7 @@ protected:
 TEST_F(LayoutGroupTest, ArrangesChildrenBySpacingPaddingAlignmentAndSizeControl) {
     using Axis = LayoutGroup::Axis;
     const std::vector<ChildSpec> plain{{{100, 50}}, {{60, 40}}, {{80, 30}}};
+    // clang-format off
     const LayoutCase cases[] = {
         {"column, own sizes, from the top", Axis::Vertical, {}, 10, TextAlignment::UpperLeft, false, false, false, false,
          plain, {{0, 250, 100, 50}, {0, 200, 60, 40}, {0, 160, 80, 30}}},
@@ -81,6 +82,7 @@ TEST_F(LayoutGroupTest, ArrangesChildrenBySpacingPaddingAlignmentAndSizeControl)
          TextAlignment::LowerRight, false, false, true, false, plain,
          {{45, 5, 100, 50}, {200, 5, 60, 40}, {315, 5, 80, 30}}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LayoutGroup& group = MakeGroup(c.axis, canvas, {0, 0, 400, 300}, c.name);
@@ -160,7 +162,8 @@ TEST_F(LayoutGroupTest, AFittedColumnGrowsWithItsRowsIncludingNestedContainers) 
 
     std::vector<GameObject*> rows;
     for (int i = 0; i < 3; ++i) {
-        auto& row = MakeGroup(LayoutGroup::Axis::Horizontal, column.GetGameObject(), {0, 0, 1, 1}, "Row" + std::to_string(i));
+        auto& row =
+            MakeGroup(LayoutGroup::Axis::Horizontal, column.GetGameObject(), {0, 0, 1, 1}, "Row" + std::to_string(i));
         row.SetPadding({0, 0, 4, 6});
         AddChild(row, {{200, 80}}, "Name");
         AddChild(row, {{100, 60}}, "Distance");
@@ -189,6 +192,7 @@ TEST_F(LayoutGroupTest, EveryKindOfChangeToAStillLayoutIsLaidOutInTheNextFrame) 
         Change change;
         float height;
     };
+    // clang-format off
     const Case cases[] = {
         {"a preference", [](Rows& r) { r.rows[1]->GetComponent<LayoutElement>()->SetPreferredHeight(80); }, 180},
         {"a row switched off", [](Rows& r) { r.rows[1]->SetActive(false); }, 100},
@@ -202,6 +206,7 @@ TEST_F(LayoutGroupTest, EveryKindOfChangeToAStillLayoutIsLaidOutInTheNextFrame) 
              r.column.GetRectTransform()->SetSizeDelta({400, 20});
          }, 20},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Rows r{MakeGroup(LayoutGroup::Axis::Vertical, canvas, {0, 0, 400, 10}, c.name), {}};

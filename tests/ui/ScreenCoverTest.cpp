@@ -17,7 +17,8 @@ using Testing::UiWorld;
 class CoveredScreen : public UiWorld {
 public:
     CoveredScreen()
-        : root(MakeCanvas()), panel(MakeImage(root, "Panel", {100, 100, 400, 200})),
+        : root(MakeCanvas()),
+          panel(MakeImage(root, "Panel", {100, 100, 400, 200})),
           button(MakeImage(panel, "Button", {300, 50, 200, 100})) {}
 
     static GameObject& MakeImage(GameObject& parent, const std::string& name, Rect rect) {
@@ -46,13 +47,16 @@ TEST(ScreenCoverTest, CoversWhatTheUIDraws) {
         std::vector<Rect> cover;
     } cases[] = {
         {"both", {}, {panel, button}},
-        {"a mask on the panel clips the button", [](CoveredScreen& s) { s.panel.AddComponent<RectMask>(); },
+        {"a mask on the panel clips the button",
+         [](CoveredScreen& s) { s.panel.AddComponent<RectMask>(); },
          {panel, {400, 150, 100, 100}}},
-        {"a clear picture draws nothing", [](CoveredScreen& s) { s.panel.GetComponent<Image>()->SetColor(Color::Clear()); },
+        {"a clear picture draws nothing",
+         [](CoveredScreen& s) { s.panel.GetComponent<Image>()->SetColor(Color::Clear()); },
          {button}},
         {"a group faded out", [](CoveredScreen& s) { s.panel.AddComponent<CanvasGroup>().SetAlpha(0); }, {}},
         {"a group that lets touches through still draws",
-         [](CoveredScreen& s) { s.panel.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }, {panel, button}},
+         [](CoveredScreen& s) { s.panel.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); },
+         {panel, button}},
         {"an inactive button", [](CoveredScreen& s) { s.button.SetActive(false); }, {panel}},
         {"a disabled picture", [](CoveredScreen& s) { s.panel.GetComponent<Image>()->SetEnabled(false); }, {button}},
         {"pictures outside any canvas",

@@ -36,7 +36,8 @@ protected:
     // Rows hang from the content's top edge, one under the other.
     void SetRows(int rows) {
         for (int i = 0; i < rows; ++i) {
-            RectTransform& row = *MakeButton(content->GetGameObject(), "Row" + std::to_string(i), {}).GetRectTransform();
+            RectTransform& row =
+                *MakeButton(content->GetGameObject(), "Row" + std::to_string(i), {}).GetRectTransform();
             row.SetAnchorMin({0, 1});
             row.SetAnchorMax({0, 1});
             row.SetPivot({0, 1});

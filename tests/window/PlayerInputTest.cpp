@@ -96,16 +96,15 @@ TEST_P(PlayerInputKeyTest, AKeyDownPlaysItsLine) {
 using Engine::ScreenOrientation;
 INSTANTIATE_TEST_SUITE_P(
     Keys, PlayerInputKeyTest,
-    testing::Values(KeyCase{"escape_is_back", Key::Escape, ScreenOrientation::Portrait, {"back"}},
-                    KeyCase{"backspace_is_back", Key::Backspace, ScreenOrientation::Portrait, {"back"}},
-                    KeyCase{"r_from_portrait", Key::R, ScreenOrientation::Portrait, {"rotate landscape-left"}},
-                    KeyCase{"r_from_landscape_left", Key::R, ScreenOrientation::LandscapeLeft,
-                            {"rotate portrait-upside-down"}},
-                    KeyCase{"r_from_upside_down", Key::R, ScreenOrientation::PortraitUpsideDown,
-                            {"rotate landscape-right"}},
-                    KeyCase{"r_from_landscape_right", Key::R, ScreenOrientation::LandscapeRight, {"rotate portrait"}},
-                    KeyCase{"f12_is_a_snapshot", Key::F12, ScreenOrientation::Portrait, {"snapshot play-1.png"}},
-                    KeyCase{"other_keys_do_nothing", Key::None, ScreenOrientation::Portrait, {}}),
+    testing::Values(
+        KeyCase{"escape_is_back", Key::Escape, ScreenOrientation::Portrait, {"back"}},
+        KeyCase{"backspace_is_back", Key::Backspace, ScreenOrientation::Portrait, {"back"}},
+        KeyCase{"r_from_portrait", Key::R, ScreenOrientation::Portrait, {"rotate landscape-left"}},
+        KeyCase{"r_from_landscape_left", Key::R, ScreenOrientation::LandscapeLeft, {"rotate portrait-upside-down"}},
+        KeyCase{"r_from_upside_down", Key::R, ScreenOrientation::PortraitUpsideDown, {"rotate landscape-right"}},
+        KeyCase{"r_from_landscape_right", Key::R, ScreenOrientation::LandscapeRight, {"rotate portrait"}},
+        KeyCase{"f12_is_a_snapshot", Key::F12, ScreenOrientation::Portrait, {"snapshot play-1.png"}},
+        KeyCase{"other_keys_do_nothing", Key::None, ScreenOrientation::Portrait, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PlayerInputTest, EachSnapshotHasAFileOfItsOwn) {

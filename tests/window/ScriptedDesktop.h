@@ -21,7 +21,8 @@ public:
     static constexpr std::chrono::seconds Limit{120};
 
     void At(double seconds, Input input) {
-        const Clock::time_point at = Start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        const Clock::time_point at =
+            Start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         script_.push_back({at, std::move(input)});
         std::stable_sort(script_.begin(), script_.end(), [](const Entry& a, const Entry& b) { return a.at < b.at; });
     }

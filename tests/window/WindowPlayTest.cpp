@@ -1,8 +1,8 @@
 #include "tests/window/FillingDisk.h"
 #include "tests/window/ScriptedDesktop.h"
 
-#include "engine/content/PngCodec.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/PngCodec.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -144,9 +144,9 @@ TEST_F(WindowPlayTest, TheRecordingReplaysToTheSamePagesAndPictures) {
     ASSERT_EQ(PlayLive(), 0) << report_.str();
     const std::string script = recording_.str();
     EXPECT_THAT(script, HasSubstr("# a test\nstart examples\nframes "));
-    for (const char* line : {"\ntouch 0 100 300\n", "\nlift 0\n", "\ntouch 1 ", "\nlift 1\n", "\nsnapshot play-1.png\n",
-                             "\nrotate landscape-left\n", "\nback\n", "\nsnapshot end.png\n",
-                             "\nexpect page NestedPageController\n"}) {
+    for (const char* line :
+         {"\ntouch 0 100 300\n", "\nlift 0\n", "\ntouch 1 ", "\nlift 1\n", "\nsnapshot play-1.png\n",
+          "\nrotate landscape-left\n", "\nback\n", "\nsnapshot end.png\n", "\nexpect page NestedPageController\n"}) {
         EXPECT_THAT(script, HasSubstr(line));
     }
 

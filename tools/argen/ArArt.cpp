@@ -66,9 +66,10 @@ Engine::Picture Rounded(int width, int height, float radius, Color color) {
 // A rounded rectangle's border `thickness` wide.
 Engine::Picture Outlined(int width, int height, float radius, float thickness) {
     Sketch sketch(width, height);
-    sketch.FillPolygon(Hollow(RoundedRect({0, 0}, {float(width), float(height)}, radius),
-                              RoundedRect(glm::vec2(thickness), {width - thickness, height - thickness}, radius - thickness)),
-                       Solid(White));
+    sketch.FillPolygon(
+        Hollow(RoundedRect({0, 0}, {float(width), float(height)}, radius),
+               RoundedRect(glm::vec2(thickness), {width - thickness, height - thickness}, radius - thickness)),
+        Solid(White));
     return sketch.ToPicture();
 }
 
@@ -206,8 +207,9 @@ Engine::Picture ScanFrame(float t) {
     const glm::vec2 body[] = {{x - 44, y - 80}, {x + 44, y - 80}, {x + 44, y + 80}, {x - 44, y + 80}};
     const glm::vec2 phoneCentre{x, y};
     sketch.FillPolygon(Rotated(RoundedRect(body[0], body[2], 16), phoneCentre, tilt), Solid(White));
-    sketch.FillPolygon(Rotated(RoundedRect(body[0] + glm::vec2(7, 12), body[2] - glm::vec2(7, 12), 8), phoneCentre, tilt),
-                       Solid({0.10f, 0.16f, 0.25f}));
+    sketch.FillPolygon(
+        Rotated(RoundedRect(body[0] + glm::vec2(7, 12), body[2] - glm::vec2(7, 12), 8), phoneCentre, tilt),
+        Solid({0.10f, 0.16f, 0.25f}));
     // The phone's view of the floor: a teal spot below its camera.
     const glm::vec2 spot = centre + glm::vec2((x - 180) * 0.8f, 0);
     sketch.FillPolygon(Ring(spot, {46, 18}, 5), Solid(Teal));
@@ -218,7 +220,9 @@ Engine::Picture ScanFrame(float t) {
 
 std::vector<NamedPicture> ArArt::All() {
     std::vector<NamedPicture> pictures;
-    const auto add = [&](std::string path, Engine::Picture picture) { pictures.push_back({"AR/" + std::move(path), std::move(picture)}); };
+    const auto add = [&](std::string path, Engine::Picture picture) {
+        pictures.push_back({"AR/" + std::move(path), std::move(picture)});
+    };
     add("Disc", Disc(240));
     add("Outline", Outline(240, 12));
     add("Shutter", Shutter(240));
@@ -227,10 +231,10 @@ std::vector<NamedPicture> ArArt::All() {
         int width, height;
         float radius;
     };
-    for (const PanelSize size : {PanelSize{168, 120, 60}, PanelSize{216, 120, 60}, PanelSize{240, 120, 60},
-                                 PanelSize{480, 120, 60}, PanelSize{600, 120, 60}, PanelSize{672, 96, 48},
-                                 PanelSize{696, 120, 60}, PanelSize{720, 96, 48}, PanelSize{264, 168, 32},
-                                 PanelSize{936, 600, 48}}) {
+    for (const PanelSize size :
+         {PanelSize{168, 120, 60}, PanelSize{216, 120, 60}, PanelSize{240, 120, 60}, PanelSize{480, 120, 60},
+          PanelSize{600, 120, 60}, PanelSize{672, 96, 48}, PanelSize{696, 120, 60}, PanelSize{720, 96, 48},
+          PanelSize{264, 168, 32}, PanelSize{936, 600, 48}}) {
         add("Rounded" + std::to_string(size.width) + "x" + std::to_string(size.height),
             Rounded(size.width, size.height, size.radius, White));
     }

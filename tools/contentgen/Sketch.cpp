@@ -25,7 +25,9 @@ Engine::Color Sample(const Engine::Picture& picture, glm::vec2 point) {
 }
 
 Sketch::Sketch(int width, int height, int supersample)
-    : width_(width), height_(height), scale_(supersample),
+    : width_(width),
+      height_(height),
+      scale_(supersample),
       samples_(std::size_t(width) * std::size_t(height) * std::size_t(supersample * supersample), glm::vec4(0)) {}
 
 void Sketch::Blend(int x, int y, const Engine::Color& color) {

@@ -76,7 +76,8 @@ void Room(Sketch& sketch) {
 
     // A plant in a pot on the left, in front of the window.
     const float potX = w * 0.13f, potTop = floorTop - 90;
-    const glm::vec2 pot[] = {{potX - 44, potTop}, {potX + 44, potTop}, {potX + 32, floorTop + 6}, {potX - 32, floorTop + 6}};
+    const glm::vec2 pot[] = {
+        {potX - 44, potTop}, {potX + 44, potTop}, {potX + 32, floorTop + 6}, {potX - 32, floorTop + 6}};
     sketch.FillPolygon(pot, Solid({0.85f, 0.52f, 0.36f}));
     const glm::vec2 leaves[] = {{-30, -60}, {0, -100}, {30, -66}, {-16, -126}, {18, -134}, {0, -50}};
     for (const glm::vec2 leaf : leaves) {
@@ -106,7 +107,8 @@ void Phone(Sketch& sketch, const Engine::Picture& screen) {
         sketch.FillPolygon(RoundedRect({BodyMax.x - 26, y}, {BodyMax.x + 30, y + 62}, 28), Solid(Skin));
     }
     sketch.FillPolygon(RoundedRect({BodyMin.x - 34, 700}, {BodyMin.x + 30, 900}, 32), Solid(Skin));
-    sketch.FillPolygon(RoundedRect({BodyMin.x - 30, 880}, {BodyMax.x + 30, 1100}, 90), Gradient(Skin, SkinShade, 880, 1000));
+    sketch.FillPolygon(RoundedRect({BodyMin.x - 30, 880}, {BodyMax.x + 30, 1100}, 90),
+                       Gradient(Skin, SkinShade, 880, 1000));
 }
 
 // A finger coming from the lower right, its tip at `tip`.

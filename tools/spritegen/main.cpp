@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(sprites);
     Engine::PngCodec::WriteFile(Landscape(320, 180), sprites / "landscape.png");
     Engine::PngCodec::WriteFile(Badge(128), sprites / "badge.png");
-    std::cout << "wrote " << (sprites / "landscape.png").string() << " and " << (sprites / "badge.png").string() << "\n";
+    std::cout << "wrote " << (sprites / "landscape.png").string() << " and " << (sprites / "badge.png").string()
+              << "\n";
     return 0;
 }

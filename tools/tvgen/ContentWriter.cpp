@@ -59,11 +59,13 @@ int ContentWriter::WriteAll() const {
         const Engine::Picture screen = ScreenArt::Draw(line.look.screen);
         output.Picture(AssetPaths::ScreenPicture(line.key), screen);
         // The listing shows the size every line sells.
-        output.Picture(AssetPaths::Line(line.key), ProductArt::Draw(TelevisionModel(line, DeviceConstants::SizeToSellMin), screen));
+        output.Picture(AssetPaths::Line(line.key),
+                       ProductArt::Draw(TelevisionModel(line, DeviceConstants::SizeToSellMin), screen));
         output.Json(AssetPaths::Line(line.key), CatalogueWriter::Line(line));
         for (const int inches : line.sizes) {
             output.Json(AssetPaths::Device(line.key, inches), CatalogueWriter::Device(line, inches));
-            output.Json(AssetPaths::Template(line.key, inches), TemplateWriter::Template(TelevisionModel(line, inches)));
+            output.Json(AssetPaths::Template(line.key, inches),
+                        TemplateWriter::Template(TelevisionModel(line, inches)));
         }
     }
     return output.Written();

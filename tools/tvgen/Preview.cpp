@@ -6,8 +6,8 @@
 
 #include "ar/RegisterARTypes.h"
 #include "ar/TVAnchoringController.h"
-#include "engine/content/PngCodec.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/PngCodec.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
@@ -106,7 +106,8 @@ int Preview::RenderAll(const fs::path& contentRoot, const fs::path& outDir) {
             const auto tv = Engine::Resources::Load<Engine::ObjectTemplate>(path);
             if (!tv) throw std::runtime_error("no template " + path + "; run tvgen CONTENT_DIR first");
             const float width = TelevisionModel::ScreenSize(inches).x;
-            const Engine::Picture picture = Pair(View(*tv, width, Placement::Standing), View(*tv, width, Placement::Hung));
+            const Engine::Picture picture =
+                Pair(View(*tv, width, Placement::Standing), View(*tv, width, Placement::Hung));
             Engine::PngCodec::WriteFile(picture, outDir / (line.key + std::to_string(inches) + ".png"),
                                         Engine::PngChannels::Rgb);
             ++written;

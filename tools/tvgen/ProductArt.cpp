@@ -58,7 +58,8 @@ Engine::Picture ProductArt::Draw(const TelevisionModel& model, const Engine::Pic
     // Far parts first, so the panel covers what stands behind it.
     std::vector<const Part*> stand;
     for (const Part& part : model.Stand()) stand.push_back(&part);
-    std::stable_sort(stand.begin(), stand.end(), [](const Part* a, const Part* b) { return a->position.z > b->position.z; });
+    std::stable_sort(stand.begin(), stand.end(),
+                     [](const Part* a, const Part* b) { return a->position.z > b->position.z; });
     for (const Part* part : stand) {
         const float y0 = toPixel({0, part->position.y + part->size.y / 2}).y;
         const float y1 = toPixel({0, part->position.y - part->size.y / 2}).y;
@@ -74,7 +75,8 @@ Engine::Picture ProductArt::Draw(const TelevisionModel& model, const Engine::Pic
             const glm::vec2 a = toPixel({min.x, max.y}), b = toPixel({max.x, min.y});
             sketch.DrawPicture(screen, a, b);
             // A faint sheen across the glass.
-            const glm::vec2 sheen[] = {a, {glm::mix(a.x, b.x, 0.45f), a.y}, {glm::mix(a.x, b.x, 0.2f), b.y}, {a.x, b.y}};
+            const glm::vec2 sheen[] = {
+                a, {glm::mix(a.x, b.x, 0.45f), a.y}, {glm::mix(a.x, b.x, 0.2f), b.y}, {a.x, b.y}};
             sketch.FillPolygon(sheen, Solid({1, 1, 1, 0.06f}));
         } else if (part.name == "Logo") {
             fill(part, Solid(part.color), sketch);

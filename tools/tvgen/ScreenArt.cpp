@@ -50,7 +50,8 @@ std::vector<glm::vec2> Under(const std::function<float(float)>& height, float bo
 std::function<float(float)> Peaks(std::vector<glm::vec2> peaks) {
     return [peaks = std::move(peaks)](float x) {
         for (std::size_t i = 0; i + 1 < peaks.size(); ++i) {
-            if (x <= peaks[i + 1].x) return glm::mix(peaks[i].y, peaks[i + 1].y, (x - peaks[i].x) / (peaks[i + 1].x - peaks[i].x));
+            if (x <= peaks[i + 1].x)
+                return glm::mix(peaks[i].y, peaks[i + 1].y, (x - peaks[i].x) / (peaks[i + 1].x - peaks[i].x));
         }
         return peaks.back().y;
     };
@@ -79,16 +80,26 @@ void AlpineLake(Sketch& s) {
     const float horizon = 0.62f * H;
     s.FillAll(Gradient({0.28f, 0.52f, 0.86f}, {0.99f, 0.82f, 0.64f}, 0, horizon));
     s.FillEllipse({0.62f * W, 0.27f * H}, {20, 20}, Solid({1.0f, 0.95f, 0.80f}));
-    const auto far = Peaks({{0, 0.42f * H}, {0.14f * W, 0.26f * H}, {0.27f * W, 0.40f * H}, {0.42f * W, 0.16f * H},
-                            {0.58f * W, 0.38f * H}, {0.76f * W, 0.22f * H}, {0.9f * W, 0.40f * H}, {W, 0.33f * H}});
+    const auto far = Peaks({{0, 0.42f * H},
+                            {0.14f * W, 0.26f * H},
+                            {0.27f * W, 0.40f * H},
+                            {0.42f * W, 0.16f * H},
+                            {0.58f * W, 0.38f * H},
+                            {0.76f * W, 0.22f * H},
+                            {0.9f * W, 0.40f * H},
+                            {W, 0.33f * H}});
     s.FillPolygon(Under(far, horizon), Gradient({0.55f, 0.60f, 0.75f}, {0.36f, 0.42f, 0.58f}, 0.15f * H, horizon));
     // Snow above a wavy line on the far range.
     s.FillPolygon(Under(far, horizon), [&](glm::vec2 p) {
         const float snowLine = 0.30f * H + 6 * std::sin(p.x * 0.08f);
         return Color(0.97f, 0.98f, 1.0f, p.y < snowLine ? 1.0f : 0.0f);
     });
-    const auto near = Peaks({{0, 0.50f * H}, {0.2f * W, 0.40f * H}, {0.36f * W, 0.54f * H}, {0.64f * W, 0.45f * H},
-                             {0.82f * W, 0.56f * H}, {W, 0.47f * H}});
+    const auto near = Peaks({{0, 0.50f * H},
+                             {0.2f * W, 0.40f * H},
+                             {0.36f * W, 0.54f * H},
+                             {0.64f * W, 0.45f * H},
+                             {0.82f * W, 0.56f * H},
+                             {W, 0.47f * H}});
     s.FillPolygon(Under(near, horizon), Solid({0.20f, 0.30f, 0.33f}));
     // The lake mirrors both ranges, darker.
     s.FillRect({0, horizon}, {W, H}, Gradient({0.30f, 0.48f, 0.68f}, {0.08f, 0.20f, 0.32f}, horizon, H));
@@ -111,7 +122,8 @@ void NorthernLights(Sketch& s) {
     for (const auto& [phase, level] : {std::pair{0.0f, 0.36f}, std::pair{2.1f, 0.50f}}) {
         s.FillRect({0, 0}, {W, horizon}, [phase = phase, level = level](glm::vec2 p) {
             const float u = p.x / W;
-            const float edge = H * (level + 0.07f * std::sin(Tau * 1.2f * u + phase) + 0.03f * std::sin(Tau * 3.1f * u));
+            const float edge =
+                H * (level + 0.07f * std::sin(Tau * 1.2f * u + phase) + 0.03f * std::sin(Tau * 3.1f * u));
             const float rays = 0.55f + 0.45f * std::pow(std::sin(p.x * 0.11f + phase), 2.0f);
             const float below = std::exp(-std::pow((p.y - edge) / (0.025f * H), 2.0f));
             const float above = p.y < edge ? std::exp((p.y - edge) / (0.20f * H)) * rays : 0.0f;
@@ -120,8 +132,8 @@ void NorthernLights(Sketch& s) {
             return colour.WithAlpha(0.85f * glow);
         });
     }
-    const auto hills = Peaks({{0, 0.70f * H}, {0.18f * W, 0.64f * H}, {0.40f * W, 0.72f * H}, {0.70f * W, 0.62f * H},
-                              {W, 0.70f * H}});
+    const auto hills =
+        Peaks({{0, 0.70f * H}, {0.18f * W, 0.64f * H}, {0.40f * W, 0.72f * H}, {0.70f * W, 0.62f * H}, {W, 0.70f * H}});
     s.FillPolygon(Under(hills, H), Solid({0.01f, 0.03f, 0.04f}));
     s.FillRect({0, 0.84f * H}, {W, H}, Gradient({0.05f, 0.20f, 0.18f}, {0.01f, 0.03f, 0.05f}, 0.84f * H, H));
 }
@@ -143,7 +155,8 @@ void CityAtDusk(Sketch& s) {
         const float top = street - dice.Next(0.14f, 0.52f) * H;
         const float shade = dice.Next(0.07f, 0.14f);
         s.FillRect({x, top}, {x + width, street}, Solid({shade, shade * 0.9f, shade * 1.5f}));
-        if (dice.Next(0, 1) < 0.2f) s.FillRect({x + width / 2 - 1, top - 18}, {x + width / 2 + 1, top}, Solid({shade, shade, shade * 1.5f}));
+        if (dice.Next(0, 1) < 0.2f)
+            s.FillRect({x + width / 2 - 1, top - 18}, {x + width / 2 + 1, top}, Solid({shade, shade, shade * 1.5f}));
         for (float wy = top + 5; wy + 3 < street - 3; wy += 6) {
             for (float wx = x + 3; wx + 2 < x + width - 2; wx += 5) {
                 if (dice.Next(0, 1) < 0.42f) lit.push_back({{wx, wy}, {wx + 2.2f, wy + 3}});
@@ -157,7 +170,8 @@ void CityAtDusk(Sketch& s) {
     for (std::size_t i = 0; i < lit.size(); i += 3) {
         const float mirrored = 2 * street - lit[i].max.y;
         if (mirrored > H) continue;
-        s.FillRect({lit[i].min.x - 1, mirrored}, {lit[i].max.x + 1, mirrored + 1.5f}, Solid({1.0f, 0.80f, 0.50f, 0.45f}));
+        s.FillRect({lit[i].min.x - 1, mirrored}, {lit[i].max.x + 1, mirrored + 1.5f},
+                   Solid({1.0f, 0.80f, 0.50f, 0.45f}));
     }
 }
 
@@ -172,7 +186,8 @@ void TropicalBeach(Sketch& s) {
     }
     s.FillRect({0, horizon}, {W, shore}, Gradient({0.0f, 0.50f, 0.70f}, {0.18f, 0.82f, 0.78f}, horizon, shore));
     s.FillRect({0, shore}, {W, H}, Gradient({0.97f, 0.88f, 0.66f}, {0.90f, 0.76f, 0.52f}, shore, H));
-    s.FillPolygon(Under([&](float x) { return shore - 3 + 3 * std::sin(x * 0.05f); }, shore + 4), Solid({1, 1, 1, 0.85f}));
+    s.FillPolygon(Under([&](float x) { return shore - 3 + 3 * std::sin(x * 0.05f); }, shore + 4),
+                  Solid({1, 1, 1, 0.85f}));
     // A palm leaning over the sand.
     std::vector<glm::vec2> trunk;
     const glm::vec2 root{0.84f * W, H + 4}, crown{0.70f * W, 0.30f * H};
@@ -198,7 +213,8 @@ void TropicalBeach(Sketch& s) {
             const float t = k / 12.0f;
             const glm::vec2 at = glm::mix(glm::mix(top, bend, t), glm::mix(bend, tip, t), t);
             const glm::vec2 ahead = glm::mix(glm::mix(top, bend, t + 0.01f), glm::mix(bend, tip, t + 0.01f), t + 0.01f);
-            const glm::vec2 across = glm::normalize(glm::vec2(-(ahead - at).y, (ahead - at).x)) * (7 * std::sin(3.1f * t) + 1);
+            const glm::vec2 across =
+                glm::normalize(glm::vec2(-(ahead - at).y, (ahead - at).x)) * (7 * std::sin(3.1f * t) + 1);
             upper.push_back(at + across);
             lower.insert(lower.begin(), at - across);
         }
@@ -223,7 +239,9 @@ void DesertDunes(Sketch& s) {
                           {0.68f, 0.06f, 1.1f, 2.0f, {0.95f, 0.55f, 0.26f}, {0.40f, 0.13f, 0.08f}},
                           {0.84f, 0.08f, 0.8f, 4.2f, {1.0f, 0.66f, 0.32f}, {0.30f, 0.09f, 0.05f}}};
     for (const Dune& d : dunes) {
-        const auto ridge = [d](float x) { return H * (d.level - d.amplitude * std::sin(Tau * d.frequency * x / W + d.phase)); };
+        const auto ridge = [d](float x) {
+            return H * (d.level - d.amplitude * std::sin(Tau * d.frequency * x / W + d.phase));
+        };
         // Lit along the crest by the low sun, falling into deep shadow in the troughs.
         s.FillPolygon(Under(ridge, H), [=](glm::vec2 p) {
             return Mix(d.lit, d.shadow, glm::smoothstep(0.0f, 0.16f * H, p.y - ridge(p.x)));

@@ -3,6 +3,7 @@
 namespace TvGen {
 
 const std::vector<TelevisionLine>& TelevisionLines() {
+    // clang-format off
     static const std::vector<TelevisionLine> lines = {
         {"Lumen", 3, "Vantora Lumen", "LM5", "4K UHD", "U",
          "The everyday Vantora: a bright 4K UHD LED set with true colour for lit living rooms.",
@@ -35,6 +36,7 @@ const std::vector<TelevisionLine>& TelevisionLines() {
          {0.022f, 0.040f, {0.76f, 0.60f}, 0.006f, 0.009f, 0.095f, {0.40f, 0.33f, 0.25f}, {0.30f, 0.26f, 0.21f},
           StandStyle::Soundbar, {0.16f, 0.15f, 0.14f}, ScreenScene::SpaceEpic}},
     };
+    // clang-format on
     return lines;
 }
 

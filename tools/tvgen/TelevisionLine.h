@@ -46,9 +46,9 @@ struct TelevisionLine {
     std::string resolution;
     std::string modelSuffix;  // ends each size's model number
     std::string description;
-    std::string sizeBlurb;    // the line's sentence in each size's description
-    float viewingFactor;      // best viewing distance over the diagonal
-    std::vector<int> sizes;   // in authored order
+    std::string sizeBlurb;   // the line's sentence in each size's description
+    float viewingFactor;     // best viewing distance over the diagonal
+    std::vector<int> sizes;  // in authored order
     TelevisionLook look;
 };
 

@@ -22,8 +22,8 @@ float Extent(const Part& part, int axis, float sign) {
     const glm::quat turn = Engine::Math3D::AngleAxis(part.yaw, Engine::Math3D::Up);
     float best = -std::numeric_limits<float>::infinity();
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 offset = 0.5f * part.size *
-                                 glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const glm::vec3 offset =
+            0.5f * part.size * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
         const glm::vec3 point = part.position + turn * offset;
         best = std::max(best, sign * point[axis]);
     }
@@ -55,13 +55,19 @@ TelevisionModel::TelevisionModel(const TelevisionLine& line, int inches) {
 
     body_.push_back(Box("Panel", {w + 2 * look.bezel, h + look.bezel + look.chin, p},
                         {0, (look.bezel - look.chin) / 2, 0}, look.frame));
-    body_.push_back({"Screen", Engine::MeshKind::Quad, {w, h, 0}, {0, 0, front}, Engine::Color::White(), 0,
-                     AssetPaths::ScreenPicture(line.key), true});
+    body_.push_back({"Screen",
+                     Engine::MeshKind::Quad,
+                     {w, h, 0},
+                     {0, 0, front},
+                     Engine::Color::White(),
+                     0,
+                     AssetPaths::ScreenPicture(line.key),
+                     true});
     body_.push_back(Box("Logo", {std::min(0.06f, 0.05f * w), look.chin * 0.3f, 0.001f},
                         {0, -h / 2 - look.chin / 2, front}, LogoColor));
     const glm::vec2 back = look.backSpan * screen;
-    body_.push_back(Box("Back", {back.x, back.y, look.backDepth}, {0, -0.45f * h + back.y / 2, p / 2 + look.backDepth / 2},
-                        look.back));
+    body_.push_back(Box("Back", {back.x, back.y, look.backDepth},
+                        {0, -0.45f * h + back.y / 2, p / 2 + look.backDepth / 2}, look.back));
     AddStand(look, w, -h / 2 - look.chin, p / 2 + look.backDepth);
 }
 
@@ -89,7 +95,8 @@ void TelevisionModel::AddStand(const TelevisionLook& look, float w, float panelB
                     Upright(name + "Foot", 0.07f, 0.20f, floor, panelBottom + 0.02f, {side * 0.38f * w, middle}, c));
                 break;
             case StandStyle::Soundbar:
-                stand_.push_back(Upright(name + "Foot", 0.08f, 0.09f, floor, floor + 0.02f, {side * 0.3f * w, middle}, c));
+                stand_.push_back(
+                    Upright(name + "Foot", 0.08f, 0.09f, floor, floor + 0.02f, {side * 0.3f * w, middle}, c));
                 break;
             case StandStyle::LowPlate:
             case StandStyle::Column: break;
@@ -109,10 +116,16 @@ void TelevisionModel::AddStand(const TelevisionLook& look, float w, float panelB
             break;
         case StandStyle::Soundbar: {
             const float barFront = -look.panelDepth / 2;
-            stand_.push_back(Upright("Soundbar", 0.88f * w, 0.11f, floor + 0.02f, panelBottom, {0, barFront + 0.055f}, c));
+            stand_.push_back(
+                Upright("Soundbar", 0.88f * w, 0.11f, floor + 0.02f, panelBottom, {0, barFront + 0.055f}, c));
             const float barHeight = panelBottom - floor - 0.02f;
-            stand_.push_back({"Grille", Engine::MeshKind::Quad, {0.86f * w, 0.7f * barHeight, 0},
-                              {0, floor + 0.02f + barHeight / 2, barFront - FaceGap}, GrilleColor, 0, ""});
+            stand_.push_back({"Grille",
+                              Engine::MeshKind::Quad,
+                              {0.86f * w, 0.7f * barHeight, 0},
+                              {0, floor + 0.02f + barHeight / 2, barFront - FaceGap},
+                              GrilleColor,
+                              0,
+                              ""});
             break;
         }
         case StandStyle::SplayedFeet:

@@ -35,7 +35,9 @@ DefaultApplication* FindEntry(const Engine::GameObject& object) {
 
 std::string NoPageMessage(const std::string& name) {
     const auto byClass = MVC::App::Navigation::PageTypeRegistry::Find(name);
-    if (byClass) return fmt::format("--start-page: '{}' names no page type; a page is named in full: {}", name, byClass.TypeName());
+    if (byClass)
+        return fmt::format("--start-page: '{}' names no page type; a page is named in full: {}", name,
+                           byClass.TypeName());
     return fmt::format("--start-page: '{}' names no page type", name);
 }
 
@@ -51,11 +53,12 @@ EntryOverride::EntryOverride(std::optional<std::string> entryClass, std::optiona
                 *entryClass_));
         }
         if (startPage_ && !dynamic_cast<VantoraDevApp*>(entry.get())) {
-            throw Engine::ArgumentError(
-                fmt::format("--start-page: the entry {} opens no page chosen by name; VantoraDevApp does", *entryClass_));
+            throw Engine::ArgumentError(fmt::format(
+                "--start-page: the entry {} opens no page chosen by name; VantoraDevApp does", *entryClass_));
         }
     }
-    if (startPage_ && !VantoraDevApp::ResolveStartingPage(*startPage_)) throw Engine::ArgumentError(NoPageMessage(*startPage_));
+    if (startPage_ && !VantoraDevApp::ResolveStartingPage(*startPage_))
+        throw Engine::ArgumentError(NoPageMessage(*startPage_));
 }
 
 void EntryOverride::Apply(const std::vector<std::unique_ptr<Engine::GameObject>>& roots) const {
@@ -78,9 +81,10 @@ void EntryOverride::Apply(const std::vector<std::unique_ptr<Engine::GameObject>>
         const DefaultApplication& replacementEntry = *replacement;
         if (typeid(replacementEntry) != typeid(authoredEntry)) {
             // The fields every entry has go along; the authored class's own have no meaning to another.
-            Engine::FieldCopy::Copy([authored](Engine::FieldVisitor& v) { authored->DefaultApplication::DescribeFields(v); },
-                                    [&replacement](Engine::FieldVisitor& v) { replacement->DefaultApplication::DescribeFields(v); },
-                                    [](Engine::Object* target) { return target; });
+            Engine::FieldCopy::Copy(
+                [authored](Engine::FieldVisitor& v) { authored->DefaultApplication::DescribeFields(v); },
+                [&replacement](Engine::FieldVisitor& v) { replacement->DefaultApplication::DescribeFields(v); },
+                [](Engine::Object* target) { return target; });
             replacement->SetEnabled(authored->Enabled());
             entry = static_cast<DefaultApplication*>(
                 &authored->GetGameObject().ReplaceComponent(*authored, std::move(replacement)));

@@ -21,15 +21,15 @@
 #include "window/SessionRecorder.h"
 #include "window/WindowPlay.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -118,8 +118,8 @@ Sim::PhoneSettings PhoneFor(const PlayOptions& options) {
     phone.width = PositivePixels(text.substr(0, x), text);
     phone.height = PositivePixels(text.substr(x + 1), text);
     if (std::max(phone.width, phone.height) > Sim::SimScreen::MaxSide) {
-        throw UsageError(fmt::format("--screen: {} is larger than a phone screen; each side is at most {} pixels",
-                                     text, Sim::SimScreen::MaxSide));
+        throw UsageError(fmt::format("--screen: {} is larger than a phone screen; each side is at most {} pixels", text,
+                                     Sim::SimScreen::MaxSide));
     }
     if (std::min(phone.width, phone.height) <= phone.topInset) {
         throw UsageError(fmt::format("--screen: {} is too small for the {}-pixel notch inset", text, phone.topInset));
@@ -192,14 +192,16 @@ int Soak(const PlayOptions& options, Sim::SoakOptions soak) {
     std::string pages;
     for (const std::string& page : report.pages) pages += (pages.empty() ? "" : ", ") + page;
     std::string places;
-    for (const auto& [label, steps] : report.landmarks) places += fmt::format("{}{} {}", places.empty() ? "" : ", ", label, steps);
+    for (const auto& [label, steps] : report.landmarks)
+        places += fmt::format("{}{} {}", places.empty() ? "" : ", ", label, steps);
     std::string natives;
     for (const auto& [method, calls] : report.nativeCalls) natives += fmt::format(", {} {}", method, calls);
     std::cout << fmt::format("vantora soak: seed {}, {} steps of {}, {} visits\n", soak.seed, report.steps, soak.steps,
                              report.visits)
               << fmt::format("pages reached ({}): {}\n", report.pages.size(), pages)
               << fmt::format("steps at each place: {}\n", places)
-              << fmt::format("links opened: {}; native calls:{}\n", report.linksOpened, natives.empty() ? " none" : natives.substr(1))
+              << fmt::format("links opened: {}; native calls:{}\n", report.linksOpened,
+                             natives.empty() ? " none" : natives.substr(1))
               << fmt::format("peak memory: {} MiB after the first step, {} MiB at the end\n",
                              report.peakKbAtStart / 1024, report.peakKbAtEnd / 1024);
     if (report.traceFailure) {
@@ -281,9 +283,10 @@ int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions)
               << std::flush;
     const int code = play.Run(setup);
     if (const auto failed = recorder ? recorder->Failed() : std::nullopt) {
-        std::cerr << fmt::format("vantora: --record: cannot write line {} of {}: {}; the play stopped there and the "
-                                 "lines before it are kept\n",
-                                 failed->line, windowOptions.recordFile->string(), failed->reason);
+        std::cerr << fmt::format(
+            "vantora: --record: cannot write line {} of {}: {}; the play stopped there and the "
+            "lines before it are kept\n",
+            failed->line, windowOptions.recordFile->string(), failed->reason);
         return ExitInvalid;
     }
     if (recorder) {
@@ -421,7 +424,8 @@ int main(int argc, char** argv) {
         if (runCommand->parsed()) {
             ResolveEntry(entry, startPage, run);
             if (!std::isfinite(run.maxSeconds) || run.maxSeconds <= 0) {
-                throw UsageError(fmt::format("--max-time: expected a positive number of seconds, got {}", run.maxSeconds));
+                throw UsageError(
+                    fmt::format("--max-time: expected a positive number of seconds, got {}", run.maxSeconds));
             }
             ResolveDataDir(*runCommand, run);
             return Play(run, nullptr);

@@ -32,7 +32,8 @@ std::string Element(const FitCase& c) {
     return fmt::format(R"({{"name": "Element", "ui": true,
         "transform": {{"anchorMin": [{}, {}], "anchorMax": [{}, {}], "anchoredPosition": [{}, {}], "sizeDelta": [0, 120]}},
         "components": [{}]}})",
-                       c.anchorMin.x, c.anchorMin.y, c.anchorMax.x, c.anchorMax.y, c.position.x, c.position.y, c.fitter);
+                       c.anchorMin.x, c.anchorMin.y, c.anchorMax.x, c.anchorMax.y, c.position.x, c.position.y,
+                       c.fitter);
 }
 
 class FitterTest : public UiHelperBed, public testing::WithParamInterface<FitCase> {
@@ -79,6 +80,7 @@ constexpr Rect NotchAndBar{0, 80, W, H - 180};
 constexpr Rect Whole{0, 0, W, H};
 constexpr Rect NotchOnTheLeft{100, 0, H - 100, W};
 
+// clang-format off
 const FitCase safeAreaCases[] = {
         FitCase{"TopOnlyCollapsesBothVerticalAnchorsUnderTheNotch", 1080, 2340, Notch, {0, 0}, {1, 1}, {10, 50},
                 R"({"type": "SafeAreaFitter", "AdjustTop": true, "TopSpacing": 24})", {0, (H - 100) / H},
@@ -106,7 +108,9 @@ const FitCase safeAreaCases[] = {
                     "AdjustRight": true, "TopSpacing": 50})",
                 {0, 0}, {1, 1}, {3, 4}},
 };
+// clang-format on
 
+// clang-format off
 const FitCase verticalCases[] = {
         FitCase{"AnElementAtTheTopHangsUnderTheNotch", 1080, 2340, NotchAndBar, {0, 1}, {1, 1}, {8, 0},
                 R"({"type": "VerticalSafeAreaFitter", "SafeAreaGap": 24})", {0, (H - 100) / H}, {1, (H - 100) / H},
@@ -126,6 +130,7 @@ const FitCase verticalCases[] = {
         FitCase{"AWholeSafeScreenChangesNothing", 1080, 2340, Whole, {0, 1}, {1, 1}, {8, 9},
                 R"({"type": "VerticalSafeAreaFitter", "SafeAreaGap": 24})", {0, 1}, {1, 1}, {8, 9}},
 };
+// clang-format on
 
 auto CaseName = [](const auto& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(SafeAreaFitter, FitterTest, testing::ValuesIn(safeAreaCases), CaseName);

@@ -15,7 +15,7 @@ protected:
         return *Place(R"({"name": "Frame", "ui": true,
             "transform": {"anchorMin": [0.2, 0.2], "anchorMax": [0.7, 0.9], "anchoredPosition": [30, 40], "sizeDelta": [-50, 60]},
             "components": [{"type": "SafeAreaFrame"}]})",
-                       parent)
+                      parent)
                     .GetRectTransform();
     }
 
@@ -51,7 +51,9 @@ TEST_F(SafeAreaFrameTest, UnderNoCanvasItWarnsOnceAndStaysAsItIs) {
     Engine::RectTransform& frame = PlaceFrame(&loose);
     loop.RunFrame();
     loop.RunFrame();
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Safe-area fitter on 'Loose/Frame' is under no canvas with a size; left as it is"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning,
+                        "Safe-area fitter on 'Loose/Frame' is under no canvas with a size; left as it is"),
+              1);
     EXPECT_EQ(frame.AnchorMin(), glm::vec2(0.2f, 0.2f));
     EXPECT_EQ(frame.AnchoredPosition(), glm::vec2(30, 40));
 }

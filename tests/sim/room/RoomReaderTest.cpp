@@ -60,9 +60,7 @@ TEST_F(ContentRoomsTest, TheLivingRoomHasItsFloorThreeWallsAndTableToFind) {
     EXPECT_TRUE(named("Table"));
 }
 
-TEST_F(ContentRoomsTest, TheEmptyRoomHasNothingToFind) {
-    EXPECT_TRUE(Tracked(RoomReader::Load("empty")).empty());
-}
+TEST_F(ContentRoomsTest, TheEmptyRoomHasNothingToFind) { EXPECT_TRUE(Tracked(RoomReader::Load("empty")).empty()); }
 
 TEST_F(ContentRoomsTest, TheSmallFlatIsThreePointTwoMetresWide) {
     const VirtualRoom room = RoomReader::Load("small-flat");
@@ -158,8 +156,9 @@ std::string CostlyRoom(std::size_t surfaces, std::size_t boxes, std::size_t ligh
     std::string surfaceList, boxList, lightList;
     const auto add = [](std::string& list, const std::string& entry) { list += (list.empty() ? "" : ",") + entry; };
     for (std::size_t i = 0; i < RoomReader::MaxSurfaces; ++i) {
-        add(surfaceList, fmt::format(R"({{"name": "S{}", "centre": [0, 0, 0], "normal": [0, 1, 0], "size": [{}, {}]{}}})",
-                                     i, metres, metres, i < surfaces ? R"(, "material": "m")" : ""));
+        add(surfaceList,
+            fmt::format(R"({{"name": "S{}", "centre": [0, 0, 0], "normal": [0, 1, 0], "size": [{}, {}]{}}})", i, metres,
+                        metres, i < surfaces ? R"(, "material": "m")" : ""));
     }
     for (std::size_t i = 0; i < RoomReader::MaxBoxes; ++i) {
         const float size = i < boxes ? metres : 0.001f;
@@ -169,8 +168,9 @@ std::string CostlyRoom(std::size_t surfaces, std::size_t boxes, std::size_t ligh
     for (std::size_t i = 0; i < lights; ++i) {
         add(lightList, R"({"position": [0, 2, 0], "color": [1, 1, 1], "intensity": 1, "reach": 2})");
     }
-    return fmt::format(R"({{"materials": {{"m": {{"color": [1, 1, 1]}}}}, "surfaces": [{}], "boxes": [{}], "lights": [{}]}})",
-                       surfaceList, boxList, lightList);
+    return fmt::format(
+        R"({{"materials": {{"m": {{"color": [1, 1, 1]}}}}, "surfaces": [{}], "boxes": [{}], "lights": [{}]}})",
+        surfaceList, boxList, lightList);
 }
 
 // A room within the caps on its entries may still take gigabytes and minutes to bake at its first
@@ -182,7 +182,8 @@ TEST(RoomReaderTest, ARoomTooCostlyToBakeIsRefusedWhenReadNamingTheRoomAndTheCap
         std::string problem;
     };
     const Case cases[] = {
-        {"every entry as large as may be", CostlyRoom(RoomReader::MaxSurfaces, RoomReader::MaxBoxes, RoomReader::MaxLights, 100),
+        {"every entry as large as may be",
+         CostlyRoom(RoomReader::MaxSurfaces, RoomReader::MaxBoxes, RoomReader::MaxLights, 100),
          "its pictures would take 3328 MB baked, more than the 32 MB a room may take"},
         {"one large drawn box among many things", CostlyRoom(0, 1, RoomReader::MaxLights, 10),
          "lighting it would take 186 million ray tests, more than the 100 million a room may take"},

@@ -108,11 +108,10 @@ TEST_P(FieldOfViewTest, IsThePictureCroppedToTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FieldOfViewTest,
-                         testing::Values(FieldOfViewCase{1080, 2340, 64.0f},  // portrait: the long side fills
+                         testing::Values(FieldOfViewCase{1080, 2340, 64.0f},    // portrait: the long side fills
                                          FieldOfViewCase{2340, 1080, 32.175f},  // landscape: the width fills
-                                         FieldOfViewCase{750, 1000, 64.0f},   // exactly the picture's shape
-                                         FieldOfViewCase{1000, 750, 50.22f},
-                                         FieldOfViewCase{1000, 1000, 50.22f}));
+                                         FieldOfViewCase{750, 1000, 64.0f},     // exactly the picture's shape
+                                         FieldOfViewCase{1000, 750, 50.22f}, FieldOfViewCase{1000, 1000, 50.22f}));
 
 }  // namespace
 }  // namespace Sim::Testing
