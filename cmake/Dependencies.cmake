@@ -14,6 +14,16 @@ find_package(Threads REQUIRED)
 find_package(nanoflann REQUIRED)
 # The desktop window of `vantora play`.
 find_package(SDL2 REQUIRED)
+# The OpenGL ES 3 renderer (engine/render/gles) is built when EGL and GLES are found; without them
+# the tool has the software renderer only and `--renderer gles` says what this build lacks.
+pkg_check_modules(EGL IMPORTED_TARGET egl)
+pkg_check_modules(GLESV2 IMPORTED_TARGET glesv2)
+if(EGL_FOUND AND GLESV2_FOUND)
+  set(VANTORA_GLES ON)
+else()
+  set(VANTORA_GLES OFF)
+  message(STATUS "EGL or GLES not found (libegl-dev, libgles-dev): building without the OpenGL ES renderer")
+endif()
 # S2 geometry, for the benchmarks only (the peer of the store search); Debian ships no CMake
 # package for it, and its headers call into Abseil.
 find_path(S2_INCLUDE_DIR s2/s2closest_point_query.h REQUIRED)

@@ -30,16 +30,22 @@ if(VANTORA_TSAN)
   target_link_options(vantora_options INTERFACE -fsanitize=thread)
 endif()
 
-# vantora_library(NAME DIR DEPS...): a static library of every .cpp under DIR.
+# vantora_library(NAME DIR [EXCLUDE SUBDIR] DEPS...): a static library of every .cpp under DIR, less
+# a subfolder that is a library of its own.
 function(vantora_library name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${arg_EXCLUDE}/")
+    list(FILTER headers EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${arg_EXCLUDE}/")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
-    target_link_libraries(${name} PUBLIC vantora_options ${ARGN})
+    target_link_libraries(${name} PUBLIC vantora_options ${arg_UNPARSED_ARGUMENTS})
   else()
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE vantora_options ${ARGN})
+    target_link_libraries(${name} INTERFACE vantora_options ${arg_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
 

@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libnanoflann-dev libs2-dev
   libsdl2-dev
+  # the OpenGL ES 3 renderer: EGL and GLES headers, and Mesa's EGL with llvmpipe for a GPU-less machine
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   # the play window's test: a display server without a screen, and input through it
   xvfb xdotool
 )

@@ -1,0 +1,55 @@
+#include "engine/render/gles/OffscreenTarget.h"
+
+#include "engine/core/Errors.h"
+#include "engine/render/gles/GlesError.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Engine::Gles {
+
+OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
+    if (width < 1 || height < 1) {
+        throw ArgumentError(fmt::format("OffscreenTarget: a {}x{} target has no pixels", width, height));
+    }
+    color_ = GlTexture::Create();
+    glBindTexture(GL_TEXTURE_2D, color_.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    depth_ = GlRenderbuffer::Create();
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+
+    framebuffer_ = GlFramebuffer::Create();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Name(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_.Name());
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        throw GlesError(fmt::format("GL cannot draw into a {}x{} framebuffer (status {:#x})", width, height, status));
+    }
+}
+
+void OffscreenTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+    glViewport(0, 0, width_, height_);
+}
+
+void OffscreenTarget::ReadInto(Picture& picture) const {
+    if (picture.Width() != width_ || picture.Height() != height_) picture = Picture(width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+    // GL gave the bottom row first.
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(picture.Row(top), picture.Row(top) + rowBytes, picture.Row(bottom));
+    }
+}
+
+}  // namespace Engine::Gles

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/content/Picture.h"
+#include "engine/render/gles/GlObject.h"
+
+namespace Engine::Gles {
+
+// A picture GL draws into: a framebuffer object with an RGBA8 colour texture (premultiplied, as the
+// software frame buffer keeps it) and a depth buffer, so that it can be drawn into and, as a render
+// texture, sampled. GL's rows run bottom first, as the engine's screen y does. Main thread only.
+class OffscreenTarget {
+public:
+    // Sides below 1 are an ArgumentError; a framebuffer GL cannot draw into is a GlesError.
+    OffscreenTarget(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    GLuint ColorTexture() const { return color_.Name(); }
+
+    // Makes it the target of what is drawn next, over its whole size.
+    void Bind() const;
+
+    // The colour as it is now, top row first, as Picture keeps it. Waits for GL to finish drawing.
+    void ReadInto(Picture& picture) const;
+
+private:
+    int width_;
+    int height_;
+    GlTexture color_;
+    GlRenderbuffer depth_;
+    GlFramebuffer framebuffer_;
+};
+
+}  // namespace Engine::Gles
