@@ -6,12 +6,14 @@
 #include "sim/commands/Back.h"
 #include "sim/commands/Camera.h"
 #include "sim/commands/CameraMove.h"
+#include "sim/commands/Depth.h"
 #include "sim/commands/Drag.h"
 #include "sim/commands/ExpectAnalyticsEvent.h"
 #include "sim/commands/ExpectAnalyticsScreen.h"
 #include "sim/commands/ExpectFacing.h"
 #include "sim/commands/ExpectFile.h"
 #include "sim/commands/ExpectHidden.h"
+#include "sim/commands/ExpectLight.h"
 #include "sim/commands/ExpectLink.h"
 #include "sim/commands/ExpectLog.h"
 #include "sim/commands/ExpectNear.h"
@@ -59,13 +61,13 @@ namespace Sim {
 using ScenarioAction =
     std::variant<Commands::Start, Commands::Wait, Commands::Frames, Commands::Tap, Commands::TapAt, Commands::TapText,
                  Commands::Hold, Commands::Drag, Commands::Twist, Commands::Touch, Commands::Lift, Commands::Back,
-                 Commands::Rotate, Commands::Camera, Commands::CameraMove, Commands::Room, Commands::Permission,
-                 Commands::LocationAt, Commands::LocationOff, Commands::LocationFail, Commands::AnalyticsReady,
-                 Commands::AnalyticsUnavailable, Commands::AnalyticsFail, Commands::Snapshot, Commands::ExpectPage,
-                 Commands::ExpectText, Commands::ExpectVisible, Commands::ExpectHidden, Commands::ExpectNear,
-                 Commands::ExpectFacing, Commands::ExpectSize, Commands::ExpectLog, Commands::ExpectAnalyticsScreen,
-                 Commands::ExpectAnalyticsEvent, Commands::ExpectLink, Commands::ExpectShare, Commands::ExpectFile,
-                 Commands::ExpectQuit>;
+                 Commands::Rotate, Commands::Camera, Commands::CameraMove, Commands::Room, Commands::Depth,
+                 Commands::Permission, Commands::LocationAt, Commands::LocationOff, Commands::LocationFail,
+                 Commands::AnalyticsReady, Commands::AnalyticsUnavailable, Commands::AnalyticsFail, Commands::Snapshot,
+                 Commands::ExpectPage, Commands::ExpectText, Commands::ExpectVisible, Commands::ExpectHidden,
+                 Commands::ExpectNear, Commands::ExpectFacing, Commands::ExpectSize, Commands::ExpectLight,
+                 Commands::ExpectLog, Commands::ExpectAnalyticsScreen, Commands::ExpectAnalyticsEvent,
+                 Commands::ExpectLink, Commands::ExpectShare, Commands::ExpectFile, Commands::ExpectQuit>;
 
 // One line of a scenario: what to do and where the script says it.
 struct ScenarioCommand {

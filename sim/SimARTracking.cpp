@@ -5,11 +5,6 @@
 #include "sim/SimScreen.h"
 #include "sim/room/ViewFrustum.h"
 
-#include <glm/trigonometric.hpp>
-
-#include <algorithm>
-#include <cmath>
-
 namespace Sim {
 namespace {
 
@@ -19,12 +14,18 @@ constexpr float NearestTracked = 0.05f;
 }  // namespace
 
 SimARTracking::SimARTracking(const SimScreen& screen)
-    : screen_(screen), frameFieldOfView_(FieldOfView(screen.Width(), screen.Height())) {}
+    : screen_(screen),
+      frameCamera_(screen.Width(), screen.Height(), LongSideFieldOfView),
+      frameFieldOfView_(frameCamera_.ScreenFieldOfView()) {}
 
 void SimARTracking::SetRoom(VirtualRoom room) {
     detector_.Reset();  // while the old room's surfaces still exist for the drop notices
+    depth_.reset();
+    lightMeter_.reset();
     room_ = std::make_unique<VirtualRoom>(std::move(room));
     detector_.Watch(room_.get());
+    depth_.emplace(*room_);
+    lightMeter_.emplace(*room_);
     ++roomChanges_;
     Engine::PictureRevision::Advance();
 }
@@ -35,19 +36,25 @@ void SimARTracking::ResetSession() {
 }
 
 float SimARTracking::FieldOfView(int screenWidth, int screenHeight) const {
-    const float tanLong = std::tan(glm::radians(LongSideFieldOfView) * 0.5f), tanShort = tanLong * 0.75f;
-    const bool portrait = screenHeight >= screenWidth;
-    const float tanHeight = portrait ? tanLong : tanShort, tanWidth = portrait ? tanShort : tanLong;
-    const float aspect = screenHeight > 0 ? static_cast<float>(screenWidth) / static_cast<float>(screenHeight) : 1.0f;
-    // Filling the screen keeps whichever of the picture's height and width is the tighter fit.
-    return glm::degrees(2.0f * std::atan(std::min(tanHeight, tanWidth / aspect)));
+    return CameraFrame(screenWidth, screenHeight, LongSideFieldOfView).ScreenFieldOfView();
+}
+
+const Engine::DepthImage* SimARTracking::Depth() const {
+    if (!running_ || !depthMeasured_ || !depth_) return nullptr;
+    return &depth_->From(framePose_, frameCamera_);
+}
+
+std::optional<Engine::LightEstimate> SimARTracking::LightEstimate() const {
+    if (!running_ || !lightMeter_) return std::nullopt;
+    return lightMeter_->From(framePose_, frameCamera_);
 }
 
 void SimARTracking::ReadInput() {
     const int width = screen_.Width(), height = screen_.Height();
     // The camera picture shows the room from this pose.
     Engine::PictureRevision::Assign(framePose_, camera_.ToPose());
-    Engine::PictureRevision::Assign(frameFieldOfView_, FieldOfView(width, height));
+    frameCamera_ = CameraFrame(width, height, LongSideFieldOfView);
+    Engine::PictureRevision::Assign(frameFieldOfView_, frameCamera_.ScreenFieldOfView());
     if (!running_) return;
     if (detecting_ && room_) {
         const ViewFrustum view(framePose_, frameFieldOfView_, static_cast<float>(width) / static_cast<float>(height),

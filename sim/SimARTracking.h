@@ -4,12 +4,16 @@
 #include "engine/core/Event.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/PictureRevision.h"
+#include "sim/room/CameraFrame.h"
 #include "sim/room/CameraPlacement.h"
 #include "sim/room/PlaneDetector.h"
+#include "sim/room/RoomDepth.h"
+#include "sim/room/RoomLightMeter.h"
 #include "sim/room/VirtualRoom.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Sim {
 
@@ -19,7 +23,8 @@ class SimScreen;
 // and the room's surfaces are detected as the camera looks at them (PlaneDetector). In each
 // frame's input step it takes the camera's placement as the frame's pose; while a session runs
 // it then advances detection by the frame's time and raises OnFrameUpdated. A session reset
-// drops every plane; a new room does too. Main thread only.
+// drops every plane; a new room does too. The depth image (RoomDepth) and the light estimate
+// (RoomLightMeter) are of the frame's pose, worked out when first asked for. Main thread only.
 class SimARTracking : public Engine::ARTrackingDevice, public Engine::FrameSystem {
 public:
     // Along the long side of the camera's 4:3 picture, which the screen crops to its own shape.
@@ -44,6 +49,11 @@ public:
     // when the frame began, so a turn shows in the picture when the app sees it.
     float FrameFieldOfView() const { return frameFieldOfView_; }
 
+    // Whether the phone measures depth, as it does unless told otherwise; without, it gives no
+    // depth image, as a phone without a depth sensor.
+    void SetDepthMeasured(bool measured) { Engine::PictureRevision::Assign(depthMeasured_, measured); }
+    bool DepthMeasured() const { return depthMeasured_; }
+
     bool SessionRunning() const { return running_; }
     // Raises OnDetected and OnDropped with each plane and the room surface it stands for.
     PlaneDetector& Detector() { return detector_; }
@@ -56,6 +66,9 @@ public:
     Engine::Pose CameraPose() const override { return framePose_; }
     float FieldOfView(int screenWidth, int screenHeight) const override;
     const std::vector<Engine::ARPlane>& Planes() const override { return detector_.Planes(); }
+    // Both stay as they are until the next frame begins or the room changes.
+    const Engine::DepthImage* Depth() const override;
+    std::optional<Engine::LightEstimate> LightEstimate() const override;
 
     // Engine::FrameSystem
     void ReadInput() override;
@@ -66,10 +79,15 @@ private:
     std::uint64_t roomChanges_ = 0;
     CameraPlacement camera_;
     Engine::Pose framePose_ = camera_.ToPose();
+    CameraFrame frameCamera_;
     float frameFieldOfView_;
     bool running_ = false;
     bool detecting_ = false;
+    bool depthMeasured_ = true;
     PlaneDetector detector_;
+    // Of the room, each keeping what it last measured.
+    mutable std::optional<RoomDepth> depth_;
+    mutable std::optional<RoomLightMeter> lightMeter_;
 };
 
 }  // namespace Sim

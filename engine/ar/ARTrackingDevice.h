@@ -3,7 +3,10 @@
 #include "engine/ar/ARPlane.h"
 #include "engine/ar/Pose.h"
 #include "engine/core/Event.h"
+#include "engine/render/DepthImage.h"
+#include "engine/render/LightEstimate.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +35,14 @@ public:
     virtual float FieldOfView(int screenWidth, int screenHeight) const = 0;
     // The planes tracked now, in the order they were found.
     virtual const std::vector<ARPlane>& Planes() const = 0;
+
+    // What a phone's framework may lack; the defaults are what a phone without it gives.
+    // This frame's depth image (DepthImage says what it holds and how it maps to the screen),
+    // or null: the phone measures no depth, or no session runs. It stays as it is until the next
+    // frame begins.
+    virtual const DepthImage* Depth() const { return nullptr; }
+    // This frame's light estimate, or none: the phone makes none, or no session runs.
+    virtual std::optional<Engine::LightEstimate> LightEstimate() const { return std::nullopt; }
 };
 
 }  // namespace Engine

@@ -17,23 +17,9 @@ constexpr std::array<glm::vec3, 5> LightSamples{glm::vec3(0, 0, 0), glm::vec3(0.
 // Rays start this far off the surface so that they do not meet it.
 constexpr float Lift = 0.002f;
 
-bool IsEmissive(const VirtualRoom& room, int material) {
-    return material >= 0 && room.materials[static_cast<std::size_t>(material)].emissive;
-}
-
 }  // namespace
 
-RoomLighting::RoomLighting(const VirtualRoom& room) : room_(room) {
-    for (const RoomSurface& surface : room.surfaces) {
-        if (IsEmissive(room, surface.material)) continue;
-        rectangles_.push_back(
-            {surface.centre, surface.normal, surface.Right(), surface.Forward(), surface.size * 0.5f});
-    }
-    for (const RoomBox& box : room.boxes) {
-        if (!IsEmissive(room, box.material)) {
-            boxes_.push_back({box.centre - box.size * 0.5f, box.centre + box.size * 0.5f});
-        }
-    }
+RoomLighting::RoomLighting(const VirtualRoom& room) : room_(room), shadowCasters_(room, RoomGeometry::Parts::Unlit) {
     // Even in area around the pole (cosine weighted): a spiral by the golden angle.
     for (int i = 0; i < AmbientRays; ++i) {
         const float r = std::sqrt((static_cast<float>(i) + 0.5f) / AmbientRays);
@@ -60,15 +46,15 @@ glm::vec3 RoomLighting::At(const glm::vec3& point, const glm::vec3& normal) cons
 
 std::size_t RoomLighting::TestsPerPoint() const {
     const std::size_t rays = static_cast<std::size_t>(AmbientRays) + room_.lights.size() * LightSamples.size();
-    return rays * (rectangles_.size() + boxes_.size());
+    return rays * shadowCasters_.Count();
 }
 
 float RoomLighting::Openness(const glm::vec3& origin, const glm::vec3& normal) const {
     const glm::quat toNormal = glm::rotation(glm::vec3(0, 1, 0), normal);
     float blocked = 0;
     for (const glm::vec3& direction : hemisphere_) {
-        if (const std::optional<float> distance = Hit(origin, toNormal * direction, AmbientReach)) {
-            blocked += 1.0f - *distance / AmbientReach;
+        if (const auto hit = shadowCasters_.Cast(origin, toNormal * direction, AmbientReach)) {
+            blocked += 1.0f - hit->distance / AmbientReach;
         }
     }
     return 1.0f - blocked / AmbientRays;
@@ -79,46 +65,9 @@ float RoomLighting::Visibility(const glm::vec3& origin, const RoomLight& light) 
     for (const glm::vec3& offset : LightSamples) {
         const glm::vec3 toSample = light.position + offset * light.radius - origin;
         const float distance = glm::length(toSample);
-        if (!(distance > 0) || !Hit(origin, toSample / distance, distance)) ++seen;
+        if (!(distance > 0) || !shadowCasters_.Cast(origin, toSample / distance, distance)) ++seen;
     }
     return static_cast<float>(seen) / LightSamples.size();
-}
-
-std::optional<float> RoomLighting::Hit(const glm::vec3& origin, const glm::vec3& direction, float reach) const {
-    float nearest = reach;
-    bool hit = false;
-    for (const Rectangle& rectangle : rectangles_) {
-        const float facing = glm::dot(direction, rectangle.normal);
-        if (std::abs(facing) < 1e-6f) continue;
-        const float distance = glm::dot(rectangle.centre - origin, rectangle.normal) / facing;
-        if (!(distance > 1e-4f && distance < nearest)) continue;
-        const glm::vec3 offset = origin + direction * distance - rectangle.centre;
-        if (std::abs(glm::dot(offset, rectangle.right)) <= rectangle.half.x &&
-            std::abs(glm::dot(offset, rectangle.forward)) <= rectangle.half.y) {
-            nearest = distance;
-            hit = true;
-        }
-    }
-    for (const Box& box : boxes_) {
-        float enter = 1e-4f, exit = nearest;
-        for (int axis = 0; axis < 3; ++axis) {
-            if (std::abs(direction[axis]) < 1e-9f) {
-                if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) exit = -1;
-                continue;
-            }
-            float a = (box.min[axis] - origin[axis]) / direction[axis];
-            float b = (box.max[axis] - origin[axis]) / direction[axis];
-            if (a > b) std::swap(a, b);
-            enter = std::max(enter, a);
-            exit = std::min(exit, b);
-        }
-        if (enter < exit) {
-            nearest = enter;
-            hit = true;
-        }
-    }
-    if (!hit) return std::nullopt;
-    return nearest;
 }
 
 }  // namespace Sim

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "sim/room/RoomGeometry.h"
 #include "sim/room/VirtualRoom.h"
 
 #include <glm/vec3.hpp>
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 namespace Sim {
@@ -33,24 +33,12 @@ public:
     std::size_t TestsPerPoint() const;
 
 private:
-    struct Rectangle {
-        glm::vec3 centre, normal, right, forward;
-        glm::vec2 half;
-    };
-    struct Box {
-        glm::vec3 min, max;
-    };
-
     // 0 (closed in) .. 1 (open): the ambient light's share at a point.
     float Openness(const glm::vec3& origin, const glm::vec3& normal) const;
     // 0..1: how much of the light's sphere the point sees.
     float Visibility(const glm::vec3& origin, const RoomLight& light) const;
-    // The distance to the nearest thing along the ray, if it is nearer than `reach`.
-    std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction, float reach) const;
-
     const VirtualRoom& room_;
-    std::vector<Rectangle> rectangles_;
-    std::vector<Box> boxes_;
+    RoomGeometry shadowCasters_;
     std::array<glm::vec3, AmbientRays> hemisphere_;  // about +y, denser toward it
 };
 

@@ -81,6 +81,8 @@ const GoodLine everyCommand[] = {
     GoodLine{"camera 0 1.4 -2 90 -10 5", Camera{{0, 1.4, -2, 90, -10}, 5}},
     GoodLine{"camera-move 1 1.5 0 180 0 2", CameraMove{{1, 1.5, 0, 180, 0}, 2}},
     GoodLine{"room living-room", Room{"living-room"}},
+    GoodLine{"depth off", Depth{DepthMode::Off}},
+    GoodLine{"depth on", Depth{DepthMode::On}},
     GoodLine{"permission camera granted", Permission{"camera", PermissionState::Granted}},
     GoodLine{"permission camera denied", Permission{"camera", PermissionState::Denied}},
     GoodLine{"permission storage ask-grant", Permission{"storage", PermissionState::AskGrant}},
@@ -108,6 +110,7 @@ const GoodLine everyCommand[] = {
     GoodLine{"expect facing Television 0 0 1 2", ExpectFacing{{"Television", 1}, 0, 0, 1, 2}},
     GoodLine{"expect facing Screen#2 -1 0 -1 0.5", ExpectFacing{{"Screen", 2}, -1, 0, -1, 0.5}},
     GoodLine{"expect size Screen 1.66 0.934 0.01", ExpectSize{{"Screen", 1}, 1.66, 0.934, 0.01}},
+    GoodLine{"expect light 0.42", ExpectLight{0.42}},
     GoodLine{"expect log info \"Started\"", ExpectLog{LogLevel::Info, "Started"}},
     GoodLine{"expect log warning \"Low light\"", ExpectLog{LogLevel::Warning, "Low light"}},
     GoodLine{"expect log error \"No SDK: 7\"", ExpectLog{LogLevel::Error, "No SDK: 7"}},
@@ -199,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"camera-move 0 1.4 0 1e300 0 1",
                   "line 1: camera-move: expected a yaw in degrees from -1000000 to 1000000, got '1e300'"},
         BadScript{"room", "line 1: room: expected 1 argument (room NAME), got 0"},
+        BadScript{"depth", "line 1: depth: expected 1 argument (depth on|off), got 0"},
+        BadScript{"depth none", "line 1: depth: expected on or off, got 'none'"},
+        BadScript{"expect light -0.1", "line 1: expect light: expected a brightness of at least 0, got '-0.1'"},
         BadScript{"permission camera yes",
                   "line 1: permission: expected granted, denied, ask-grant or ask-deny, got 'yes'"},
         BadScript{"permission LOCATION granted",
@@ -242,12 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"snapshot ../a.png",
                   "line 1: snapshot: expected a relative file name ending in .png, got '../a.png'"},
         BadScript{"snapshot .png", "line 1: snapshot: expected a relative file name ending in .png, got '.png'"},
-        BadScript{"expect",
-                  "line 1: expect: expected page, text, visible, hidden, near, facing, size, log, analytics, link, "
-                  "share, file or quit"},
-        BadScript{"expect title X",
-                  "line 1: expect: expected page, text, visible, hidden, near, facing, size, log, analytics, link, "
-                  "share, file or quit, got 'title'"},
+        BadScript{
+            "expect",
+            "line 1: expect: expected page, text, visible, hidden, near, facing, size, light, log, analytics, link, "
+            "share, file or quit"},
+        BadScript{
+            "expect title X",
+            "line 1: expect: expected page, text, visible, hidden, near, facing, size, light, log, analytics, link, "
+            "share, file or quit, got 'title'"},
         BadScript{"expect near TV 0 1 2",
                   "line 1: expect near: expected 5 arguments (expect near TARGET X Y Z TOL), got 4"},
         BadScript{"expect near TV 0 1 2 -0.1",

@@ -91,6 +91,18 @@ protected:
         return runner.Run(ScenarioParser::Parse(script));
     }
 
+    // Plays `start` and then `line`, which holds when `found` is empty and otherwise fails saying
+    // it found that.
+    void ExpectOutcome(const std::string& start, const std::string& line, const std::string& found) {
+        const RunStatus status = Play(start + "\n" + line + "\n");
+        if (found.empty()) {
+            EXPECT_EQ(status, RunStatus::Passed) << report_.str();
+        } else {
+            EXPECT_EQ(status, RunStatus::Failed);
+            EXPECT_EQ(report_.str(), "line 2: " + line + ": " + found + "\n");
+        }
+    }
+
     std::vector<nlohmann::json> TraceRecords(const std::string& kind = "") const {
         std::vector<nlohmann::json> records;
         std::istringstream lines(traceText_.str());

@@ -53,13 +53,7 @@ protected:
 
 TEST_P(SpatialExpectTest, HoldsOrSaysWhatWasFound) {
     const auto& [line, found] = GetParam();
-    const RunStatus status = Play("start shapes\n" + line + "\n");
-    if (found.empty()) {
-        EXPECT_EQ(status, RunStatus::Passed) << report_.str();
-    } else {
-        EXPECT_EQ(status, RunStatus::Failed);
-        EXPECT_EQ(report_.str(), "line 2: " + line + ": " + found + "\n");
-    }
+    ExpectOutcome("start shapes", line, found);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -92,6 +92,33 @@ TEST_F(SimARTrackingTest, ANewRoomDropsThePlanesOfTheLast) {
     EXPECT_EQ(log, std::vector<std::string>{"dropped Wall"});
 }
 
+TEST_F(SimARTrackingTest, GivesDepthAndLightOnlyWhileTheSessionRuns) {
+    loop.RunFrame();
+    EXPECT_EQ(tracking.Depth(), nullptr);
+    EXPECT_FALSE(tracking.LightEstimate());
+    tracking.SetSessionRunning(true);
+    loop.RunFrame();
+    ASSERT_NE(tracking.Depth(), nullptr);
+    EXPECT_TRUE(tracking.LightEstimate());
+    tracking.SetDepthMeasured(false);
+    EXPECT_EQ(tracking.Depth(), nullptr) << "a phone without a depth sensor";
+    EXPECT_TRUE(tracking.LightEstimate()) << "still estimates the light";
+}
+
+TEST_F(SimARTrackingTest, DepthIsOfTheFramesPose) {
+    tracking.SetSessionRunning(true);
+    loop.RunFrame();
+    const auto middle = [this] {
+        const Engine::DepthImage& image = *tracking.Depth();
+        return image.At(image.Width() / 2, image.Height() / 2).metres;
+    };
+    EXPECT_NEAR(middle(), 3.0f, 0.01f) << "the wall ahead";
+    tracking.PlaceCamera({{0, 1.4f, 1}, 0, 0, 0});
+    EXPECT_NEAR(middle(), 3.0f, 0.01f) << "until the next frame begins";
+    loop.RunFrame();
+    EXPECT_NEAR(middle(), 2.0f, 0.01f);
+}
+
 struct FieldOfViewCase {
     int width;
     int height;
