@@ -15,20 +15,20 @@ const LabelPicture& LabelPictures::Get(std::string_view text, int pixelSize, UI:
     auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
         return entry.pixelSize == pixelSize && entry.alignment == alignment && entry.text == text;
     });
-    if (found == entries_.end()) {
-        if (entries_.size() < Capacity) {
-            found = entries_.emplace(entries_.end());
-        } else {
-            found = std::min_element(entries_.begin(), entries_.end(),
-                                     [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-        }
-        found->text.assign(text);
-        found->pixelSize = pixelSize;
-        found->alignment = alignment;
-        found->picture = Make(text, pixelSize, alignment);
+    if (found != entries_.end()) {
+        found->lastUse = uses_;
+        return found->picture;
     }
-    found->lastUse = uses_;
-    return found->picture;
+    LabelPicture made = Make(text, pixelSize, alignment);
+    const std::size_t size = made.image.Bytes().size();
+    while (!entries_.empty() && (entries_.size() >= Capacity || bytes_ + size > CapacityBytes)) {
+        const auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                             [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+        bytes_ -= oldest->picture.image.Bytes().size();
+        entries_.erase(oldest);
+    }
+    bytes_ += size;
+    return entries_.emplace_back(Entry{std::string(text), pixelSize, alignment, uses_, std::move(made)}).picture;
 }
 
 LabelPicture LabelPictures::Make(std::string_view text, int pixelSize, UI::TextAlignment alignment) const {

@@ -24,15 +24,20 @@ struct LabelPicture {
 
 // The label pictures drawn lately, so that a label showing the same text at the same pixel size
 // is not laid out and rasterised again in every frame (as while the set turns). Keeps the few
-// most recently used. Main thread only.
+// most recently used, at most Capacity of them and, past the one just made, CapacityBytes of
+// pixels: a label seen close up is megabytes. Main thread only.
 class LabelPictures {
 public:
     static constexpr std::size_t Capacity = 16;
+    static constexpr std::size_t CapacityBytes = std::size_t{12} << 20;
 
     explicit LabelPictures(FontLibrary& fonts) : fonts_(fonts) {}
 
     // Valid until the next call.
     const LabelPicture& Get(std::string_view text, int pixelSize, UI::TextAlignment alignment);
+
+    // The bytes of pixels kept.
+    std::size_t Bytes() const { return bytes_; }
 
 private:
     struct Entry {
@@ -48,6 +53,7 @@ private:
     FontLibrary& fonts_;
     std::vector<Entry> entries_;
     std::uint64_t uses_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace Engine

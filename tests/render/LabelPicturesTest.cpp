@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace Engine {
@@ -47,6 +48,24 @@ TEST_F(LabelPicturesTest, EachLabelGetsItsOwnPictureAsAFreshStoreWouldMakeIt) {
             pictures.Get(std::to_string(i), 16, TextAlignment::MiddleCenter);
     }
     EXPECT_TRUE(pictures.Get("", 32, TextAlignment::MiddleCenter).image.Empty());
+}
+
+// A label seen close up is megabytes: past the one just made, the store keeps no more pixels than
+// its bound, however many such labels come, and a label still comes back as it was made.
+TEST_F(LabelPicturesTest, KeepsNoMorePixelsThanItsBound) {
+    using UI::TextAlignment;
+    constexpr int count = 12;
+    std::size_t made = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string text = "Viewing distance " + std::to_string(i) + " m";
+        const std::size_t size = pictures.Get(text, 360, TextAlignment::MiddleCenter).image.Bytes().size();
+        made += size;
+        EXPECT_LE(pictures.Bytes(), std::max(LabelPictures::CapacityBytes, size)) << text;
+    }
+    ASSERT_GT(made, 2 * LabelPictures::CapacityBytes);  // the labels do go well past the bound
+    const std::string last = "Viewing distance " + std::to_string(count - 1) + " m";
+    ExpectSame(pictures.Get(last, 360, TextAlignment::MiddleCenter), Fresh(last, 360, TextAlignment::MiddleCenter),
+               last);
 }
 
 }  // namespace
