@@ -1,6 +1,6 @@
 // PNG files come from the content and, through pngshrink, from whoever runs it: any bytes must give
-// a picture or a ContentError, never a crash; and a picture read must read back the same once
-// written.
+// a picture or a ContentError, never a crash; a picture read must read back the same once
+// written; and one opened to be decoded later must show what decoding at once gives.
 
 #include "engine/content/ContentError.h"
 #include "engine/content/PngCodec.h"
@@ -24,6 +24,13 @@ std::optional<Engine::Picture> Decoded(std::span<const std::uint8_t> bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<Engine::Picture> picture = Decoded({data, size});
+    std::optional<Engine::Picture> opened;
+    try {
+        opened = Engine::PngCodec::Open({data, data + size}, "fuzz input");
+    } catch (const Engine::ContentError&) {
+        // refused by its header alone, which Decode must then refuse as well
+    }
+    if (picture && !(opened && *opened == *picture)) std::abort();
     if (!picture) return 0;
     const std::optional<Engine::Picture> again = Decoded(Engine::PngCodec::Encode(*picture));
     if (!again || !(*again == *picture)) std::abort();

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,8 +74,16 @@ public:
     }
 
     void Wrote(const std::filesystem::path& file) override {
+        lineOfFile_[file] = fmt::format("line {}: {}", command_->line, command_->Name());
         if (TraceWriter* trace = session_.Trace()) trace->File(file.string());
         runner_.OnSnapshot.Invoke(file);
+    }
+
+    // "line N: <command>" of the line that wrote the file last, or nothing.
+    std::optional<std::string> LineOf(const std::filesystem::path& file) const {
+        const auto found = lineOfFile_.find(file);
+        if (found == lineOfFile_.end()) return std::nullopt;
+        return found->second;
     }
 
 private:
@@ -114,6 +123,7 @@ private:
     GesturePlayer gestures_;
     const ScenarioCommand* command_ = nullptr;
     bool failed_ = false;
+    std::map<std::filesystem::path, std::string> lineOfFile_;
 };
 
 ScenarioRunner::ScenarioRunner(Session& session, RunnerOptions options, std::ostream& report)
@@ -161,6 +171,7 @@ RunStatus ScenarioRunner::Run(const std::vector<ScenarioCommand>& commands) {
     for (const ScenarioCommand& command : commands) {
         if (const std::optional<RunStatus> end = PlayLine(command)) return *end;
     }
+    if (const std::optional<RunStatus> end = FinishSnapshots()) return *end;
     const bool unexpectedErrors = options_.strict && ReportUnexpectedErrors(commands);
     return player_->Failed() || unexpectedErrors ? RunStatus::Failed : RunStatus::Passed;
 }
@@ -183,6 +194,15 @@ std::optional<RunStatus> ScenarioRunner::PlayLine(const ScenarioCommand& command
     }
     OnStep.Invoke(command);
     return std::nullopt;
+}
+
+std::optional<RunStatus> ScenarioRunner::FinishSnapshots() {
+    const std::vector<Engine::PngFileWriter::Failure> failures = session_.Renderer().FinishSnapshots();
+    for (const Engine::PngFileWriter::Failure& failure : failures) {
+        const std::optional<std::string> line = player_->LineOf(failure.path);
+        report_ << (line ? *line + ": " : "") << failure.reason << '\n';
+    }
+    return failures.empty() ? std::nullopt : std::optional(RunStatus::Invalid);
 }
 
 bool ScenarioRunner::ReportUnexpectedErrors(const std::vector<ScenarioCommand>& commands) const {

@@ -49,6 +49,8 @@ struct RunnerOptions {
 //   default scene) when the script has not.
 // - Every failed line is reported as "line N: <command>: <what was found>" and the run goes on to
 //   the end, so one run shows every broken expectation; an exception from the app stops it.
+// - A snapshot whose file cannot be made makes the run Invalid at its line; one whose file cannot
+//   be filled (a full disk) is found once the lines have played, and makes it Invalid then.
 // - A trace that cannot be written stops the run at the line that wrote to it: Invalid when no
 //   record could be written, Failed when some were.
 // - Once the app has asked to end, no frame runs: waits do nothing, expects still check the final
@@ -71,6 +73,10 @@ public:
     // status that ends it: Invalid for a line that cannot be played, Failed when the app threw or
     // the trace could not be written. A line that fails reports so and goes on.
     std::optional<RunStatus> PlayLine(const ScenarioCommand& command);
+    // Snapshots are written while later lines play: this waits for the ones still being written,
+    // as Run does after the last line, and reports each that could not be as its line's fault.
+    // Invalid then, as for a line that cannot be played; otherwise nothing.
+    std::optional<RunStatus> FinishSnapshots();
 
     // Raised after each line has played; the demo describes the screen here.
     Engine::Event<const ScenarioCommand&> OnStep;

@@ -114,11 +114,14 @@ void WindowPlay::ShowFrame() {
 }
 
 int WindowPlay::Finish() {
-    if (!recorder_) return 0;
-    Play(Sim::Commands::Snapshot{endPicture_});
-    if (const Sim::AppProbe::TopPage top = Sim::AppProbe::Top(); top.state == Sim::AppProbe::Page::Shown) {
-        Play(Sim::Commands::ExpectPage{top.className});
+    if (recorder_) {
+        Play(Sim::Commands::Snapshot{endPicture_});
+        if (const Sim::AppProbe::TopPage top = Sim::AppProbe::Top(); top.state == Sim::AppProbe::Page::Shown) {
+            Play(Sim::Commands::ExpectPage{top.className});
+        }
     }
+    // As for a snapshot refused at its line, one that could not be written has said so.
+    runner_.FinishSnapshots();
     return RecordingLost() ? static_cast<int>(Sim::RunStatus::Invalid) : 0;
 }
 

@@ -12,7 +12,6 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace Engine {
 namespace {
@@ -58,7 +57,10 @@ std::optional<std::string> ContentFile::Read(const std::filesystem::path& file) 
     if (!fs::is_regular_file(status)) Refuse(file, "not a regular file");
     std::ifstream stream(file, std::ios::binary);
     if (!stream) Refuse(file, fmt::format("cannot open: {}", std::strerror(errno)));
-    std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    // In blocks: a character at a time was a noticeable part of the app's start.
+    std::string bytes;
+    char block[1 << 14];
+    while (stream.read(block, sizeof block) || stream.gcount() > 0) bytes.append(block, stream.gcount());
     if (stream.bad()) Refuse(file, "read failed");
     return bytes;
 }

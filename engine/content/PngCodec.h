@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +26,19 @@ public:
     static Picture ReadFile(const std::filesystem::path& path);
     // `sourceName` stands for the bytes in error messages (a file name, "render texture", ...).
     static Picture Decode(std::span<const std::uint8_t> bytes, std::string_view sourceName);
+    // Reads only the header (a ContentError as above for a bad one) and keeps the bytes: the
+    // picture decodes them when its pixels are first read, and again after it has released them.
+    static Picture Open(std::vector<std::uint8_t> bytes, std::string sourceName);
 
     // Screen capture calls these. Rgb drops the alpha channel.
     static std::vector<std::uint8_t> Encode(const Picture& image, PngChannels channels = PngChannels::Rgba);
     static void WriteFile(const Picture& image, const std::filesystem::path& path,
                           PngChannels channels = PngChannels::Rgba);
+    // WriteFile in two steps, for a writer that encodes on another thread: the file made (or
+    // emptied) at once, and the picture written into it later. `path` names the file in errors.
+    static std::ofstream CreateFile(const std::filesystem::path& path);
+    static void WriteFile(const Picture& image, std::ofstream& file, const std::filesystem::path& path,
+                          PngChannels channels);
 };
 
 }  // namespace Engine

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace Engine {
@@ -49,8 +48,9 @@ std::filesystem::path FileOf(const Key& key) { return ContentFolder::FileFor(key
 std::shared_ptr<Asset> Parse(Kind kind, const std::string& bytes, const std::string& file) {
     switch (kind) {
         case Kind::Picture:
+            // Decoded when first drawn or read: a scene names far more pictures than it shows at once.
             return std::make_shared<Picture>(
-                PngCodec::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file));
+                PngCodec::Open(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), file));
         case Kind::Template: return TemplateLoader::Parse(bytes, file);
         case Kind::Text: return std::make_shared<TextAsset>(bytes);
         case Kind::Data: break;
@@ -99,6 +99,14 @@ std::string Resources::TypeNameOf(const Asset& asset) {
 }
 
 void Resources::UnloadAll() { TheStore().loaded.clear(); }
+
+void Resources::ReleaseUnreadPictures() {
+    for (const auto& [key, asset] : TheStore().loaded) {
+        if (key.kind != Kind::Picture) continue;
+        auto& picture = static_cast<Picture&>(*asset);
+        if (!picture.TakeRead()) picture.ReleasePixels();
+    }
+}
 
 void Resources::ThrowWrongType(const Asset& asset, const std::string& wanted) {
     throw ContentError(

@@ -50,6 +50,11 @@ public:
     // Forgets every loaded asset; later loads read the files again.
     static void UnloadAll();
 
+    // Frees the pixels of every loaded picture nothing has read since the last call; the next
+    // read decodes them again. The renderer calls it after each frame it draws, so that only the
+    // pictures on the screen stay decoded.
+    static void ReleaseUnreadPictures();
+
 private:
     [[noreturn]] static void ThrowWrongType(const Asset& asset, const std::string& wanted);
 };

@@ -7,6 +7,12 @@ namespace Engine {
 // Base of loadable content (images, object templates, data assets), shared by path.
 class Asset {
 public:
+    Asset() = default;
+    Asset(const Asset&) = default;
+    Asset& operator=(const Asset&) = default;
+    // Moves must not throw, or a vector of pictures copies them all when it grows.
+    Asset(Asset&&) noexcept = default;
+    Asset& operator=(Asset&&) noexcept = default;
     virtual ~Asset() = default;
 
     const std::string& AssetPath() const { return assetPath_; }

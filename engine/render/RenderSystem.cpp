@@ -2,8 +2,10 @@
 
 #include "engine/content/PersistentFile.h"
 #include "engine/content/PngCodec.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/PictureRevision.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
 #include "engine/render/ScreenCapture.h"
@@ -19,14 +21,6 @@
 
 namespace Engine {
 namespace {
-
-void WritePng(const Picture& image, const std::filesystem::path& path) {
-    if (path.has_parent_path()) {
-        std::error_code ignored;  // a folder that cannot be made shows as the write's own error
-        std::filesystem::create_directories(path.parent_path(), ignored);
-    }
-    PngCodec::WriteFile(image, path, PngChannels::Rgb);
-}
 
 // A screen capture replaces the app's file whole or not at all: a write cut short (a full disk)
 // leaves the last picture there, not a damaged one. What failed, if anything.
@@ -70,9 +64,27 @@ const FrameBuffer& RenderSystem::Snapshot() {
     } else {
         renderer_.Feed().Draw(screen_);
     }
+    // A frame drawn anew has read every picture it shows; one kept from before has read none, and
+    // letting go of its pictures would only decode them again for the next frame that changes.
+    if (PictureRevision::Current() != sweptAt_) {
+        Resources::ReleaseUnreadPictures();
+        sweptAt_ = PictureRevision::Current();
+    }
     return screen_;
 }
 
-void RenderSystem::WriteSnapshot(const std::filesystem::path& path) { WritePng(Snapshot().Pixels(), path); }
+RenderSystem::~RenderSystem() {
+    for (const PngFileWriter::Failure& failure : snapshots_.Finish()) Log::Error(failure.reason);
+}
+
+void RenderSystem::WriteSnapshot(const std::filesystem::path& path) {
+    if (path.has_parent_path()) {
+        std::error_code ignored;  // a folder that cannot be made shows as the file's own error
+        std::filesystem::create_directories(path.parent_path(), ignored);
+    }
+    snapshots_.Write(Snapshot().Pixels(), path, PngChannels::Rgb);
+}
+
+std::vector<PngFileWriter::Failure> RenderSystem::FinishSnapshots() { return snapshots_.Finish(); }
 
 }  // namespace Engine

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/content/PngFileWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenCapture.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,15 @@ public:
     // Draws the loaded scene now, at the installed screen's size, and returns the picture; it stays
     // valid until the next draw. Without a loaded scene the picture is the camera feed alone.
     const FrameBuffer& Snapshot();
-    // Snapshot() written to `path` as an RGB PNG; a failed write is a ContentError naming the file.
+    // Snapshot() written to `path` as an RGB PNG. The file is made at once (a ContentError naming it
+    // when it cannot be) and the picture encoded into it on another thread while the caller goes
+    // on; FinishSnapshots tells whether that worked.
     void WriteSnapshot(const std::filesystem::path& path);
+    // Waits until every snapshot handed to WriteSnapshot is written; the ones that could not be, in
+    // the order they were asked for. What is not taken here when the system goes is logged.
+    std::vector<PngFileWriter::Failure> FinishSnapshots();
+
+    ~RenderSystem() override;
 
     // The last picture drawn (empty before the first draw).
     const FrameBuffer& LastFrame() const { return screen_; }
@@ -42,6 +52,8 @@ private:
     SceneRenderer renderer_;
     FrameBuffer screen_{0, 0, FrameBuffer::Depth::Float};
     std::vector<ScreenCapture::Request> drawnCaptures_;
+    PngFileWriter snapshots_;
+    std::optional<std::uint64_t> sweptAt_;  // the revision of the last frame after which pictures went
 };
 
 }  // namespace Engine

@@ -64,6 +64,26 @@ TEST_F(ResourcesTest, ImagesComeFromTheSpritesFolderTopRowFirst) {
     EXPECT_EQ(star->AssetPath(), "Icons/Star");
 }
 
+// A scene names far more pictures than it shows: each is decoded when it is first read, and the
+// pixels of those nothing read since the last sweep are let go.
+TEST_F(ResourcesTest, APictureIsDecodedWhenFirstReadAndReleasedOnceUnread) {
+    auto star = Resources::Load<Picture>("Icons/Star");
+    auto dot = Resources::Load<Picture>("Dot");
+    ASSERT_NE(star, nullptr);
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(star->Height(), 2);
+    EXPECT_FALSE(star->Decoded());
+    EXPECT_FALSE(dot->Decoded());
+
+    EXPECT_EQ(star->GetPixel(0, 1), (Rgba8{0, 255, 0, 255}));
+    Resources::ReleaseUnreadPictures();
+    EXPECT_TRUE(star->Decoded());  // read since the last sweep
+    EXPECT_FALSE(dot->Decoded());
+    Resources::ReleaseUnreadPictures();
+    EXPECT_FALSE(star->Decoded());
+    EXPECT_EQ(star->GetPixel(0, 0), (Rgba8{255, 255, 0, 255}));
+}
+
 TEST_F(ResourcesTest, TextAssetsHoldTheFileAsWritten) {
     auto stores = Resources::Load<TextAsset>("Data/Stores");
     ASSERT_NE(stores, nullptr);

@@ -59,6 +59,7 @@ protected:
 TEST_F(RenderSystemTest, ASnapshotFileReadsBackAsTheFrame) {
     const std::filesystem::path file = InData("shots/first.png");
     render.WriteSnapshot(file);
+    EXPECT_TRUE(render.FinishSnapshots().empty());
     const Picture read = PngCodec::ReadFile(file);
     EXPECT_EQ(read, render.LastFrame().Pixels());
     EXPECT_EQ(ScreenPixel(render.LastFrame(), 15, 30), Blue);

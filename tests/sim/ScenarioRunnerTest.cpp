@@ -6,6 +6,8 @@
 #include "engine/ui/RectMask.h"
 #include "tests/content/TempFolder.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -471,6 +473,19 @@ TEST_F(ScenarioRunnerTest, ASnapshotThatCannotBeWrittenIsAnInvalidRun) {
     EXPECT_EQ(Play("start ui\nsnapshot a.png\nexpect quit\n", options), RunStatus::Invalid);
     EXPECT_TRUE(Report().starts_with("line 2: snapshot: ")) << Report();
     EXPECT_TRUE(TraceRecords("file").empty());
+}
+
+// Snapshots are encoded while later lines play; one whose file cannot be filled (a full disk)
+// still makes the run Invalid, named by its line, once the lines have played.
+TEST_F(ScenarioRunnerTest, ASnapshotThatCannotBeFilledIsAnInvalidRunNamingItsLine) {
+    TempFolder out;
+    fs::create_symlink("/dev/full", out.Path() / "full.png");
+    RunnerOptions options;
+    options.outDir = out.Path();
+    EXPECT_EQ(Play("start ui\nsnapshot good.png\nsnapshot full.png\nframes 2\n", options), RunStatus::Invalid);
+    EXPECT_THAT(Report(), ::testing::StartsWith("line 3: snapshot: cannot write PNG file '" +
+                                                (out.Path() / "full.png").string() + "': No space left on device"));
+    EXPECT_EQ(Engine::PngCodec::ReadFile(out.Path() / "good.png").Width(), 1080);
 }
 
 TEST_F(ScenarioRunnerTest, StepsAreAnnouncedAsTheyPlay) {
