@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <mutex>
@@ -56,7 +57,8 @@ Picture::Picture(const Picture& other)
       pixels_(other.Decoded() ? other.pixels_ : std::vector<std::uint32_t>{}),
       source_(other.source_),
       decoded_(other.decoded_.load(std::memory_order_acquire)),
-      sourceFailed_(other.sourceFailed_) {}
+      sourceFailed_(other.sourceFailed_),
+      revision_(other.revision_.load(std::memory_order_relaxed)) {}
 
 Picture& Picture::operator=(const Picture& other) {
     if (this != &other) *this = Picture(other);
@@ -71,7 +73,8 @@ Picture::Picture(Picture&& other) noexcept
       source_(std::move(other.source_)),
       decoded_(other.decoded_.exchange(false, std::memory_order_acq_rel)),
       read_(other.read_.exchange(false, std::memory_order_relaxed)),
-      sourceFailed_(std::exchange(other.sourceFailed_, false)) {}
+      sourceFailed_(std::exchange(other.sourceFailed_, false)),
+      revision_(other.revision_.exchange(0, std::memory_order_relaxed)) {}
 
 Picture& Picture::operator=(Picture&& other) noexcept {
     Asset::operator=(std::move(other));
@@ -83,6 +86,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     decoded_.store(other.decoded_.exchange(false, std::memory_order_acq_rel), std::memory_order_release);
     read_.store(other.read_.exchange(false, std::memory_order_relaxed), std::memory_order_relaxed);
     sourceFailed_ = std::exchange(other.sourceFailed_, false);
+    revision_.store(other.revision_.exchange(0, std::memory_order_relaxed), std::memory_order_relaxed);
     return *this;
 }
 
@@ -138,6 +142,15 @@ void Picture::DecodeFromSource() const {
 void Picture::KeepOwnPixels() {
     if (!decoded_.load(std::memory_order_acquire)) DecodeFromSource();
     source_.reset();
+}
+
+std::uint64_t Picture::Revision() const {
+    // One count for pictures made on any thread.
+    static std::atomic<std::uint64_t> issued{0};
+    std::uint64_t current = revision_.load(std::memory_order_relaxed);
+    if (current != 0) return current;
+    const std::uint64_t fresh = issued.fetch_add(1, std::memory_order_relaxed) + 1;
+    return revision_.compare_exchange_strong(current, fresh, std::memory_order_relaxed) ? fresh : current;
 }
 
 void Picture::CheckInside(int x, int y, const char* operation) const {

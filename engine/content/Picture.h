@@ -79,6 +79,13 @@ public:
     // Main thread, while no other thread reads.
     void ReleasePixels();
 
+    // Tells these pixels from any others: it moves whenever they may have changed (at any write
+    // access, counted from the call that hands out the pointer, and at any assignment), and two
+    // pictures share one only when one is a copy of the other; decoding and releasing the pixels
+    // of a sourced picture leave it. A drawing backend that keeps a copy of a picture (a texture)
+    // uploads it again only when this moves.
+    std::uint64_t Revision() const;
+
 private:
     std::size_t RowOffset(int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4; }
     void CheckInside(int x, int y, const char* operation) const;
@@ -92,6 +99,7 @@ private:
     }
     std::uint32_t* Words() {
         if (source_) KeepOwnPixels();
+        revision_.store(0, std::memory_order_relaxed);
         return pixels_.data();
     }
     void DecodeFromSource() const;
@@ -105,7 +113,8 @@ private:
     std::shared_ptr<const PictureSource> source_;
     mutable std::atomic<bool> decoded_{false};
     mutable std::atomic<bool> read_{false};
-    mutable bool sourceFailed_ = false;  // a failure is logged once; the transparent picture then stays
+    mutable bool sourceFailed_ = false;               // a failure is logged once; the transparent picture then stays
+    mutable std::atomic<std::uint64_t> revision_{0};  // none yet: the next Revision() draws a new one
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/content/Picture.h"
 #include "engine/core/Color.h"
+#include "engine/render/DrawBackend.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/RasterVertex.h"
 #include "engine/render/ScreenProjector.h"
@@ -9,21 +10,6 @@
 #include <array>
 
 namespace Engine {
-
-enum class CullMode {
-    None,
-    Back,  // drops triangles that run counter-clockwise on screen; front faces run clockwise
-};
-
-// How a triangle is coloured: color x texture (when given) x light, source-over where the result
-// is not opaque.
-struct MeshShading {
-    Color color = Color::White();
-    const Picture* texture = nullptr;  // sampled bilinear, coordinates clamped to the edges
-    float light = 1.0f;                // the caller's lambert factor (n . l, ambient included), 0..1
-    CullMode cull = CullMode::None;
-    bool depthWrite = true;  // off for see-through surfaces drawn after the opaque ones
-};
 
 // Triangles of the 3D pass into a FrameBuffer with depth: depth test "nearer wins" (a smaller
 // depth than the buffer holds), pixels whose centres lie inside the triangle with the top-left

@@ -3,6 +3,7 @@
 #include "engine/content/Picture.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/render/DrawBackend.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/ScreenSpace.h"
 
@@ -11,18 +12,6 @@
 #include <vector>
 
 namespace Engine {
-
-enum class ImageFilter {
-    Nearest,   // texel under the pixel centre; crisp, for pixel art and 1:1 copies
-    Bilinear,  // weighted four texels, in premultiplied alpha so transparent edges do not darken
-};
-
-struct ImageStyle {
-    Color tint = Color::White();
-    float opacity = 1.0f;  // canvas-group alpha, multiplied with the tint's alpha
-    bool preserveAspect = false;
-    ImageFilter filter = ImageFilter::Bilinear;
-};
 
 // A coverage bitmap, one byte per pixel, rows top first (what FreeType renders).
 struct AlphaMask {
