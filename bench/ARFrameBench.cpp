@@ -26,6 +26,7 @@
 #include "engine/device/TouchDevice.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/render/SoftwareBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -196,8 +197,10 @@ public:
     bool Placed() const { return Engine::FindFirstActive<TVHolderController>()->IsVisible(); }
     // The room's picture and the labels' glyphs are made in the first frame drawn: steady frames
     // are what the goal is about.
-    void WarmUp(Engine::FrameBuffer& target) { Draw(target); }
-    void Draw(Engine::FrameBuffer& target) { session_.Renderer().Renderer().DrawFrame(session_.GetScene(), target); }
+    void WarmUp() { Draw(); }
+    void Draw() { session_.Renderer().Renderer().DrawFrame(session_.GetScene(), *screen_); }
+    // The screen's memory, which the baseline clears and copies.
+    Engine::FrameBuffer& Screen() { return Engine::SoftwareBackend::Own(*screen_).Buffer(); }
 
 private:
     Sim::SimulatedPhone phone_{Sim::PhoneSettings{}};
@@ -205,17 +208,17 @@ private:
                               AddRig();
                               AddControls(scene);
                           }};
+    std::unique_ptr<Engine::DrawTarget> screen_ =
+        session_.Renderer().Renderer().Backend().CreateTarget(ScreenWidth, ScreenHeight, Engine::TargetDepth::Kept);
 };
 
 // The phone held still: the room's picture and the 3D scene look as in the last frame.
 void BM_ARFrameDrawnStill(benchmark::State& state) {
     DrawnWorld world;
     if (!world.Placed()) return state.SkipWithError("the set was not placed");
-    Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
-    world.WarmUp(frame);
+    world.WarmUp();
     Engine::Bench::TimeAgainstClearCopy(
-        state, frame, [&](Engine::FrameBuffer& target) { world.Draw(target); }, "still AR frame (room, set, hint, UI)",
-        4);
+        state, world.Screen(), [&](Engine::FrameBuffer&) { world.Draw(); }, "still AR frame (room, set, hint, UI)", 4);
 }
 BENCHMARK(BM_ARFrameDrawnStill)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -227,15 +230,14 @@ void BM_ARFrameDrawnTurning(benchmark::State& state) {
     DrawnWorld world;
     if (!world.Placed()) return state.SkipWithError("the set was not placed");
     Engine::Transform& holder = Engine::FindFirstActive<TVHolderController>()->GetTransform();
-    Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
-    world.WarmUp(frame);
+    world.WarmUp();
     constexpr int StepsPerSwing = 40;
     int step = StepsPerSwing / 2;  // from the middle of the swing
     Engine::Bench::TimeAgainstClearCopy(
-        state, frame,
-        [&](Engine::FrameBuffer& target) {
+        state, world.Screen(),
+        [&](Engine::FrameBuffer&) {
             holder.Rotate(Engine::Math3D::Up, (step++ / StepsPerSwing) % 2 == 0 ? 0.5f : -0.5f);
-            world.Draw(target);
+            world.Draw();
         },
         "AR frame with the set turning", 4);
 }

@@ -9,6 +9,7 @@
 #include "engine/device/ScreenDevice.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -145,10 +146,11 @@ void BM_ListingFrame(benchmark::State& state) {
     Scene scene("bench");
     BuildListingScreen(scene);
     SceneRenderer renderer;
-    FrameBuffer frame(ScreenWidth, ScreenHeight, FrameBuffer::Depth::Float);
-    renderer.DrawFrame(scene, frame);  // warms the glyph cache: steady-state frames are the goal
+    const auto frame = renderer.Backend().CreateTarget(ScreenWidth, ScreenHeight, TargetDepth::Kept);
+    renderer.DrawFrame(scene, *frame);  // warms the glyph cache: steady-state frames are the goal
     Bench::TimeAgainstClearCopy(
-        state, frame, [&](FrameBuffer& target) { renderer.DrawFrame(scene, target); }, "frame", 6);
+        state, SoftwareBackend::Own(*frame).Buffer(), [&](FrameBuffer&) { renderer.DrawFrame(scene, *frame); }, "frame",
+        6);
 }
 BENCHMARK(BM_ListingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/content/PngCodec.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/SoftwareBackend.h"
 #include "sim/room/CameraPlacement.h"
 #include "sim/room/RoomPicture.h"
 #include "sim/room/RoomReader.h"
@@ -19,15 +20,16 @@ namespace {
 void BM_PngEncodeRoomPicture(benchmark::State& state) {
     Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
     RoomPicture room(RoomReader::Load("living-room"));
-    Engine::FrameBuffer picture(1080, 2340, Engine::FrameBuffer::Depth::Float);
-    room.Draw(CameraPlacement{}.ToPose(), 64, picture);
+    Engine::SoftwareBackend backend;
+    const auto target = backend.CreateTarget(1080, 2340, Engine::TargetDepth::Kept);
+    backend.Begin(*target);
+    room.Draw(CameraPlacement{}.ToPose(), 64, backend, *target);
+    const Engine::Picture& picture = backend.Read(*target);
     std::size_t bytes = 0;
     Engine::FrameBuffer frame(picture.Width(), picture.Height());
     Engine::Bench::TimeAgainstClearCopy(
         state, frame,
-        [&](Engine::FrameBuffer&) {
-            bytes = Engine::PngCodec::Encode(picture.Pixels(), Engine::PngChannels::Rgb).size();
-        },
+        [&](Engine::FrameBuffer&) { bytes = Engine::PngCodec::Encode(picture, Engine::PngChannels::Rgb).size(); },
         "PNG encoding", 30);
     state.counters["png_bytes"] = benchmark::Counter(static_cast<double>(bytes));
 }

@@ -2,13 +2,14 @@
 // one clear and one copy of the same buffer. Goal: a representative screen under 6x that baseline.
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FrameBuffer.h"
-#include "engine/render/Painter.h"
+#include "engine/render/SoftwareBackend.h"
 #include "engine/render/TextRasterizer.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <chrono>
+#include <memory>
 
 namespace Engine {
 namespace {
@@ -40,24 +41,28 @@ class RepresentativeScreen {
 public:
     RepresentativeScreen() : background_(Background()), font_(fonts_.Get()) {}
 
-    void Draw(FrameBuffer& frame) {
-        frame.Clear(Color::Black());
-        Painter painter(frame);
-        painter.DrawImage(background_, {0, 0, ScreenWidth, ScreenHeight});
+    FrameBuffer& Frame() { return SoftwareBackend::Own(*frame_).Buffer(); }
+
+    void Draw() {
+        backend_.Begin(*frame_);
+        backend_.Clear(Color::Black());
+        backend_.DrawImage(background_, {0, 0, ScreenWidth, ScreenHeight}, {});
         for (int row = 0; row < 12; ++row) {
             const Rect rect{40, ScreenHeight - 200.0f - row * 180.0f, 1000, 160};
-            painter.FillRect(rect, Color(1, 1, 1, 0.8f), 0.9f);
+            backend_.FillRect(rect, Color(1, 1, 1, 0.8f), 0.9f);
             const Rect inner{rect.x + 32, rect.y, rect.width - 64, rect.height};
-            TextRasterizer::Draw(painter, font_, fmt::format("Vantora QLED Series {}", row + 1),
+            TextRasterizer::Draw(backend_, font_, fmt::format("Vantora QLED Series {}", row + 1),
                                  {.pixelSize = 48, .vertical = VerticalAlign::Middle}, inner, Color(0.1f, 0.1f, 0.1f));
             TextRasterizer::Draw(
-                painter, font_, fmt::format("{}\"", 75 + row * 5),
+                backend_, font_, fmt::format("{}\"", 75 + row * 5),
                 {.pixelSize = 40, .horizontal = HorizontalAlign::Right, .vertical = VerticalAlign::Middle}, inner,
                 Color(0.8f, 0.1f, 0.2f));
         }
     }
 
 private:
+    SoftwareBackend backend_;
+    std::unique_ptr<DrawTarget> frame_ = backend_.CreateTarget(ScreenWidth, ScreenHeight, TargetDepth::None);
     Picture background_;
     FontLibrary fonts_;
     Font& font_;
@@ -73,16 +78,17 @@ BENCHMARK(BM_ClearAndCopy)->Unit(benchmark::kMillisecond);
 // Times the baseline in the same iterations, interleaved, so that the ratio survives clock and
 // cache changes between benchmarks. The reported time is the screen's alone.
 void BM_RepresentativeScreen(benchmark::State& state) {
-    FrameBuffer frame(ScreenWidth, ScreenHeight), copy(ScreenWidth, ScreenHeight);
     RepresentativeScreen screen;
-    screen.Draw(frame);  // warms the glyph cache: steady-state frames are what the goal is about
+    FrameBuffer& frame = screen.Frame();
+    FrameBuffer copy(ScreenWidth, ScreenHeight);
+    screen.Draw();  // warms the glyph cache: steady-state frames are what the goal is about
     using Clock = std::chrono::steady_clock;
     std::chrono::duration<double> screenTime{0}, baselineTime{0};
     for (auto _ : state) {
         const auto start = Clock::now();
         ClearAndCopy(frame, copy);
         const auto middle = Clock::now();
-        screen.Draw(frame);
+        screen.Draw();
         benchmark::DoNotOptimize(frame.Pixels().Bytes().data());
         const auto end = Clock::now();
         baselineTime += middle - start;

@@ -6,6 +6,7 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/SoftwareBackend.h"
 #include "sim/room/CameraPlacement.h"
 #include "sim/room/RoomPicture.h"
 #include "sim/room/RoomReader.h"
@@ -33,25 +34,39 @@ void BM_RoomPictureBake(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomPictureBake)->Unit(benchmark::kMillisecond);
 
+// The simulated camera's picture on a screen of the software backend, whose memory the baseline
+// clears and copies.
+class RoomScreen {
+public:
+    void Draw(const Engine::Pose& pose) {
+        backend_.Begin(*screen_);
+        picture_.Draw(pose, PortraitFieldOfView, backend_, *screen_);
+    }
+    Engine::FrameBuffer& Buffer() { return Engine::SoftwareBackend::Own(*screen_).Buffer(); }
+
+private:
+    RoomPicture picture_ = LivingRoom();
+    Engine::SoftwareBackend backend_;
+    std::unique_ptr<Engine::DrawTarget> screen_ =
+        backend_.CreateTarget(ScreenWidth, ScreenHeight, Engine::TargetDepth::Kept);
+};
+
 void BM_RoomPictureStill(benchmark::State& state) {
-    RoomPicture picture = LivingRoom();
-    Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
+    RoomScreen screen;
     const Engine::Pose pose = CameraPlacement{}.ToPose();
     Engine::Bench::TimeAgainstClearCopy(
-        state, frame, [&](Engine::FrameBuffer& target) { picture.Draw(pose, PortraitFieldOfView, target); },
-        "still picture", 4);
+        state, screen.Buffer(), [&](Engine::FrameBuffer&) { screen.Draw(pose); }, "still picture", 4);
 }
 BENCHMARK(BM_RoomPictureStill)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RoomPictureMoving(benchmark::State& state) {
-    RoomPicture picture = LivingRoom();
-    Engine::FrameBuffer frame(ScreenWidth, ScreenHeight, Engine::FrameBuffer::Depth::Float);
+    RoomScreen screen;
     CameraPlacement placement{{-2.2f, 1.5f, -2.6f}, 38, 12, 0};
     Engine::Bench::TimeAgainstClearCopy(
-        state, frame,
-        [&](Engine::FrameBuffer& target) {
+        state, screen.Buffer(),
+        [&](Engine::FrameBuffer&) {
             placement.yaw += 0.5f;  // a slow pan: a new picture every frame
-            picture.Draw(placement.ToPose(), PortraitFieldOfView, target);
+            screen.Draw(placement.ToPose());
         },
         "moving picture", 4);
 }

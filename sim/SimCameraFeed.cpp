@@ -5,15 +5,15 @@
 
 namespace Sim {
 
-void SimCameraFeed::Draw(Engine::FrameBuffer& target) {
+void SimCameraFeed::Draw(Engine::DrawBackend& backend, Engine::DrawTarget& target) {
     const VirtualRoom* room = tracking_.CurrentRoom();
-    if (!tracking_.SessionRunning() || !room) return idle_.Draw(target);
+    if (!tracking_.SessionRunning() || !room) return idle_.Draw(backend, target);
     if (!picture_ || pictureOf_ != tracking_.RoomChanges()) {
         picture_.emplace(*room);
         pictureOf_ = tracking_.RoomChanges();
     }
     // The field of view the AR camera was given this frame, whatever the target's shape.
-    picture_->Draw(tracking_.CameraPose(), tracking_.FrameFieldOfView(), target);
+    picture_->Draw(tracking_.CameraPose(), tracking_.FrameFieldOfView(), backend, target);
 }
 
 std::optional<std::uint64_t> SimCameraFeed::Revision() const {

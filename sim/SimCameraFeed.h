@@ -18,7 +18,7 @@ class SimCameraFeed : public Engine::CameraFeed {
 public:
     explicit SimCameraFeed(const SimARTracking& tracking) : tracking_(tracking) {}
 
-    void Draw(Engine::FrameBuffer& target) override;
+    void Draw(Engine::DrawBackend& backend, Engine::DrawTarget& target) override;
     // Changes with the session, the room, the camera's pose and its field of view.
     std::optional<std::uint64_t> Revision() const override;
 

@@ -107,7 +107,7 @@ void WindowPlay::ShowFrame() {
     const glm::ivec2 size(screen.Width(), screen.Height());
     if (shownRevision_ == Engine::PictureRevision::Current() && size == shownSize_) return;
     window_.FitScreen(size);
-    window_.Show(session_.Renderer().Snapshot().Pixels());
+    window_.Show(session_.Renderer().Snapshot());
     // Drawing lays the page out, which may count as a change itself.
     shownRevision_ = Engine::PictureRevision::Current();
     shownSize_ = size;

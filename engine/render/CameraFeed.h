@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-class FrameBuffer;
+class DrawBackend;
+class DrawTarget;
 
 // The picture behind the 3D scene: what the phone's camera sees. The renderer asks for it at the
 // start of every drawn frame (the screen's first pass) and for cameras that clear to it; the AR
@@ -14,9 +15,10 @@ class CameraFeed {
 public:
     virtual ~CameraFeed() = default;
 
-    // Fills the whole of `target`'s colour, opaque, with the feed's present picture. Depth is
-    // the caller's business.
-    virtual void Draw(FrameBuffer& target) = 0;
+    // Fills the whole of `target`'s colour, opaque, with the feed's present picture, through
+    // `backend`, whose current target it is; a feed may draw into targets of its own on the way, and
+    // leaves `target` current. Depth is the caller's business.
+    virtual void Draw(DrawBackend& backend, DrawTarget& target) = 0;
 
     // A number that changes whenever the picture may (for a target of a given size), so that the
     // renderer can keep a frame it has drawn while nothing moves; none when the feed cannot tell,

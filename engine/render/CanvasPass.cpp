@@ -16,13 +16,13 @@
 
 namespace Engine {
 
-void CanvasPass::Draw(const Scene& scene, Painter& painter) {
-    for (const auto& root : scene.Roots()) DrawObject(*root, false, 1.0f, std::nullopt, painter);
-    painter.ResetClip();
+void CanvasPass::Draw(const Scene& scene, DrawBackend& backend) {
+    for (const auto& root : scene.Roots()) DrawObject(*root, false, 1.0f, std::nullopt, backend);
+    backend.SetClip(std::nullopt);
 }
 
 void CanvasPass::DrawObject(const GameObject& object, bool underCanvas, float alpha, std::optional<Rect> clip,
-                            Painter& painter) {
+                            DrawBackend& backend) {
     if (!object.ActiveSelf() || object.IsMarkedForDestroy() || !object.IsUI()) return;
     // The groups' own rule, asked only where a group is, so that other objects inherit it cheaply.
     if (object.GetEnabledComponent<UI::CanvasGroup>()) alpha = UI::CanvasGroup::EffectiveAlpha(object);
@@ -38,33 +38,29 @@ void CanvasPass::DrawObject(const GameObject& object, bool underCanvas, float al
             auto* graphic = dynamic_cast<const UI::Graphic*>(component.get());
             if (!graphic || !graphic->Enabled()) continue;
             if (!clipSet) {
-                if (clip) {
-                    painter.SetClip(*clip);
-                } else {
-                    painter.ResetClip();
-                }
+                backend.SetClip(clip);
                 clipSet = true;
             }
-            DrawGraphic(*graphic, alpha, painter);
+            DrawGraphic(*graphic, alpha, backend);
         }
     }
-    for (const auto& child : object.Children()) DrawObject(*child, underCanvas, alpha, clip, painter);
+    for (const auto& child : object.Children()) DrawObject(*child, underCanvas, alpha, clip, backend);
 }
 
-void CanvasPass::DrawGraphic(const UI::Graphic& graphic, float alpha, Painter& painter) {
+void CanvasPass::DrawGraphic(const UI::Graphic& graphic, float alpha, DrawBackend& backend) {
     const Rect rect = graphic.ScreenRect();
     if (!(rect.width > 0 && rect.height > 0)) return;
     const Color color = graphic.Color();
 
     if (auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
         if (image->Sprite() && !image->Sprite()->Empty()) {
-            painter.DrawImage(*image->Sprite(), image->SpriteRect(), {.tint = color, .opacity = alpha});
+            backend.DrawImage(*image->Sprite(), image->SpriteRect(), {.tint = color, .opacity = alpha});
         } else {
-            painter.FillRect(rect, color, alpha);
+            backend.FillRect(rect, color, alpha);
         }
     } else if (auto* texture = dynamic_cast<const UI::TextureImage*>(&graphic)) {
         // Nothing to show without a texture: a blank texture image stays see-through.
-        if (texture->Texture()) painter.DrawImage(*texture->Texture(), rect, {.tint = color, .opacity = alpha});
+        if (texture->Texture()) backend.DrawImage(*texture->Texture(), rect, {.tint = color, .opacity = alpha});
     } else if (auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
         if (text->GetText().empty()) return;
         const float scaled = static_cast<float>(text->FontSize()) * text->GetTransform().LossyScale().y;
@@ -72,7 +68,7 @@ void CanvasPass::DrawGraphic(const UI::Graphic& graphic, float alpha, Painter& p
         const int pixelSize = static_cast<int>(std::lround(std::min(scaled, float{Font::MaxPixelSize})));
         TextStyle style = AlignedTextStyle(text->Alignment(), pixelSize, text->Wrap());
         style.ellipsis = text->Ellipsis();
-        TextRasterizer::Draw(painter, fonts_.Get(), text->GetText(), style, rect, color, alpha);
+        TextRasterizer::Draw(backend, fonts_.Get(), text->GetText(), style, rect, color, alpha);
     }
 }
 

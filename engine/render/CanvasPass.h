@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/DrawBackend.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/Painter.h"
 
 #include <optional>
 
@@ -24,13 +24,14 @@ class CanvasPass {
 public:
     explicit CanvasPass(FontLibrary& fonts) : fonts_(fonts) {}
 
-    void Draw(const Scene& scene, Painter& painter);
+    // Into the backend's current target.
+    void Draw(const Scene& scene, DrawBackend& backend);
 
 private:
     // `clip`: what the masks above leave open, in screen pixels; none without a mask.
     void DrawObject(const GameObject& object, bool underCanvas, float alpha, std::optional<Rect> clip,
-                    Painter& painter);
-    void DrawGraphic(const UI::Graphic& graphic, float alpha, Painter& painter);
+                    DrawBackend& backend);
+    void DrawGraphic(const UI::Graphic& graphic, float alpha, DrawBackend& backend);
 
     FontLibrary& fonts_;
 };

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -120,6 +121,15 @@ public:
     // The target's colour as drawn so far: premultiplied RGBA, row 0 the top row. Valid until
     // the next call that draws into or resizes the target.
     virtual const Picture& Read(DrawTarget& target) = 0;
+
+    // Frees everything the backend keeps on a device, as a phone's GPU context lost in the
+    // background is; later calls make what they need again from the engine's own data (pictures,
+    // glyphs). Targets keep their sizes but lose their contents. The software backend keeps nothing
+    // on a device.
+    virtual void LoseDeviceObjects() {}
+    // How often targets have lost their contents so far: whoever keeps a picture in a target (a
+    // frame kept for reuse) draws it again once this has moved.
+    virtual std::uint64_t ContentLosses() const { return 0; }
 };
 
 }  // namespace Engine

@@ -46,7 +46,7 @@ void RenderSystem::Draw() {
 
 void RenderSystem::AfterEndOfFrame() {
     for (const auto& request : std::exchange(drawnCaptures_, {})) {
-        if (auto failure = WriteCapture(screen_.Pixels(), request.path)) {
+        if (auto failure = WriteCapture(LastFrame(), request.path)) {
             Log::Error(fmt::format("Screen capture not saved: {}: {}", request.path.string(), *failure));
             if (request.onDone) request.onDone(false);
             continue;
@@ -56,13 +56,19 @@ void RenderSystem::AfterEndOfFrame() {
     }
 }
 
-const FrameBuffer& RenderSystem::Snapshot() {
+const Picture& RenderSystem::Snapshot() {
     const int width = Screen::Width(), height = Screen::Height();
-    if (screen_.Width() != width || screen_.Height() != height) screen_.Resize(width, height);
-    if (Scene* scene = Scene::Loaded()) {
-        renderer_.DrawFrame(*scene, screen_);
+    DrawBackend& backend = renderer_.Backend();
+    if (!screen_) {
+        screen_ = backend.CreateTarget(width, height, TargetDepth::Kept);
     } else {
-        renderer_.Feed().Draw(screen_);
+        backend.Resize(*screen_, width, height);
+    }
+    if (Scene* scene = Scene::Loaded()) {
+        renderer_.DrawFrame(*scene, *screen_);
+    } else {
+        backend.Begin(*screen_);
+        renderer_.Feed().Draw(backend, *screen_);
     }
     // A frame drawn anew has read every picture it shows; one kept from before has read none, and
     // letting go of its pictures would only decode them again for the next frame that changes.
@@ -70,7 +76,8 @@ const FrameBuffer& RenderSystem::Snapshot() {
         Resources::ReleaseUnreadPictures();
         sweptAt_ = PictureRevision::Current();
     }
-    return screen_;
+    lastFrame_ = &backend.Read(*screen_);
+    return *lastFrame_;
 }
 
 RenderSystem::~RenderSystem() {
@@ -82,7 +89,7 @@ void RenderSystem::WriteSnapshot(const std::filesystem::path& path) {
         std::error_code ignored;  // a folder that cannot be made shows as the file's own error
         std::filesystem::create_directories(path.parent_path(), ignored);
     }
-    snapshots_.Write(Snapshot().Pixels(), path, PngChannels::Rgb);
+    snapshots_.Write(Snapshot(), path, PngChannels::Rgb);
 }
 
 std::vector<PngFileWriter::Failure> RenderSystem::FinishSnapshots() { return snapshots_.Finish(); }

@@ -3,12 +3,13 @@
 #include "engine/content/PngFileWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/render/FrameBuffer.h"
+#include "engine/render/DrawBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenCapture.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,9 +19,13 @@ namespace Engine {
 // The renderer's place in the frame loop, with the screen's frame buffer. A headless phone draws
 // only when something looks: a pending screen capture draws the loaded scene in step 8 and is
 // written in step 9; the simulator's snapshots draw at once. The owner (the simulated phone, a
-// test) adds it to the frame loop. Main thread only.
+// test) adds it to the frame loop. The screen is a target of the renderer's backend, read back only
+// when a picture is asked for. Main thread only.
 class RenderSystem : public FrameSystem {
 public:
+    // Draws through `backend`; the software backend when none is given.
+    explicit RenderSystem(std::unique_ptr<DrawBackend> backend = nullptr) : renderer_(std::move(backend)) {}
+
     // Raised with the path of each screen capture file once it is written.
     Engine::Event<std::string> OnCaptureWritten;
 
@@ -32,9 +37,10 @@ public:
     // its file atomically (a failed write leaves the earlier file).
     void AfterEndOfFrame() override;
 
-    // Draws the loaded scene now, at the installed screen's size, and returns the picture; it stays
-    // valid until the next draw. Without a loaded scene the picture is the camera feed alone.
-    const FrameBuffer& Snapshot();
+    // Draws the loaded scene now, at the installed screen's size, and returns the picture (opaque,
+    // top row first); it stays valid until the next draw. Without a loaded scene the picture is the
+    // camera feed alone.
+    const Picture& Snapshot();
     // Snapshot() written to `path` as an RGB PNG. The file is made at once (a ContentError naming it
     // when it cannot be) and the picture encoded into it on another thread while the caller goes
     // on; FinishSnapshots tells whether that worked.
@@ -46,11 +52,14 @@ public:
     ~RenderSystem() override;
 
     // The last picture drawn (empty before the first draw).
-    const FrameBuffer& LastFrame() const { return screen_; }
+    const Picture& LastFrame() const { return *lastFrame_; }
 
 private:
+    static inline const Picture NoFrame;
+
     SceneRenderer renderer_;
-    FrameBuffer screen_{0, 0, FrameBuffer::Depth::Float};
+    std::unique_ptr<DrawTarget> screen_;  // made at the first draw
+    const Picture* lastFrame_ = &NoFrame;
     std::vector<ScreenCapture::Request> drawnCaptures_;
     PngFileWriter snapshots_;
     std::optional<std::uint64_t> sweptAt_;  // the revision of the last frame after which pictures went

@@ -47,21 +47,13 @@ void RenderTexture::SetSize(int width, int height) {
     PictureRevision::Assign(height_, height);
 }
 
-FrameBuffer& RenderTexture::Buffer() {
+Picture RenderTexture::ReadPixels(TextureFormat format) {
     if (!ValidSide(width_) || !ValidSide(height_)) {
         throw ArgumentError(fmt::format("{} is {}x{}; each side must be 1..{}", Describe(), width_, height_, MaxSide));
     }
-    if (!buffer_) {
-        buffer_.emplace(width_, height_, FrameBuffer::Depth::Float);
-    } else if (buffer_->Width() != width_ || buffer_->Height() != height_) {
-        buffer_->Resize(width_, height_);
-    }
-    return *buffer_;
-}
-
-Picture RenderTexture::ReadPixels(TextureFormat format) {
-    if (!Drawers().empty()) Drawers().back()->DrawCamerasInto(*this);
-    const Picture& pixels = Buffer().Pixels();
+    const Picture* drawn = Drawers().empty() ? nullptr : Drawers().back()->DrawCamerasInto(*this);
+    const Picture blank = drawn ? Picture() : Picture(width_, height_);
+    const Picture& pixels = drawn ? *drawn : blank;
     Picture image(pixels.Width(), pixels.Height());
     for (int y = 0; y < pixels.Height(); ++y) {
         const std::uint32_t* from = pixels.RowWords(y);

@@ -2,10 +2,8 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/Picture.h"
-#include "engine/render/FrameBuffer.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Engine {
@@ -21,8 +19,10 @@ enum class TextureFormat {
 class RenderTextureDrawer {
 public:
     virtual ~RenderTextureDrawer() = default;
-    // Draws every enabled camera of the loaded scene whose target is `texture` into it.
-    virtual void DrawCamerasInto(RenderTexture& texture) = 0;
+    // Draws every enabled camera of the loaded scene whose target is `texture` into a picture of
+    // its size (premultiplied colour, top row first), valid until the next draw; none when no
+    // camera draws into it.
+    virtual const Picture* DrawCamerasInto(RenderTexture& texture) = 0;
 };
 
 // A picture that cameras draw into instead of the screen (the capture camera's target), authored
@@ -41,11 +41,9 @@ public:
     int Height() const { return height_; }
     void SetSize(int width, int height);
 
-    // The colour (premultiplied) and depth cameras draw into, at the texture's size. Authored sizes
-    // outside 1..MaxSide are an ArgumentError naming the asset.
-    FrameBuffer& Buffer();
-
-    // The picture as an image of the texture's size, top row first, drawn by its cameras now.
+    // The picture as an image of the texture's size, top row first, drawn by its cameras now;
+    // transparent where no camera draws. Authored sizes outside 1..MaxSide are an ArgumentError
+    // naming the asset.
     Picture ReadPixels(TextureFormat format = TextureFormat::RGB24);
 
     // The texture reads go to while code switches targets (capture code sets, reads and restores
@@ -64,7 +62,6 @@ private:
 
     int width_ = 256;
     int height_ = 256;
-    std::optional<FrameBuffer> buffer_;
 };
 
 }  // namespace Engine

@@ -3,10 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRasterizer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/ScreenProjector.h"
 #include "engine/render/WorldText.h"
 
 #include <glm/geometric.hpp>
@@ -41,11 +39,11 @@ constexpr int MinLabelPixels = 8;
 constexpr int MaxLabelPixels = 256;
 
 // A rectangle of a shape's local space, through its transform.
-void DrawQuad(MeshRasterizer& rasterizer, const ScreenProjector& projector, const glm::mat4& model, bool mirrored,
-              const std::array<glm::vec3, 4>& corners, const std::array<glm::vec2, 4>& uv, const MeshShading& shading) {
-    std::array<ClipVertex, 4> clip;
-    for (std::size_t i = 0; i < 4; ++i) clip[i] = projector.ToClip(glm::vec3(model * glm::vec4(corners[i], 1)), uv[i]);
-    rasterizer.DrawQuad(projector, clip, mirrored, shading);
+void DrawQuad(DrawBackend& backend, const glm::mat4& model, bool mirrored, const std::array<glm::vec3, 4>& corners,
+              const std::array<glm::vec2, 4>& uv, const MeshShading& shading) {
+    std::array<WorldVertex, 4> world;
+    for (std::size_t i = 0; i < 4; ++i) world[i] = {glm::vec3(model * glm::vec4(corners[i], 1)), uv[i]};
+    backend.DrawQuad(world, mirrored, shading);
 }
 
 }  // namespace
@@ -53,8 +51,7 @@ void DrawQuad(MeshRasterizer& rasterizer, const ScreenProjector& projector, cons
 struct ScenePass::View {
     glm::mat4 view;
     glm::mat4 projection;
-    ScreenProjector projector;
-    MeshRasterizer rasterizer;
+    DrawBackend& backend;
     int targetHeight;
 };
 
@@ -72,11 +69,11 @@ float ScenePass::Lambert(const glm::vec3& normal) {
     return Ambient + (1.0f - Ambient) * std::max(0.0f, glm::dot(normal, ToLight()));
 }
 
-void ScenePass::Draw(const Camera& camera, const Contents& contents, FrameBuffer& target) {
+void ScenePass::Draw(const Camera& camera, const Contents& contents, DrawBackend& backend, const DrawTarget& target) {
     const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
     const glm::mat4 view = camera.ViewMatrix(), projection = camera.ProjectionMatrix(aspect);
-    View pass{view, projection, ScreenProjector(projection * view, target.Width(), target.Height()),
-              MeshRasterizer(target), target.Height()};
+    backend.SetViewProjection(projection * view);
+    View pass{view, projection, backend, target.Height()};
 
     struct SeeThrough {
         float distance;
@@ -117,7 +114,7 @@ void ScenePass::DrawMesh(View& view, const MeshRenderer& mesh, bool depthWrite) 
         .color = mesh.Color(), .texture = mesh.Texture().get(), .cull = CullMode::Back, .depthWrite = depthWrite};
     for (const MeshFace& face : PrimitiveMesh::Faces(mesh.Mesh(), mesh.Size())) {
         shading.light = mesh.Emissive() ? 1.0f : Lambert(glm::normalize(normalMatrix * face.normal));
-        DrawQuad(view.rasterizer, view.projector, model, determinant < 0, face.corners, face.uv, shading);
+        DrawQuad(view.backend, model, determinant < 0, face.corners, face.uv, shading);
     }
 }
 
@@ -146,7 +143,7 @@ void ScenePass::DrawLabel(View& view, const WorldText& label) {
     const std::array<glm::vec2, 4> uv{glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)};
     const MeshShading shading{
         .color = label.Color(), .texture = &picture.image, .cull = CullMode::Back, .depthWrite = false};
-    DrawQuad(view.rasterizer, view.projector, model, determinant < 0, corners, uv, shading);
+    DrawQuad(view.backend, model, determinant < 0, corners, uv, shading);
 }
 
 }  // namespace Engine

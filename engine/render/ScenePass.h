@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/DrawBackend.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/FrameBuffer.h"
 #include "engine/render/LabelPictures.h"
 
 #include <glm/vec3.hpp>
@@ -12,9 +12,7 @@ namespace Engine {
 
 class Camera;
 class MeshRenderer;
-class MeshRasterizer;
 class Scene;
-class ScreenProjector;
 class WorldText;
 
 // The 3D pass for one camera: the scene's shapes, lit by a fixed light, with the depth buffer, then
@@ -39,8 +37,8 @@ public:
 
     explicit ScenePass(FontLibrary& fonts) : labelPictures_(fonts) {}
 
-    // Draws `contents` as `camera` sees them into `target`, which needs depth.
-    void Draw(const Camera& camera, const Contents& contents, FrameBuffer& target);
+    // Draws `contents` as `camera` sees them into `target`, the backend's current target.
+    void Draw(const Camera& camera, const Contents& contents, DrawBackend& backend, const DrawTarget& target);
 
 private:
     struct View;

@@ -1,49 +1,61 @@
 #include "engine/render/SceneRenderer.h"
 
-#include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneLook.h"
+#include "engine/render/SoftwareBackend.h"
 #include "engine/ui/LayoutSystem.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 namespace Engine {
 
-SceneRenderer::SceneRenderer() { RenderTexture::AddDrawer(*this); }
+SceneRenderer::SceneRenderer(std::unique_ptr<DrawBackend> backend)
+    : backend_(backend ? std::move(backend) : std::make_unique<SoftwareBackend>()) {
+    RenderTexture::AddDrawer(*this);
+}
 
 SceneRenderer::~SceneRenderer() { RenderTexture::RemoveDrawer(*this); }
 
-void SceneRenderer::DrawFrame(const Scene& scene, FrameBuffer& screen) {
-    if (!screen.HasDepth()) {
-        throw ArgumentError(fmt::format("SceneRenderer::DrawFrame: the {}x{} screen buffer has no depth",
-                                        screen.Width(), screen.Height()));
-    }
+void SceneRenderer::DrawFrame(const Scene& scene, DrawTarget& screen) {
     UI::LayoutSystem::Apply(scene);
 
     const ScenePass::Contents contents = ScenePass::Gather(scene);
     const std::optional<std::uint64_t> look = SceneLook::Of(contents, *feed_, screen.Width(), screen.Height());
-    const bool reused =
-        look && look == keptLook_ && kept_.Width() == screen.Width() && kept_.Height() == screen.Height();
+    const bool reused = look && look == keptLook_ && kept_ && keptLosses_ == backend_->ContentLosses() &&
+                        kept_->Width() == screen.Width() && kept_->Height() == screen.Height();
+    backend_->Begin(screen);
     if (reused) {
-        screen.Pixels() = kept_;
+        backend_->Copy(*kept_);
     } else {
         DrawFeedAndCameras(contents, screen);
         // While the picture changes in frame after frame (a set being turned), a copy of each would
         // go unused: it is kept after a frame that drew nothing new, or once it shows again.
         if (!previousDrawn_ || look == previousLook_) {
             keptLook_ = look;
-            if (look) kept_ = screen.Pixels();
+            if (look) Keep(screen);
         }
     }
     previousDrawn_ = !reused;
     previousLook_ = look;
 
-    canvasPass_.Draw(scene, PainterFor(screen));
+    canvasPass_.Draw(scene, *backend_);
 }
 
-void SceneRenderer::DrawFeedAndCameras(const ScenePass::Contents& contents, FrameBuffer& screen) {
-    feed_->Draw(screen);
+void SceneRenderer::Keep(DrawTarget& screen) {
+    if (!kept_) {
+        kept_ = backend_->CreateTarget(screen.Width(), screen.Height(), TargetDepth::None);
+    } else {
+        backend_->Resize(*kept_, screen.Width(), screen.Height());
+    }
+    backend_->Begin(*kept_);
+    backend_->Copy(screen);
+    backend_->Begin(screen);
+    keptLosses_ = backend_->ContentLosses();
+}
+
+void SceneRenderer::DrawFeedAndCameras(const ScenePass::Contents& contents, DrawTarget& screen) {
+    feed_->Draw(*backend_, screen);
     bool screenHoldsFeed = true;
     // Cameras into textures draw when their texture is read: only a capture looks at them.
     for (const Camera* camera : contents.cameras) {
@@ -51,38 +63,53 @@ void SceneRenderer::DrawFeedAndCameras(const ScenePass::Contents& contents, Fram
     }
 }
 
-void SceneRenderer::DrawCamerasInto(RenderTexture& texture) {
+const Picture* SceneRenderer::DrawCamerasInto(RenderTexture& texture) {
     Scene* scene = Scene::Loaded();
-    if (!scene) return;
+    if (!scene) return nullptr;
     const ScenePass::Contents contents = ScenePass::Gather(*scene);
+    DrawTarget* target = nullptr;
     bool holdsFeed = false;
     for (const Camera* camera : contents.cameras) {
-        if (camera->TargetTexture().get() == &texture) DrawCamera(*camera, contents, texture.Buffer(), holdsFeed);
+        if (camera->TargetTexture().get() != &texture) continue;
+        if (!target) {
+            target = &TargetOf(camera->TargetTexture());
+            backend_->Begin(*target);
+        }
+        DrawCamera(*camera, contents, *target, holdsFeed);
     }
+    return target ? &backend_->Read(*target) : nullptr;
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, const ScenePass::Contents& contents, FrameBuffer& target,
+DrawTarget& SceneRenderer::TargetOf(const std::shared_ptr<RenderTexture>& texture) {
+    std::erase_if(textureTargets_, [](const TextureTarget& kept) { return kept.texture.expired(); });
+    auto found = std::find_if(textureTargets_.begin(), textureTargets_.end(),
+                              [&](const TextureTarget& kept) { return kept.texture.lock() == texture; });
+    if (found == textureTargets_.end()) {
+        textureTargets_.push_back(
+            {texture, backend_->CreateTarget(texture->Width(), texture->Height(), TargetDepth::Kept)});
+        return *textureTargets_.back().target;
+    }
+    backend_->Resize(*found->target, texture->Width(), texture->Height());
+    return *found->target;
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, const ScenePass::Contents& contents, DrawTarget& target,
                                bool& targetHoldsFeed) {
     switch (camera.ClearFlags()) {
         case CameraClearFlags::CameraFeed:
-            if (!targetHoldsFeed) feed_->Draw(target);
+            if (!targetHoldsFeed) feed_->Draw(*backend_, target);
             break;
         case CameraClearFlags::SolidColor: {
-            // The buffer keeps premultiplied colour; a see-through background matters in textures.
+            // The target keeps premultiplied colour; a see-through background matters in textures.
             const Color& c = camera.BackgroundColor();
-            target.Clear(Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a));
+            backend_->Clear(Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a));
             break;
         }
         case CameraClearFlags::DepthOnly: break;
     }
-    target.ClearDepth();
-    scenePass_.Draw(camera, contents, target);
+    backend_->ClearDepth();
+    scenePass_.Draw(camera, contents, *backend_, target);
     targetHoldsFeed = false;
-}
-
-Painter& SceneRenderer::PainterFor(FrameBuffer& target) {
-    if (!painter_ || &painter_->Target() != &target) painter_.emplace(target);
-    return *painter_;
 }
 
 }  // namespace Engine

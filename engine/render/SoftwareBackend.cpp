@@ -16,8 +16,8 @@ constexpr int MaxSide = 8192;
 
 void CheckSize(int width, int height, const char* call) {
     if (width < 0 || height < 0 || width > MaxSide || height > MaxSide) {
-        throw ArgumentError(fmt::format("SoftwareBackend::{}({}, {}): each side must be 0..{}", call, width, height,
-                                        MaxSide));
+        throw ArgumentError(
+            fmt::format("SoftwareBackend::{}({}, {}): each side must be 0..{}", call, width, height, MaxSide));
     }
 }
 

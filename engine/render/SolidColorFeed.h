@@ -17,7 +17,7 @@ public:
     void SetColor(const Color& color) { PictureRevision::Assign(color_, color); }
 
     // The feed is a camera picture, so the colour's alpha is ignored: the result is opaque.
-    void Draw(FrameBuffer& target) override;
+    void Draw(DrawBackend& backend, DrawTarget& target) override;
     // Changes with the colour.
     std::optional<std::uint64_t> Revision() const override;
 

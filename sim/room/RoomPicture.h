@@ -2,11 +2,11 @@
 
 #include "engine/ar/Pose.h"
 #include "engine/core/Color.h"
-#include "engine/render/FrameBuffer.h"
+#include "engine/render/DrawBackend.h"
 #include "sim/room/RoomBaker.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace Sim {
@@ -15,32 +15,36 @@ struct VirtualRoom;
 
 // Draws what the phone's camera sees of a room: its baked faces in perspective, with depth, over
 // the room's background, at half the target's resolution and then scaled up smoothly, as a
-// phone's camera picture is coarser and softer than its screen. The picture of the last pose is
-// kept for each target size, so a phone held still costs a copy per frame, as a real camera's
-// picture does. Main thread only.
+// phone's camera picture is coarser and softer than its screen. It draws through the renderer's
+// backend, so a GPU draws the room too; the faces' pictures stay the same for the room's life, so a
+// backend uploads them once. The picture of the last pose is kept for each target size, so a phone
+// held still costs a copy per frame, as a real camera's picture does. Main thread only.
 class RoomPicture {
 public:
     // Bakes the room's faces; the room is not kept.
     explicit RoomPicture(const VirtualRoom& room);
 
     // Fills `target`'s colour, opaque, with the room seen from `camera` through a vertical field of
-    // view of `fieldOfView` degrees at the target's shape. The target's depth is left alone.
-    void Draw(const Engine::Pose& camera, float fieldOfView, Engine::FrameBuffer& target);
+    // view of `fieldOfView` degrees at the target's shape. `target` is the backend's current target
+    // and is again when this returns. The target's depth is left alone.
+    void Draw(const Engine::Pose& camera, float fieldOfView, Engine::DrawBackend& backend, Engine::DrawTarget& target);
 
 private:
     struct Shot {
         Engine::Pose camera;
         float fieldOfView;
-        Engine::FrameBuffer halfSize;        // what the camera takes
-        Engine::FrameBuffer picture;         // as the screen shows it
-        std::vector<std::uint32_t> columns;  // the scale-up's room for one row
+        std::unique_ptr<Engine::DrawTarget> halfSize;  // what the camera takes
+        std::unique_ptr<Engine::DrawTarget> picture;   // as the screen shows it
     };
 
-    void Render(Shot& shot) const;
+    void Render(Engine::DrawBackend& backend, Shot& shot) const;
 
     Engine::Color background_;
     std::vector<BakedFace> faces_;
     std::vector<Shot> shots_;  // one per target size drawn
+    // The backend whose targets they are, and its ContentLosses() when they were drawn.
+    const Engine::DrawBackend* shotsBy_ = nullptr;
+    std::uint64_t shotsLosses_ = 0;
 };
 
 }  // namespace Sim

@@ -23,7 +23,7 @@ std::shared_ptr<Picture> Filled(int width, int height, Rgba8 fill) {
 
 // Screen pixels [x0, x1) x [y0, y1) (y up) hold `inside`, all others the camera feed.
 void ExpectOnly(RenderWorld& world, int x0, int y0, int x1, int y1, Rgba8 inside, const std::string& what) {
-    const FrameBuffer& frame = world.render.Snapshot();
+    const Picture& frame = world.render.Snapshot();
     int wrong = 0;
     for (int y = 0; y < frame.Height(); ++y) {
         for (int x = 0; x < frame.Width(); ++x) {
@@ -42,7 +42,7 @@ struct Ink {
     int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
     int count = 0;
 };
-Ink InkOf(const FrameBuffer& frame) {
+Ink InkOf(const Picture& frame) {
     Ink ink;
     for (int y = 0; y < frame.Height(); ++y) {
         for (int x = 0; x < frame.Width(); ++x) {
@@ -284,7 +284,7 @@ TEST_F(CanvasTextTest, TextTakesItsColourAndTheGroupsAlpha) {
     text.SetFontSize(60);
     text.SetColor(Color(1, 0, 0));
     text.GetGameObject().AddComponent<UI::CanvasGroup>().SetAlpha(0.5f);
-    const FrameBuffer& frame = render.Snapshot();
+    const Picture& frame = render.Snapshot();
     int brightest = 0;
     for (int y = 0; y < frame.Height(); ++y) {
         for (int x = 0; x < frame.Width(); ++x) {

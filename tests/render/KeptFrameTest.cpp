@@ -22,9 +22,9 @@ public:
     std::optional<std::uint64_t> revision = 1;
     Color color = Color(0.2f, 0.3f, 0.4f);
 
-    void Draw(FrameBuffer& target) override {
+    void Draw(DrawBackend& backend, DrawTarget&) override {
         ++draws;
-        target.Clear(color);
+        backend.Clear(color);
     }
     std::optional<std::uint64_t> Revision() const override { return revision; }
 };
@@ -57,9 +57,9 @@ protected:
         CountingFeed same = counting;
         SceneRenderer renderer;
         renderer.SetCameraFeed(&same);
-        FrameBuffer frame(screen.width, screen.height, FrameBuffer::Depth::Float);
-        renderer.DrawFrame(scene, frame);
-        return frame.Pixels();
+        const auto frame = renderer.Backend().CreateTarget(screen.width, screen.height, TargetDepth::Kept);
+        renderer.DrawFrame(scene, *frame);
+        return renderer.Backend().Read(*frame);
     }
 
     CountingFeed counting;
@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(KeptFrameTest, AFrameThatLooksAsTheLastIsNotDrawnAgain) {
-    const Picture first = render.Snapshot().Pixels();
-    const Picture second = render.Snapshot().Pixels();
+    const Picture first = render.Snapshot();
+    const Picture second = render.Snapshot();
     EXPECT_EQ(counting.draws, 1);
     EXPECT_EQ(second, first);
 }
@@ -99,7 +99,7 @@ TEST_F(KeptFrameTest, AnythingThatChangesThePictureDrawsItAgain) {
         SCOPED_TRACE(what);
         const int draws = counting.draws;
         change();
-        const Picture drawn = render.Snapshot().Pixels();
+        const Picture drawn = render.Snapshot();
         EXPECT_EQ(counting.draws, draws + 1);
         EXPECT_EQ(drawn, Fresh());
     }
@@ -111,12 +111,12 @@ TEST_F(KeptFrameTest, APictureChangingInEveryFrameIsKeptOnceItStays) {
     render.Snapshot();
     for (int frame = 1; frame <= 3; ++frame) {
         quad->GetTransform().Rotate({0, 0, 1}, 10);
-        EXPECT_EQ(render.Snapshot().Pixels(), Fresh()) << "turning, frame " << frame;
+        EXPECT_EQ(render.Snapshot(), Fresh()) << "turning, frame " << frame;
         EXPECT_EQ(counting.draws, 1 + frame);
     }
-    EXPECT_EQ(render.Snapshot().Pixels(), Fresh());
+    EXPECT_EQ(render.Snapshot(), Fresh());
     EXPECT_EQ(counting.draws, 5) << "the first still frame is drawn again, to be kept";
-    EXPECT_EQ(render.Snapshot().Pixels(), Fresh());
+    EXPECT_EQ(render.Snapshot(), Fresh());
     render.Snapshot();
     EXPECT_EQ(counting.draws, 5) << "then copied";
 }

@@ -61,7 +61,7 @@ TEST_F(RenderSystemTest, ASnapshotFileReadsBackAsTheFrame) {
     render.WriteSnapshot(file);
     EXPECT_TRUE(render.FinishSnapshots().empty());
     const Picture read = PngCodec::ReadFile(file);
-    EXPECT_EQ(read, render.LastFrame().Pixels());
+    EXPECT_EQ(read, render.LastFrame());
     EXPECT_EQ(ScreenPixel(render.LastFrame(), 15, 30), Blue);
     EXPECT_EQ(read.Width(), 40);
     EXPECT_EQ(read.Height(), 80);

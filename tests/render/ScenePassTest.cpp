@@ -295,7 +295,7 @@ protected:
 
     // Pixels of the label's yellow, and whether all lie within `radius` of the screen's centre.
     int YellowPixels(int radius, bool& allNearCentre) {
-        const FrameBuffer& frame = render.Snapshot();
+        const Picture& frame = render.Snapshot();
         int count = 0;
         allNearCentre = true;
         for (int y = 0; y < frame.Height(); ++y) {

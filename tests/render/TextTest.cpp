@@ -1,5 +1,6 @@
 #include "engine/core/Errors.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/SoftwareBackend.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextRasterizer.h"
 #include "tests/render/ScreenPixels.h"
@@ -25,7 +26,7 @@ protected:
     static Font& Sans() { return library->Get(); }
 
     // Screen-space box of every pixel that is no longer black, or nullopt when nothing was drawn.
-    static std::optional<Rect> LitBox(const FrameBuffer& buffer) {
+    static std::optional<Rect> LitBox(const Picture& buffer) {
         int x0 = buffer.Width(), y0 = buffer.Height(), x1 = -1, y1 = -1;
         for (int y = 0; y < buffer.Height(); ++y) {
             for (int x = 0; x < buffer.Width(); ++x) {
@@ -35,6 +36,14 @@ protected:
         }
         if (x1 < 0) return std::nullopt;
         return Rect{float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+    }
+
+    // A black target of the size, the backend's current one.
+    static std::unique_ptr<DrawTarget> BlackTarget(DrawBackend& backend, int width, int height) {
+        auto target = backend.CreateTarget(width, height, TargetDepth::None);
+        backend.Begin(*target);
+        backend.Clear(Color::Black());
+        return target;
     }
 
     static std::unique_ptr<FontLibrary> library;
@@ -101,14 +110,13 @@ TEST_F(TextTest, DrawnTextStaysInsideItsRectAndFollowsTheAlignment) {
     const Rect rect{20, 10, 120, 80};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameBuffer buffer(200, 120);
-        buffer.Clear(Color::Black());
-        Painter painter(buffer);
+        SoftwareBackend backend;
+        const auto target = BlackTarget(backend, 200, 120);
         const TextStyle style{.pixelSize = 18, .horizontal = c.horizontal, .vertical = c.vertical, .wrap = c.wrap};
         const TextLayout layout(Sans(), c.text, style, rect);
-        TextRasterizer::Draw(painter, layout, Color::White());
+        TextRasterizer::Draw(backend, layout, Color::White());
 
-        const auto lit = LitBox(buffer);
+        const auto lit = LitBox(backend.Read(*target));
         ASSERT_TRUE(lit.has_value());
         EXPECT_GE(lit->XMin(), rect.XMin());
         EXPECT_LE(lit->XMax(), rect.XMax());
@@ -226,11 +234,10 @@ TEST_F(TextTest, AnEllipsisCutsALineTooWideForTheRectAndLeavesOneThatFits) {
             EXPECT_NE(layout.Glyphs()[kept - 1].glyph, &Sans().GetGlyph(U' ', 20));
         }
         if (c.width < float(ellipsis.advance)) continue;
-        FrameBuffer buffer(240, 60);
-        buffer.Clear(Color::Black());
-        Painter painter(buffer);
-        TextRasterizer::Draw(painter, layout, Color::White());
-        const auto lit = LitBox(buffer);
+        SoftwareBackend backend;
+        const auto target = BlackTarget(backend, 240, 60);
+        TextRasterizer::Draw(backend, layout, Color::White());
+        const auto lit = LitBox(backend.Read(*target));
         ASSERT_TRUE(lit.has_value());
         EXPECT_GE(lit->XMin(), rect.XMin());
         EXPECT_LE(lit->XMax(), rect.XMax());
@@ -260,17 +267,16 @@ TEST_F(TextTest, CharactersTheFontLacksComeFromAnInstalledFontThatHasThem) {
 }
 
 TEST_F(TextTest, OpacityScalesTextAndZeroLeavesTheBuffer) {
-    FrameBuffer buffer(80, 40);
-    buffer.Clear(Color::Black());
-    Painter painter(buffer);
+    SoftwareBackend backend;
+    const auto target = BlackTarget(backend, 80, 40);
     const Rect rect{0, 0, 80, 40};
-    TextRasterizer::Draw(painter, Sans(), "Hi", {.pixelSize = 30}, rect, Color::White(), 0.0f);
-    EXPECT_FALSE(LitBox(buffer).has_value());
+    TextRasterizer::Draw(backend, Sans(), "Hi", {.pixelSize = 30}, rect, Color::White(), 0.0f);
+    EXPECT_FALSE(LitBox(backend.Read(*target)).has_value());
 
-    TextRasterizer::Draw(painter, Sans(), "Hi", {.pixelSize = 30}, rect, Color::White(), 0.5f);
+    TextRasterizer::Draw(backend, Sans(), "Hi", {.pixelSize = 30}, rect, Color::White(), 0.5f);
     std::uint8_t brightest = 0;
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 80; ++x) brightest = std::max(brightest, ScreenPixel(buffer, x, y).r);
+        for (int x = 0; x < 80; ++x) brightest = std::max(brightest, ScreenPixel(backend.Read(*target), x, y).r);
     EXPECT_NEAR(brightest, 128, 1);  // full coverage at half opacity
 }
 

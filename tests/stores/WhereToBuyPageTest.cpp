@@ -11,9 +11,9 @@
 
 #include "framework/navigation/INavigatorExtensions.h"
 
+#include "engine/content/Picture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
-#include "engine/render/FrameBuffer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -381,14 +381,14 @@ TEST_F(WhereToBuyPageTest, StoreRowsFitLongNamesAndDrawCjkNames) {
     });
     Search();
     ASSERT_EQ(All("LocationButton").size(), 3u);
-    const Engine::FrameBuffer& screen = session_->Renderer().Snapshot();
+    const Engine::Picture& screen = session_->Renderer().Snapshot();
     // The pixels of an object's rectangle, rows top first.
     const auto pixels = [&](const std::string& name, std::size_t index) {
         const Engine::Rect rect = All(name).at(index)->GetRectTransform()->WorldRect();
         std::vector<Engine::Rgba8> inside;
         for (int y = static_cast<int>(rect.YMin()); y < static_cast<int>(rect.YMax()); ++y) {
             for (int x = static_cast<int>(rect.XMin()); x < static_cast<int>(rect.XMax()); ++x) {
-                inside.push_back(screen.Pixels().GetPixel(x, screen.Height() - 1 - y));
+                inside.push_back(screen.GetPixel(x, screen.Height() - 1 - y));
             }
         }
         return inside;

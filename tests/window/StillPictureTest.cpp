@@ -70,7 +70,7 @@ TEST_P(StillPictureTest, AFrameWhoseRevisionDidNotMoveLooksLikeTheLastOne) {
     int changedFrames = 0;
     std::optional<std::int64_t> staleFrame;  // the first
     session.OnFrame.Add([&] {
-        const Engine::Picture& picture = session.Renderer().Snapshot().Pixels();
+        const Engine::Picture& picture = session.Renderer().Snapshot();
         const bool sameSize = picture.Width() == last.Width() && picture.Height() == last.Height();
         if (revision == Engine::PictureRevision::Current() && sameSize) {
             ++stillFrames;

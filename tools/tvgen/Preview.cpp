@@ -77,9 +77,9 @@ Engine::Picture View(const Engine::ObjectTemplate& tv, float width, Placement pl
         AddCamera(scene, {-0.45f * width, middle + 0.25f * width, -1.9f * width}, {0, middle, 0});
     }
     Engine::SceneRenderer renderer;
-    Engine::FrameBuffer frame(ViewWidth, ViewHeight, Engine::FrameBuffer::Depth::Float);
-    renderer.DrawFrame(scene, frame);
-    return frame.Pixels();
+    const auto frame = renderer.Backend().CreateTarget(ViewWidth, ViewHeight, Engine::TargetDepth::Kept);
+    renderer.DrawFrame(scene, *frame);
+    return renderer.Backend().Read(*frame);
 }
 
 // Two views side by side.

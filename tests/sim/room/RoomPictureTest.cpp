@@ -1,4 +1,4 @@
-#include "engine/render/FrameBuffer.h"
+#include "engine/render/SoftwareBackend.h"
 #include "sim/room/RoomLighting.h"
 #include "sim/room/RoomPicture.h"
 #include "tests/render/ScreenPixels.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Sim::Testing {
 namespace {
@@ -28,12 +29,18 @@ VirtualRoom PictureRoom() {
 
 class RoomPictureTest : public testing::Test {
 protected:
-    Engine::Rgba8 Pixel(int x, int y) const { return Engine::ScreenPixel(target, x, y); }
+    Engine::Rgba8 Pixel(int x, int y) { return Engine::ScreenPixel(backend.Read(*target), x, y); }
 
-    void Draw(const CameraPlacement& placement) { picture.Draw(placement.ToPose(), FieldOfView, target); }
+    void Draw(const CameraPlacement& placement) { Draw(placement, *target); }
+    void Draw(const CameraPlacement& placement, Engine::DrawTarget& into) {
+        backend.Begin(into);
+        picture.Draw(placement.ToPose(), FieldOfView, backend, into);
+    }
+    Engine::FrameBuffer& Buffer() { return Engine::SoftwareBackend::Own(*target).Buffer(); }
 
     RoomPicture picture{PictureRoom()};
-    Engine::FrameBuffer target{40, 80, Engine::FrameBuffer::Depth::Float};
+    Engine::SoftwareBackend backend;
+    std::unique_ptr<Engine::DrawTarget> target = backend.CreateTarget(40, 80, Engine::TargetDepth::Kept);
 };
 
 void ExpectColour(Engine::Rgba8 got, Engine::Rgba8 expected, int tolerance) {
@@ -63,30 +70,30 @@ TEST_F(RoomPictureTest, ASurfaceSeenFromBehindIsNotDrawn) {
 }
 
 TEST_F(RoomPictureTest, LeavesTheTargetsDepthAlone) {
-    target.ClearDepth(0.25f);
+    Buffer().ClearDepth(0.25f);
     Draw({});
-    EXPECT_TRUE(
-        std::all_of(target.DepthValues().begin(), target.DepthValues().end(), [](float d) { return d == 0.25f; }));
+    const auto depth = Buffer().DepthValues();
+    EXPECT_TRUE(std::all_of(depth.begin(), depth.end(), [](float d) { return d == 0.25f; }));
 }
 
 TEST_F(RoomPictureTest, APhoneHeldStillGetsTheSamePictureAndAMovedOneANewOne) {
     Draw({});
-    const Engine::Picture first = target.Pixels();
-    target.Clear(Engine::Color::Black());
+    const Engine::Picture first = Buffer().Pixels();
+    Buffer().Clear(Engine::Color::Black());
     Draw({});
-    EXPECT_EQ(target.Pixels(), first);
+    EXPECT_EQ(Buffer().Pixels(), first);
     Draw({{0, 1.4f, 0}, 25, 0, 0});
-    EXPECT_FALSE(target.Pixels() == first);
+    EXPECT_FALSE(Buffer().Pixels() == first);
     // Turned past the wall's right end.
     ExpectColour(Pixel(20, 40), Background, 0);
 }
 
 TEST_F(RoomPictureTest, KeepsAPicturePerTargetSize) {
-    Engine::FrameBuffer small(10, 20, Engine::FrameBuffer::Depth::Float);
+    const auto small = backend.CreateTarget(10, 20, Engine::TargetDepth::Kept);
     Draw({});
-    picture.Draw(CameraPlacement{}.ToPose(), FieldOfView, small);
-    ExpectColour(Engine::ScreenPixel(small, 5, 10), {204, 26, 26, 255}, 12);
-    ExpectColour(Engine::ScreenPixel(small, 5, 19), Background, 0);
+    Draw({}, *small);
+    ExpectColour(Engine::ScreenPixel(backend.Read(*small), 5, 10), {204, 26, 26, 255}, 12);
+    ExpectColour(Engine::ScreenPixel(backend.Read(*small), 5, 19), Background, 0);
     Draw({});
     ExpectColour(Pixel(20, 40), {204, 26, 26, 255}, 12);
 }
