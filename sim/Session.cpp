@@ -13,8 +13,8 @@ SceneSource Session::ContentScenes() {
     return [](Engine::Scene& scene, const std::string& name) { Engine::SceneLoader::Load(name, scene); };
 }
 
-Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace)
-    : phone_(phone), source_(std::move(source)), trace_(trace) {
+Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace, Engine::BackendKind renderer)
+    : phone_(phone), source_(std::move(source)), trace_(trace), render_(Engine::MakeBackend(renderer)) {
     render_.Renderer().SetCameraFeed(&phone_.CameraFeed());
     if (!trace_) return;
     // Before the first frame the engine's clock still shows whatever ran last in this process.

@@ -4,6 +4,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/BackendChoice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/navigation/PageEvents.h"
@@ -31,8 +32,10 @@ public:
     // The scenes of the content folder (Engine::ContentFolder), by file name.
     static SceneSource ContentScenes();
 
-    // `trace` may be null; it must outlive the session.
-    Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace = nullptr);
+    // `trace` may be null; it must outlive the session. The renderer draws through a backend of the
+    // kind given (a BackendUnavailableError when it cannot be made here).
+    Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace = nullptr,
+            Engine::BackendKind renderer = Engine::BackendKind::Software);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

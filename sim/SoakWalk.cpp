@@ -106,7 +106,7 @@ void SoakWalk::StartVisit(SoakReport& report) {
     // Each visit picks the phone up as it was made, so that its replay, played on a fresh phone,
     // takes the same way; what the app stored in --data-dir stays, and the replay's head names it.
     phone_.Relaunch();
-    session_ = std::make_unique<Session>(phone_, scenes_, trace_);
+    session_ = std::make_unique<Session>(phone_, scenes_, trace_, options_.renderer);
     runner_ = std::make_unique<ScenarioRunner>(*session_, RunnerOptions{.defaultScene = options_.scene}, runnerReport_);
     runner_->OnTap.Add(
         [this](const std::string&, const Engine::GameObject* receiver) { tapped_ = receiver ? receiver->Name() : ""; });

@@ -34,6 +34,8 @@ struct SoakOptions {
     // Where the current visit's replay is kept as the walk goes; none when empty. It stays only
     // when the walk found a fault or the process ended inside a step.
     std::filesystem::path replayFile = {};
+    // What each visit's renderer draws through.
+    Engine::BackendKind renderer = Engine::BackendKind::Software;
 };
 
 // What a walk came to.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -201,7 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "vantora: --screen: expected WxH in pixels, such as 1080x2340, got '1080by2340'"},
         ArgumentCase{"play_entry_naming_no_class", "play --entry Nothing",
                      "vantora: --entry: 'Nothing' names no entry class"},
-        ArgumentCase{"play_bad_content", "play --content nowhere", "vantora: --content: nowhere is not a folder"}),
+        ArgumentCase{"play_bad_content", "play --content nowhere", "vantora: --content: nowhere is not a folder"},
+        ArgumentCase{"renderer_naming_no_backend", "run ok.scn --renderer vulkan",
+                     "vantora: --renderer: expected software or gles, got 'vulkan'\n"},
+        ArgumentCase{"demo_renderer_named_in_capitals", "demo --renderer Software",
+                     "vantora: --renderer: expected software or gles, got 'Software'\n"},
+        ArgumentCase{"soak_renderer_naming_no_backend", "soak --renderer cpu",
+                     "vantora: --renderer: expected software or gles, got 'cpu'\n"},
+        ArgumentCase{"play_renderer_naming_no_backend", "play --renderer none",
+                     "vantora: --renderer: expected software or gles, got 'none'\n"}),
     [](const auto& info) { return info.param.name; });
 
 struct DisplayCase {
@@ -287,6 +296,21 @@ TEST_F(VantoraCommandTest, ASnapshotThatCannotBeWrittenSaysWhy) {
         EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
         EXPECT_EQ(outcome.output, c.message);
     }
+}
+
+TEST_F(VantoraCommandTest, TheSoftwareRendererIsTheDefault) {
+    const std::string script = "start runner-check\nframes 2\nsnapshot shot.png\n";
+    ASSERT_EQ(Run(script).exitCode, 0);
+    fs::rename(folder_.Path() / "out" / "shot.png", folder_.Path() / "default.png");
+    const Outcome software = Run(script, "--renderer software");
+    ASSERT_EQ(software.exitCode, 0) << software.output;
+    const auto bytes = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string picture = bytes(folder_.Path() / "out" / "shot.png");
+    EXPECT_FALSE(picture.empty());
+    EXPECT_EQ(picture, bytes(folder_.Path() / "default.png"));
 }
 
 TEST_F(VantoraCommandTest, VersionAndHelpExitZero) {

@@ -6,6 +6,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/render/BackendChoice.h"
 #include "shell/RegisterAppTypes.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
@@ -64,6 +65,8 @@ struct PlayOptions {
     double maxSeconds = Sim::RunnerOptions{}.maxSeconds;
     bool strict = false;
     std::optional<EntryOverride> entry;
+    std::string rendererName = std::string(Engine::BackendName(Engine::BackendKind::Software));
+    Engine::BackendKind renderer = Engine::BackendKind::Software;  // what --renderer names
 };
 
 // What `vantora play` adds to the options it shares with `run`.
@@ -186,6 +189,7 @@ int Soak(const PlayOptions& options, Sim::SoakOptions soak) {
     Engine::Log::SetConsoleEnabled(false);
     soak.landmarks = AppLandmarks();
     soak.replayFile = options.outDir / fmt::format("soak-seed-{}.scn", soak.seed);
+    soak.renderer = options.renderer;
     Sim::SimulatedPhone phone(phoneSettings);
     Sim::SoakWalk walk(phone, ScenesFor(options), trace.get(), soak);
     const Sim::SoakReport report = walk.Run();
@@ -234,7 +238,7 @@ int Play(const PlayOptions& options, std::ostream* narration) {
 
     Engine::ContentFolder::Set(options.contentDir);
     Sim::SimulatedPhone phone(phoneSettings);
-    Sim::Session session(phone, ScenesFor(options), trace.get());
+    Sim::Session session(phone, ScenesFor(options), trace.get(), options.renderer);
     Sim::ScenarioRunner runner(session,
                                {.defaultScene = options.scene,
                                 .outDir = options.outDir,
@@ -265,7 +269,7 @@ int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions)
 
     Engine::ContentFolder::Set(options.contentDir);
     Sim::SimulatedPhone phone(phoneSettings);
-    Sim::Session session(phone, ScenesFor(options), trace.get());
+    Sim::Session session(phone, ScenesFor(options), trace.get(), options.renderer);
     Sim::ScenarioRunner runner(session, {.defaultScene = options.scene, .outDir = options.outDir}, std::cerr);
     std::optional<Window::SessionRecorder> recorder;
     std::string endPicture;
@@ -304,6 +308,24 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
         .add_option("--content", options.contentDir,
                     "The content folder (default: $VANTORA_CONTENT, else the source tree's)")
         ->capture_default_str();
+    command
+        .add_option("--renderer", options.rendererName,
+                    "What draws the pictures: software (the same pictures on every machine) or gles (OpenGL ES 3 "
+                    "through EGL)")
+        ->capture_default_str();
+}
+
+// The backend --renderer names, made once here so that one this machine cannot give is a bad
+// argument before anything runs.
+void ResolveRenderer(PlayOptions& options) {
+    const std::optional<Engine::BackendKind> kind = Engine::BackendNamed(options.rendererName);
+    if (!kind) throw UsageError(fmt::format("--renderer: expected software or gles, got '{}'", options.rendererName));
+    try {
+        Engine::MakeBackend(*kind);
+    } catch (const Engine::BackendUnavailableError& error) {
+        throw UsageError(fmt::format("--renderer {}: {}", options.rendererName, error.what()));
+    }
+    options.renderer = *kind;
 }
 
 // What the phone and its scene start as, the same for a script and a window.
@@ -428,19 +450,23 @@ int main(int argc, char** argv) {
                     fmt::format("--max-time: expected a positive number of seconds, got {}", run.maxSeconds));
             }
             ResolveDataDir(*runCommand, run);
+            ResolveRenderer(run);
             return Play(run, nullptr);
         }
         if (soakCommand->parsed()) {
             ResolveDataDir(*soakCommand, soak);
+            ResolveRenderer(soak);
             return Soak(soak, walk);
         }
         if (windowCommand->parsed()) {
             ResolveEntry(entry, startPage, windowed);
             ResolveDataDir(*windowCommand, windowed);
+            ResolveRenderer(windowed);
             return PlayInWindow(windowed, windowOptions);
         }
         demo.script = demo.contentDir / demo.script;
         ResolveDataDir(*demoCommand, demo);
+        ResolveRenderer(demo);
         // The narration shows the error lines; the rest of the log would drown it.
         Engine::Log::SetConsoleEnabled(false);
         std::cout << fmt::format("vantora demo: {}\n", demo.script.string());
