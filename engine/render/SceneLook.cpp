@@ -43,6 +43,7 @@ std::optional<std::uint64_t> SceneLook::Of(const ScenePass::Contents& contents, 
         look.Add(mesh->Size());
         look.Add(mesh->Color());
         look.Add(mesh->Texture().get());
+        if (mesh->Texture()) look.Add(mesh->Texture()->Revision());
         look.Add(mesh->Emissive());
     }
     for (const WorldText* label : contents.labels) {

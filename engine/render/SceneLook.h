@@ -14,8 +14,8 @@ class CameraFeed;
 // the same fingerprint show the same picture beneath their canvases, so a still phone need not draw
 // its 3D scene again. Cameras that draw into textures do not count: they never draw on the screen.
 // None when that cannot be told (a feed that keeps no revision) or not worth it (no camera on the
-// screen: drawing the feed again costs what a copy would). A texture is told by its picture's
-// identity: a picture changed in place must be set on its renderer again.
+// screen: drawing the feed again costs what a copy would). A texture is told by its picture and
+// the picture's revision, so one changed in place shows.
 class SceneLook {
 public:
     static std::optional<std::uint64_t> Of(const ScenePass::Contents& contents, const CameraFeed& feed, int width,

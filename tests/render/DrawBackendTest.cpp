@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace Engine::Testing {
@@ -49,6 +51,22 @@ TEST(PictureContentRevisionTest, MovesAtEveryWriteAndStaysForReadsAndCopies) {
         EXPECT_TRUE(seen.insert(picture.Revision()).second) << what;
     }
     EXPECT_EQ(copy.Revision(), first) << "the copy was not written";
+}
+
+// A picture decoded from its file when first read, and let go of again, keeps its pixels' number.
+TEST(PictureContentRevisionTest, ASourcedPictureKeepsItThroughDecodingAndRelease) {
+    class Grey final : public PictureSource {
+    public:
+        void Decode(std::span<std::uint8_t> rgba) const override { std::fill(rgba.begin(), rgba.end(), 128); }
+    };
+    Picture picture(2, 2, std::make_shared<Grey>());
+    const std::uint64_t first = picture.Revision();
+    EXPECT_EQ(std::as_const(picture).GetPixel(1, 1), (Rgba8{128, 128, 128, 128}));
+    EXPECT_EQ(picture.Revision(), first) << "decoded";
+    picture.ReleasePixels();
+    EXPECT_EQ(picture.Revision(), first) << "released";
+    picture.SetPixel(0, 0, {});
+    EXPECT_NE(picture.Revision(), first) << "written";
 }
 
 TEST(SoftwareBackendTest, RefusesWhatDoesNotFitAndSaysWhy) {

@@ -105,6 +105,17 @@ TEST_F(KeptFrameTest, AnythingThatChangesThePictureDrawsItAgain) {
     }
 }
 
+// A texture's picture counts with its revision: one changed in place shows.
+TEST_F(KeptFrameTest, ATextureChangedInPlaceShows) {
+    quad->SetTexture(std::make_shared<Picture>(2, 2, Rgba8{0, 255, 0, 255}));
+    render.Snapshot();
+    render.Snapshot();
+    const int draws = counting.draws;
+    quad->Texture()->Fill(Rgba8{0, 0, 255, 255});
+    EXPECT_EQ(render.Snapshot(), Fresh());
+    EXPECT_EQ(counting.draws, draws + 1);
+}
+
 // While the picture changes in every frame no copy of it is kept; once it stays, one more frame is
 // drawn and kept, and the frames after it are copies.
 TEST_F(KeptFrameTest, APictureChangingInEveryFrameIsKeptOnceItStays) {
