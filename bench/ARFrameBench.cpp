@@ -3,10 +3,10 @@
 // - the app's logic alone (the placement switch, the two raycasts of a frame in which the set is
 //   placed against a room of 20 tracked planes, the holder and every listener of its anchoring,
 //   the swap's hint), against a 60 Hz frame's budget; goal under 0.1 % of it (16.7 us);
-// - the frame as the software renderer draws it (the room's picture, the set, the hint, the UI),
-//   against one clear and one copy of the screen; goal under 4 times that. With the phone held
-//   still the renderer keeps the picture beneath the UI; with the set turning it draws the 3D
-//   scene afresh in every frame.
+// - the frame as each backend draws it (the room's picture, the set, the hint, the UI), against one
+//   clear and one copy of the screen: in software under 4 times that; with OpenGL ES under 1 with
+//   the phone held still (the renderer keeps the picture beneath the UI), 1.5 with the set turning
+//   (the 3D scene drawn afresh) and 2 with the phone moving (the room's picture drawn afresh too).
 // A size swap is timed on its own: it makes a new set, so it is not a frame's steady cost.
 #include "bench/ClearCopyBaseline.h"
 
@@ -24,9 +24,8 @@
 #include "engine/device/DeviceInstallation.h"
 #include "engine/device/ScreenDevice.h"
 #include "engine/device/TouchDevice.h"
-#include "engine/render/FrameBuffer.h"
+#include "engine/render/BackendChoice.h"
 #include "engine/render/RegisterRenderTypes.h"
-#include "engine/render/SoftwareBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -34,6 +33,7 @@
 #include "engine/ui/Text.h"
 #include "sim/Session.h"
 #include "sim/SimulatedPhone.h"
+#include "sim/room/CameraPlacement.h"
 #include "sim/room/RoomReader.h"
 #include "tests/support/ARRig.h"
 #include "tests/support/UiBox.h"
@@ -42,13 +42,17 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr int ScreenWidth = 1080;
 constexpr int ScreenHeight = 2340;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
+// Frames of a swing one way: 40 half-degree steps, 20 degrees.
+constexpr int StepsPerSwing = 40;
 
 // The catalogue's Nova line and the app's AR rig, as the scene main holds them.
 void AddRig() {
@@ -178,13 +182,14 @@ void AddControls(Engine::Scene& scene) {
     panel("Details", {552, 48, 504, 144});
 }
 
-// The phone in the living room with the set placed on the floor and the controls over it.
+// The phone in the living room with the set placed on the floor and the controls over it, drawn
+// through a backend of the kind given.
 class DrawnWorld {
 public:
-    DrawnWorld() {
+    explicit DrawnWorld(Engine::BackendKind kind) : kind_(kind), session_(phone_, Scene, nullptr, kind) {
         ARTest::RegisterARRigTypes();
         phone_.Tracking().SetRoom(Sim::RoomReader::Load("living-room"));
-        phone_.Tracking().PlaceCamera({{0, 1.4f, -1.5f}, 0, 25, 0});
+        phone_.Tracking().PlaceCamera(Standing);
         session_.Load("ar");
         session_.RunFor(1.5);  // the floor is found
         phone_.Touches().Press(0, {540, 1170});
@@ -194,54 +199,88 @@ public:
     }
     ~DrawnWorld() { Engine::Resources::UnloadAll(); }
 
+    // Where the phone stands, looking down at the floor ahead.
+    static constexpr Sim::CameraPlacement Standing{{0, 1.4f, -1.5f}, 0, 25, 0};
+
     bool Placed() const { return Engine::FindFirstActive<TVHolderController>()->IsVisible(); }
-    // The room's picture and the labels' glyphs are made in the first frame drawn: steady frames
-    // are what the goal is about.
+    // The room's picture, the labels' glyphs and the textures are made in the first frame drawn:
+    // steady frames are what the goal is about.
     void WarmUp() { Draw(); }
     void Draw() { session_.Renderer().Renderer().DrawFrame(session_.GetScene(), *screen_); }
-    // The screen's memory, which the baseline clears and copies.
-    Engine::FrameBuffer& Screen() { return Engine::SoftwareBackend::Own(*screen_).Buffer(); }
+    // The phone moved: the AR camera follows in the next frame the app runs.
+    void MovePhone(const Sim::CameraPlacement& placement) {
+        phone_.Tracking().PlaceCamera(placement);
+        session_.RunFrame();
+    }
+    Engine::DrawBackend& Backend() { return session_.Renderer().Renderer().Backend(); }
+
+    // Frames of `what` against the baseline; `change` runs before each frame is drawn.
+    template <class Change>
+    void Time(benchmark::State& state, Change&& change, std::string_view what, Engine::Bench::Goals goals) {
+        if (!Placed()) return state.SkipWithError("the set was not placed");
+        WarmUp();
+        Engine::Bench::TimeAgainstClearCopy(
+            state, ScreenWidth, ScreenHeight, Backend(),
+            [&] {
+                change();
+                Draw();
+            },
+            what, goals.For(kind_));
+    }
 
 private:
+    static void Scene(Engine::Scene& scene, const std::string&) {
+        AddRig();
+        AddControls(scene);
+    }
+
+    Engine::BackendKind kind_;
     Sim::SimulatedPhone phone_{Sim::PhoneSettings{}};
-    Sim::Session session_{phone_, [](Engine::Scene& scene, const std::string&) {
-                              AddRig();
-                              AddControls(scene);
-                          }};
+    Sim::Session session_;
     std::unique_ptr<Engine::DrawTarget> screen_ =
         session_.Renderer().Renderer().Backend().CreateTarget(ScreenWidth, ScreenHeight, Engine::TargetDepth::Kept);
 };
 
-// The phone held still: the room's picture and the 3D scene look as in the last frame.
-void BM_ARFrameDrawnStill(benchmark::State& state) {
-    DrawnWorld world;
-    if (!world.Placed()) return state.SkipWithError("the set was not placed");
-    world.WarmUp();
-    Engine::Bench::TimeAgainstClearCopy(
-        state, world.Screen(), [&](Engine::FrameBuffer&) { world.Draw(); }, "still AR frame (room, set, hint, UI)", 4);
+std::unique_ptr<DrawnWorld> WorldOrSkipped(benchmark::State& state, Engine::BackendKind kind) {
+    return Engine::Bench::MadeOrSkipped(state, [kind] { return std::make_unique<DrawnWorld>(kind); });
 }
-BENCHMARK(BM_ARFrameDrawnStill)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The phone held still: the room's picture and the 3D scene look as in the last frame.
+void BM_ARFrameDrawnStill(benchmark::State& state, Engine::BackendKind kind) {
+    if (const auto world = WorldOrSkipped(state, kind))
+        world->Time(state, [] {}, "still AR frame (room, set, hint, UI)", {.software = 4, .gles = 1});
+}
+VANTORA_BENCHMARK_EACH_BACKEND(BM_ARFrameDrawnStill);
 
 // Two fingers turning the set: the room's picture stays, the 3D scene is drawn afresh every frame.
 // The set swings 10 degrees either way and back, its screen toward the camera throughout, so every
 // frame costs about the same however many the benchmark runs (a set turning on and on would show
 // its back, which is cheaper to draw, in some of them).
-void BM_ARFrameDrawnTurning(benchmark::State& state) {
-    DrawnWorld world;
-    if (!world.Placed()) return state.SkipWithError("the set was not placed");
+void BM_ARFrameDrawnTurning(benchmark::State& state, Engine::BackendKind kind) {
+    const auto world = WorldOrSkipped(state, kind);
+    if (!world) return;
     Engine::Transform& holder = Engine::FindFirstActive<TVHolderController>()->GetTransform();
-    world.WarmUp();
-    constexpr int StepsPerSwing = 40;
     int step = StepsPerSwing / 2;  // from the middle of the swing
-    Engine::Bench::TimeAgainstClearCopy(
-        state, world.Screen(),
-        [&](Engine::FrameBuffer&) {
-            holder.Rotate(Engine::Math3D::Up, (step++ / StepsPerSwing) % 2 == 0 ? 0.5f : -0.5f);
-            world.Draw();
-        },
-        "AR frame with the set turning", 4);
+    world->Time(state, [&] { holder.Rotate(Engine::Math3D::Up, (step++ / StepsPerSwing) % 2 == 0 ? 0.5f : -0.5f); },
+                "AR frame with the set turning", {.software = 4, .gles = 1.5});
 }
-BENCHMARK(BM_ARFrameDrawnTurning)->UseManualTime()->Unit(benchmark::kMillisecond);
+VANTORA_BENCHMARK_EACH_BACKEND(BM_ARFrameDrawnTurning);
+
+// The phone swinging 10 degrees either way and back over the set on the floor: the room's picture,
+// the set and the labels are drawn afresh every frame, as is the app's frame that follows the phone.
+void BM_ARFrameDrawnPhoneMoving(benchmark::State& state, Engine::BackendKind kind) {
+    const auto world = WorldOrSkipped(state, kind);
+    if (!world) return;
+    Sim::CameraPlacement placement = DrawnWorld::Standing;
+    int step = StepsPerSwing / 2;
+    world->Time(state,
+                [&] {
+                    placement.yaw += (step++ / StepsPerSwing) % 2 == 0 ? 0.5f : -0.5f;
+                    world->MovePhone(placement);
+                },
+                "AR frame with the phone moving", {.software = 4, .gles = 2});
+}
+VANTORA_BENCHMARK_EACH_BACKEND(BM_ARFrameDrawnPhoneMoving);
 
 void BM_ARSizeSwap(benchmark::State& state) {
     LogicWorld world;

@@ -1,6 +1,7 @@
 // Cost of drawing a whole frame of a representative screen through the scene renderer (layout,
-// camera feed, canvas), against the cheapest possible frame: one clear and one copy of the same
-// buffer, timed in the same iterations. Goal: under 6 times that baseline.
+// camera feed, canvas) with each backend, against the cheapest possible frame: one clear and one
+// copy of a buffer of the screen's size, timed in the same iterations. Goal: under 6 times that
+// baseline in software, under 1 with OpenGL ES.
 #include "bench/ClearCopyBaseline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -9,7 +10,6 @@
 #include "engine/device/ScreenDevice.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/SoftwareBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -139,20 +139,22 @@ void BuildListingScreen(Scene& scene) {
     }
 }
 
-void BM_ListingFrame(benchmark::State& state) {
+void BM_ListingFrame(benchmark::State& state, BackendKind kind) {
     PhoneScreen screen;
     DeviceInstallation devices;
     devices.Add<ScreenDevice>(screen);
     Scene scene("bench");
     BuildListingScreen(scene);
-    SceneRenderer renderer;
-    const auto frame = renderer.Backend().CreateTarget(ScreenWidth, ScreenHeight, TargetDepth::Kept);
-    renderer.DrawFrame(scene, *frame);  // warms the glyph cache: steady-state frames are the goal
+    const auto renderer =
+        Bench::MadeOrSkipped(state, [kind] { return std::make_unique<SceneRenderer>(MakeBackend(kind)); });
+    if (!renderer) return;
+    const auto frame = renderer->Backend().CreateTarget(ScreenWidth, ScreenHeight, TargetDepth::Kept);
+    renderer->DrawFrame(scene, *frame);  // warms the glyph cache and the textures: steady frames are the goal
     Bench::TimeAgainstClearCopy(
-        state, SoftwareBackend::Own(*frame).Buffer(), [&](FrameBuffer&) { renderer.DrawFrame(scene, *frame); }, "frame",
-        6);
+        state, ScreenWidth, ScreenHeight, renderer->Backend(), [&] { renderer->DrawFrame(scene, *frame); },
+        "listing frame", Bench::Goals{.software = 6, .gles = 1}.For(kind));
 }
-BENCHMARK(BM_ListingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+VANTORA_BENCHMARK_EACH_BACKEND(BM_ListingFrame);
 
 }  // namespace
 }  // namespace Engine

@@ -4,7 +4,6 @@
 #include "bench/ClearCopyBaseline.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/PngCodec.h"
-#include "engine/render/FrameBuffer.h"
 #include "engine/render/SoftwareBackend.h"
 #include "sim/room/CameraPlacement.h"
 #include "sim/room/RoomPicture.h"
@@ -26,11 +25,9 @@ void BM_PngEncodeRoomPicture(benchmark::State& state) {
     room.Draw(CameraPlacement{}.ToPose(), 64, backend, *target);
     const Engine::Picture& picture = backend.Read(*target);
     std::size_t bytes = 0;
-    Engine::FrameBuffer frame(picture.Width(), picture.Height());
     Engine::Bench::TimeAgainstClearCopy(
-        state, frame,
-        [&](Engine::FrameBuffer&) { bytes = Engine::PngCodec::Encode(picture, Engine::PngChannels::Rgb).size(); },
-        "PNG encoding", 30);
+        state, picture.Width(), picture.Height(),
+        [&] { bytes = Engine::PngCodec::Encode(picture, Engine::PngChannels::Rgb).size(); }, "PNG encoding", 30);
     state.counters["png_bytes"] = benchmark::Counter(static_cast<double>(bytes));
 }
 BENCHMARK(BM_PngEncodeRoomPicture)->UseManualTime()->Unit(benchmark::kMillisecond);

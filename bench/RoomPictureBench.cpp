@@ -1,12 +1,11 @@
-// Cost of the simulated camera's picture of the living room on a 1080 x 2340 screen, against one
-// clear and one copy of the same buffer: with the phone held still (the picture of the last pose
-// is copied, as a real camera's is) and with the phone moving (the room is drawn afresh each
-// frame). The AR frame's budget is 4 times the baseline, so the still picture must stay near 1.
+// Cost of the simulated camera's picture of the living room on a 1080 x 2340 screen, with each
+// backend, against one clear and one copy of a buffer of that size: with the phone held still
+// (the picture of the last pose is copied, as a real camera's is) and with the phone moving (the
+// room is drawn afresh each frame). The AR frame's budget is 4 times the baseline, so the still picture must stay near 1.
 #include "bench/ClearCopyBaseline.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
-#include "engine/render/FrameBuffer.h"
-#include "engine/render/SoftwareBackend.h"
+#include "engine/render/BackendChoice.h"
 #include "sim/room/CameraPlacement.h"
 #include "sim/room/RoomPicture.h"
 #include "sim/room/RoomReader.h"
@@ -14,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace Sim {
 namespace {
@@ -34,43 +34,50 @@ void BM_RoomPictureBake(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomPictureBake)->Unit(benchmark::kMillisecond);
 
-// The simulated camera's picture on a screen of the software backend, whose memory the baseline
-// clears and copies.
+// The simulated camera's picture on a screen of a backend of the kind given.
 class RoomScreen {
 public:
+    explicit RoomScreen(Engine::BackendKind kind) : backend_(Engine::MakeBackend(kind)) {}
+
     void Draw(const Engine::Pose& pose) {
-        backend_.Begin(*screen_);
-        picture_.Draw(pose, PortraitFieldOfView, backend_, *screen_);
+        backend_->Begin(*screen_);
+        picture_.Draw(pose, PortraitFieldOfView, *backend_, *screen_);
     }
-    Engine::FrameBuffer& Buffer() { return Engine::SoftwareBackend::Own(*screen_).Buffer(); }
+    Engine::DrawBackend& Backend() { return *backend_; }
 
 private:
     RoomPicture picture_ = LivingRoom();
-    Engine::SoftwareBackend backend_;
+    std::unique_ptr<Engine::DrawBackend> backend_;
     std::unique_ptr<Engine::DrawTarget> screen_ =
-        backend_.CreateTarget(ScreenWidth, ScreenHeight, Engine::TargetDepth::Kept);
+        backend_->CreateTarget(ScreenWidth, ScreenHeight, Engine::TargetDepth::Kept);
 };
 
-void BM_RoomPictureStill(benchmark::State& state) {
-    RoomScreen screen;
+std::unique_ptr<RoomScreen> ScreenOrSkipped(benchmark::State& state, Engine::BackendKind kind) {
+    return Engine::Bench::MadeOrSkipped(state, [kind] { return std::make_unique<RoomScreen>(kind); });
+}
+
+void BM_RoomPictureStill(benchmark::State& state, Engine::BackendKind kind) {
+    const auto screen = ScreenOrSkipped(state, kind);
+    if (!screen) return;
     const Engine::Pose pose = CameraPlacement{}.ToPose();
     Engine::Bench::TimeAgainstClearCopy(
-        state, screen.Buffer(), [&](Engine::FrameBuffer&) { screen.Draw(pose); }, "still picture", 4);
+        state, ScreenWidth, ScreenHeight, screen->Backend(), [&] { screen->Draw(pose); }, "still picture", 4);
 }
-BENCHMARK(BM_RoomPictureStill)->UseManualTime()->Unit(benchmark::kMillisecond);
+VANTORA_BENCHMARK_EACH_BACKEND(BM_RoomPictureStill);
 
-void BM_RoomPictureMoving(benchmark::State& state) {
-    RoomScreen screen;
+void BM_RoomPictureMoving(benchmark::State& state, Engine::BackendKind kind) {
+    const auto screen = ScreenOrSkipped(state, kind);
+    if (!screen) return;
     CameraPlacement placement{{-2.2f, 1.5f, -2.6f}, 38, 12, 0};
     Engine::Bench::TimeAgainstClearCopy(
-        state, screen.Buffer(),
-        [&](Engine::FrameBuffer&) {
+        state, ScreenWidth, ScreenHeight, screen->Backend(),
+        [&] {
             placement.yaw += 0.5f;  // a slow pan: a new picture every frame
-            screen.Draw(placement.ToPose());
+            screen->Draw(placement.ToPose());
         },
         "moving picture", 4);
 }
-BENCHMARK(BM_RoomPictureMoving)->UseManualTime()->Unit(benchmark::kMillisecond);
+VANTORA_BENCHMARK_EACH_BACKEND(BM_RoomPictureMoving);
 
 }  // namespace
 }  // namespace Sim

@@ -121,6 +121,10 @@ public:
     // The target's colour as drawn so far: premultiplied RGBA, row 0 the top row. Valid until
     // the next call that draws into or resizes the target.
     virtual const Picture& Read(DrawTarget& target) = 0;
+    // Waits until every call made so far is carried out in its target, as showing a frame must;
+    // what a frame costs is measured up to here. A backend that draws as it is called has nothing
+    // to wait for.
+    virtual void Finish() {}
 
     // Frees everything the backend keeps on a device, as a phone's GPU context lost in the
     // background is; later calls make what they need again from the engine's own data (pictures,
