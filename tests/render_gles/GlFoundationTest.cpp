@@ -19,7 +19,7 @@ void main() { gl_Position = vec4(position, 0.0, 1.0); }
 using OffscreenTargetTest = GlesTest;
 
 TEST_F(OffscreenTargetTest, ReadsBackTopRowFirst) {
-    OffscreenTarget target(3, 4);
+    OffscreenTarget target(3, 4, false);
     target.Bind();
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -40,7 +40,7 @@ TEST_F(OffscreenTargetTest, ReadsBackTopRowFirst) {
     }
 }
 
-TEST_F(OffscreenTargetTest, RefusesAnEmptySize) { EXPECT_THROW(OffscreenTarget(0, 5), ArgumentError); }
+TEST_F(OffscreenTargetTest, RefusesAnEmptySize) { EXPECT_THROW(OffscreenTarget(0, 5, true), ArgumentError); }
 
 using ShaderProgramTest = GlesTest;
 

@@ -73,6 +73,7 @@ using GlTexture = GlObject<GeneratedKind<glGenTextures, glDeleteTextures>>;
 using GlFramebuffer = GlObject<GeneratedKind<glGenFramebuffers, glDeleteFramebuffers>>;
 using GlRenderbuffer = GlObject<GeneratedKind<glGenRenderbuffers, glDeleteRenderbuffers>>;
 using GlVertexArray = GlObject<GeneratedKind<glGenVertexArrays, glDeleteVertexArrays>>;
+using GlSampler = GlObject<GeneratedKind<glGenSamplers, glDeleteSamplers>>;
 using GlShader = GlObject<ShaderKind>;
 using GlProgram = GlObject<ProgramKind>;
 

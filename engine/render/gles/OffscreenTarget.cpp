@@ -9,7 +9,7 @@
 
 namespace Engine::Gles {
 
-OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
+OffscreenTarget::OffscreenTarget(int width, int height, bool depth) : width_(width), height_(height) {
     if (width < 1 || height < 1) {
         throw ArgumentError(fmt::format("OffscreenTarget: a {}x{} target has no pixels", width, height));
     }
@@ -21,14 +21,16 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    depth_ = GlRenderbuffer::Create();
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-
     framebuffer_ = GlFramebuffer::Create();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Name(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_.Name());
+    if (depth) {
+        // Float depth, as the software backend keeps it, so that near surfaces part alike.
+        depth_ = GlRenderbuffer::Create();
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Name());
+    }
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         throw GlesError(fmt::format("GL cannot draw into a {}x{} framebuffer (status {:#x})", width, height, status));

@@ -6,15 +6,16 @@
 namespace Engine::Gles {
 
 // A picture GL draws into: a framebuffer object with an RGBA8 colour texture (premultiplied, as the
-// software frame buffer keeps it) and a depth buffer, so that it can be drawn into and, as a render
-// texture, sampled. GL's rows run bottom first, as the engine's screen y does. Main thread only.
+// software frame buffer keeps it), sampled where it is drawn from, and a float depth buffer when
+// asked for. GL's rows run bottom first, as the engine's screen y does. Main thread only.
 class OffscreenTarget {
 public:
     // Sides below 1 are an ArgumentError; a framebuffer GL cannot draw into is a GlesError.
-    OffscreenTarget(int width, int height);
+    OffscreenTarget(int width, int height, bool depth);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    GLuint Framebuffer() const { return framebuffer_.Name(); }
     GLuint ColorTexture() const { return color_.Name(); }
 
     // Makes it the target of what is drawn next, over its whole size.

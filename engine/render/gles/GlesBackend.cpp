@@ -1,0 +1,348 @@
+#include "engine/render/gles/GlesBackend.h"
+
+#include "engine/content/Rgba8.h"
+#include "engine/core/Errors.h"
+#include "engine/render/BackendChoice.h"
+#include "engine/render/Font.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ScreenSpace.h"
+#include "engine/render/gles/GlesError.h"
+#include "engine/render/gles/HeadlessContext.h"
+
+#include <fmt/format.h>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
+
+namespace Engine::Gles {
+namespace {
+
+constexpr int MaxSide = 8192;
+
+void CheckSize(int width, int height, const char* call) {
+    if (width < 0 || height < 0 || width > MaxSide || height > MaxSide) {
+        throw ArgumentError(
+            fmt::format("GlesBackend::{}({}, {}): each side must be 0..{}", call, width, height, MaxSide));
+    }
+}
+
+// A byte as the software backend rounds it, back in 0..1: GL then stores the same byte.
+float Unit(std::uint32_t byte) { return static_cast<float>(byte) / 255.0f; }
+
+std::uint32_t AlphaByte(float alpha, float opacity) { return Rgba8::ToByte(alpha * std::clamp(opacity, 0.0f, 1.0f)); }
+
+// Premultiplied colour of `color` at alpha byte `alpha`, rounded to bytes as the software backend does.
+glm::vec4 Premultiplied(const Color& color, std::uint32_t alpha) {
+    const Rgba8 c = Rgba8::FromColor(color);
+    const float a = Unit(alpha);
+    return {Unit(c.r) * a, Unit(c.g) * a, Unit(c.b) * a, a};
+}
+
+void SetSampler(GLuint sampler, GLint filter) {
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+GlesBackend::Device::Device() : nearest(GlSampler::Create()), bilinear(GlSampler::Create()) {
+    SetSampler(nearest.Name(), GL_NEAREST);
+    SetSampler(bilinear.Name(), GL_LINEAR);
+}
+
+GlesBackend::GlesBackend(std::unique_ptr<GlContext> context) : context_(std::move(context)) { Gpu(); }
+
+// The GL objects go before the context they live in.
+GlesBackend::~GlesBackend() { device_.reset(); }
+
+GlesBackend::Device& GlesBackend::Gpu() {
+    if (!device_ || deviceGeneration_ != GlContext::Generation()) {
+        device_.reset();
+        device_ = std::make_unique<Device>();
+        deviceGeneration_ = GlContext::Generation();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    return *device_;
+}
+
+std::unique_ptr<DrawTarget> GlesBackend::CreateTarget(int width, int height, TargetDepth depth) {
+    CheckSize(width, height, "CreateTarget");
+    return std::make_unique<GlesTarget>(width, height, depth);
+}
+
+void GlesBackend::Resize(DrawTarget& target, int width, int height) {
+    CheckSize(width, height, "Resize");
+    GlesTarget& own = Own(target);
+    if (own.Width() == width && own.Height() == height) return;
+    Flush();
+    own.Resize(width, height);
+}
+
+void GlesBackend::Begin(DrawTarget& target) {
+    Flush();
+    current_ = &Own(target);
+    clip_.reset();
+    Device& gpu = Gpu();
+    gpu.textures.NextUse();
+    gpu.glyphs.Trim();
+}
+
+GlesTarget& GlesBackend::Current() {
+    if (!current_) throw InvalidOperationError("GlesBackend: a drawing call before Begin named its target");
+    return *current_;
+}
+
+void GlesBackend::Clear(const Color& premultiplied) {
+    GlesTarget& target = Current();
+    if (target.Empty()) return;
+    Flush();
+    target.Gl().Bind();
+    const Rgba8 c = Rgba8::FromColor(premultiplied);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a));
+    glClear(GL_COLOR_BUFFER_BIT);
+    target.Touch();
+}
+
+void GlesBackend::ClearDepth() {
+    GlesTarget& target = Current();
+    if (target.Empty() || !target.HasDepth()) return;
+    Flush();
+    target.Gl().Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlesBackend::Copy(const DrawTarget& source) {
+    const GlesTarget& from = Own(source);
+    GlesTarget& to = Current();
+    if (from.Width() != to.Width() || from.Height() != to.Height()) {
+        throw ArgumentError(fmt::format("GlesBackend::Copy: source is {}x{}, target is {}x{}", from.Width(),
+                                        from.Height(), to.Width(), to.Height()));
+    }
+    if (to.Empty() || &from == &to) return;
+    Flush();
+    // Both made first: making one binds it.
+    const GLuint read = from.Gl().Framebuffer(), draw = to.Gl().Framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, to.Width(), to.Height(), 0, 0, to.Width(), to.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    to.Touch();
+}
+
+void GlesBackend::ScaleUpTwice(const DrawTarget& half) {
+    const GlesTarget& from = Own(half);
+    GlesTarget& to = Current();
+    if (from.Width() != (to.Width() + 1) / 2 || from.Height() != (to.Height() + 1) / 2) {
+        throw ArgumentError(fmt::format("GlesBackend::ScaleUpTwice: a {}x{} source is not half the {}x{} target",
+                                        from.Width(), from.Height(), to.Width(), to.Height()));
+    }
+    if (to.Empty()) return;
+    // Target pixel x samples the half at (x + 0.5) / 2 texels: the target's width spans half of it
+    // twice over, which for an odd width is a little short of the whole.
+    const float u = static_cast<float>(to.Width()) / (2.0f * static_cast<float>(from.Width()));
+    const float v = static_cast<float>(to.Height()) / (2.0f * static_cast<float>(from.Height()));
+    BatchState state;
+    state.texture = from.Gl().ColorTexture();
+    state.glyphPage = batchState_.glyphPage;
+    // GL's rows of the half run bottom first, as the target's do: its bottom is texture row 0.
+    PushRect(Batch(state), Rect{0, 0, static_cast<float>(to.Width()), static_cast<float>(to.Height())},
+             {0.0f, v, u, 0.0f}, glm::vec4(1.0f), DrawVertex::OpaqueCopy);
+}
+
+void GlesBackend::SetClip(const std::optional<Rect>& clip) {
+    if (clip == clip_) return;
+    if (batchState_.clipped) Flush();
+    clip_ = clip;
+}
+
+GlesBackend::BatchState GlesBackend::Flat2D(std::optional<GLuint> texture, std::optional<GLuint> glyphPage,
+                                            ImageFilter filter) const {
+    const bool gathering2D = !batch_.empty() && !batchState_.in3D;
+    BatchState state;
+    state.texture = texture.value_or(gathering2D ? batchState_.texture : 0);
+    state.glyphPage = glyphPage.value_or(gathering2D ? batchState_.glyphPage : 0);
+    state.filter = texture ? filter : (gathering2D ? batchState_.filter : filter);
+    state.clipped = clip_.has_value();
+    return state;
+}
+
+void GlesBackend::FillRect(const Rect& rect, const Color& color, float opacity) {
+    const std::uint32_t alpha = AlphaByte(color.a, opacity);
+    if (Current().Empty() || alpha == 0 || !(rect.width > 0 && rect.height > 0)) return;
+    PushRect(Batch(Flat2D(std::nullopt, std::nullopt)), rect, glm::vec4(0.0f), Premultiplied(color, alpha),
+             DrawVertex::Flat);
+}
+
+void GlesBackend::DrawImage(const Picture& image, const Rect& rect, const ImageStyle& style) {
+    if (Current().Empty() || image.Empty()) return;
+    const Rect dest = style.preserveAspect ? Painter::FitAspect(rect, image.Width(), image.Height()) : rect;
+    const std::uint32_t alpha = AlphaByte(style.tint.a, style.opacity);
+    if (!(dest.width > 0 && dest.height > 0) || alpha == 0) return;
+    const GLuint texture = TextureOf(image);
+    // The picture's top row is texture row 0, at the rectangle's top edge.
+    PushRect(Batch(Flat2D(texture, std::nullopt, style.filter)), dest, {0.0f, 0.0f, 1.0f, 1.0f},
+             Premultiplied(style.tint, alpha), DrawVertex::Textured);
+}
+
+void GlesBackend::DrawGlyph(const Glyph& glyph, int left, int top, const Color& color, float opacity) {
+    const std::uint32_t alpha = AlphaByte(color.a, opacity);
+    if (Current().Empty() || glyph.width <= 0 || glyph.height <= 0 || alpha == 0) return;
+    const GlyphAtlas::Place place = Gpu().glyphs.Find(glyph);
+    const Rect rect{static_cast<float>(left), static_cast<float>(top - glyph.height), static_cast<float>(glyph.width),
+                    static_cast<float>(glyph.height)};
+    // Atlas texels, rows top first: the fragment fetches the one under its centre.
+    const glm::vec4 texels{static_cast<float>(place.x), static_cast<float>(place.y),
+                           static_cast<float>(place.x + glyph.width), static_cast<float>(place.y + glyph.height)};
+    PushRect(Batch(Flat2D(std::nullopt, place.page)), rect, texels, Premultiplied(color, alpha), DrawVertex::Coverage);
+}
+
+void GlesBackend::SetViewProjection(const glm::mat4& viewProjection) {
+    if (viewProjection == viewProjection_) return;
+    if (batchState_.in3D) Flush();
+    viewProjection_ = viewProjection;
+}
+
+void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) {
+    GlesTarget& target = Current();
+    if (!target.HasDepth()) {
+        throw ArgumentError(
+            fmt::format("GlesBackend::DrawQuad: the {}x{} target has no depth", target.Width(), target.Height()));
+    }
+    if (target.Empty()) return;
+    const float light = std::clamp(shading.light, 0.0f, 1.0f);
+    const float alpha = std::clamp(shading.color.a, 0.0f, 1.0f);
+    const glm::vec3 base = glm::clamp(glm::vec3(shading.color.r, shading.color.g, shading.color.b) * light, 0.0f, 1.0f);
+    const glm::vec4 color(base * alpha, alpha);
+    const bool textured = shading.texture && !shading.texture->Empty();
+
+    BatchState state;
+    state.texture = textured ? TextureOf(*shading.texture) : 0;
+    state.in3D = true;
+    state.depthWrite = shading.depthWrite;
+    state.cull = shading.cull == CullMode::Back;
+    std::vector<DrawVertex>& batch = Batch(state);
+    const float mode = textured ? DrawVertex::Textured : DrawVertex::Flat;
+    static constexpr std::array<int, 6> Turning{0, 1, 2, 0, 2, 3}, Mirrored{0, 2, 1, 0, 3, 2};
+    for (const int i : mirrored ? Mirrored : Turning) {
+        const WorldVertex& corner = corners[static_cast<std::size_t>(i)];
+        // uv's v = 0 is the picture's bottom row, the texture's last.
+        batch.push_back({corner.position.x, corner.position.y, corner.position.z, corner.uv.x, 1.0f - corner.uv.y,
+                         color.r, color.g, color.b, color.a, mode});
+    }
+}
+
+const Picture& GlesBackend::Read(DrawTarget& target) {
+    Flush();
+    return Own(target).Read();
+}
+
+void GlesBackend::LoseDeviceObjects() {
+    // What was gathered is lost with the context, as it would be on a phone.
+    batch_.clear();
+    context_->Renew();
+    device_.reset();
+    ++contentLosses_;
+    Gpu();
+}
+
+GLuint GlesBackend::TextureOf(const Picture& picture) {
+    Device& gpu = Gpu();
+    if (gpu.textures.Stale(picture)) Flush();
+    return gpu.textures.Get(picture);
+}
+
+std::vector<DrawVertex>& GlesBackend::Batch(const BatchState& state) {
+    if (!(state == batchState_)) {
+        Flush();
+        batchState_ = state;
+    }
+    return batch_;
+}
+
+void GlesBackend::Flush() {
+    if (batch_.empty()) return;
+    Device& gpu = Gpu();
+    GlesTarget& target = Current();
+    const BatchState& state = batchState_;
+    target.Gl().Bind();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    glBindSampler(0, state.filter == ImageFilter::Nearest ? gpu.nearest.Name() : gpu.bilinear.Name());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, state.glyphPage);
+    if (state.clipped && clip_) {
+        const PixelSpan span = ScreenSpace{target.Width(), target.Height()}.Cover(*clip_);
+        glEnable(GL_SCISSOR_TEST);
+        // Memory rows count from the top, GL's from the bottom.
+        glScissor(span.x0, target.Height() - span.row1, std::max(span.x1 - span.x0, 0),
+                  std::max(span.row1 - span.row0, 0));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (state.in3D) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+    if (state.cull) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Fronts run clockwise on a screen whose y is up, as GL's window is.
+        glFrontFace(GL_CW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    const glm::mat4 pixels = glm::orthoLH_ZO(0.0f, static_cast<float>(target.Width()), 0.0f,
+                                             static_cast<float>(target.Height()), -1.0f, 1.0f);
+    gpu.program.Draw(batch_.data(), static_cast<int>(batch_.size()), state.in3D ? viewProjection_ : pixels);
+    batch_.clear();
+    target.Touch();
+}
+
+void GlesBackend::PushRect(std::vector<DrawVertex>& batch, const Rect& rect, glm::vec4 uv, const glm::vec4& color,
+                           DrawVertex::Mode mode) {
+    const float x0 = rect.x, x1 = rect.x + rect.width, y0 = rect.y, y1 = rect.y + rect.height;
+    const auto vertex = [&](float x, float y, float u, float v) {
+        batch.push_back({x, y, 0.0f, u, v, color.r, color.g, color.b, color.a, static_cast<float>(mode)});
+    };
+    // uv: (u, v) at the top-left corner, (z, w) at the bottom-right.
+    vertex(x0, y0, uv.x, uv.w);
+    vertex(x0, y1, uv.x, uv.y);
+    vertex(x1, y1, uv.z, uv.y);
+    vertex(x0, y0, uv.x, uv.w);
+    vertex(x1, y1, uv.z, uv.y);
+    vertex(x1, y0, uv.z, uv.w);
+}
+
+namespace {
+
+template <class Target>
+Target& Owned(Target* target) {
+    if (!target) throw ArgumentError("GlesBackend: the target was made by another backend");
+    return *target;
+}
+
+}  // namespace
+
+GlesTarget& GlesBackend::Own(DrawTarget& target) { return Owned(dynamic_cast<GlesTarget*>(&target)); }
+
+const GlesTarget& GlesBackend::Own(const DrawTarget& target) { return Owned(dynamic_cast<const GlesTarget*>(&target)); }
+
+std::unique_ptr<DrawBackend> MakeHeadlessBackend() {
+    try {
+        return std::make_unique<GlesBackend>(std::make_unique<HeadlessContext>());
+    } catch (const GlesUnavailable& missing) {
+        throw BackendUnavailableError(missing.what());
+    }
+}
+
+}  // namespace Engine::Gles

@@ -1,0 +1,286 @@
+#include "engine/render/Font.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/render/gles/GlesBackend.h"
+#include "tests/render_gles/GlesFixture.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine::Gles::Testing {
+namespace {
+
+constexpr int Width = 48;
+constexpr int Height = 40;
+
+// How far apart two pictures of one size are, per channel byte.
+struct Difference {
+    double mean = 0;
+    int largest = 0;
+};
+
+Difference Compare(const Picture& a, const Picture& b) {
+    EXPECT_EQ(a.Width(), b.Width());
+    EXPECT_EQ(a.Height(), b.Height());
+    Difference difference;
+    const auto bytesA = a.Bytes(), bytesB = b.Bytes();
+    double sum = 0;
+    for (std::size_t i = 0; i < bytesA.size() && i < bytesB.size(); ++i) {
+        const int delta = std::abs(int{bytesA[i]} - int{bytesB[i]});
+        sum += delta;
+        difference.largest = std::max(difference.largest, delta);
+    }
+    difference.mean = bytesA.empty() ? 0 : sum / static_cast<double>(bytesA.size());
+    return difference;
+}
+
+// A picture with straight alpha: a colour ramp whose right half fades out.
+Picture Ramp(int width, int height) {
+    Picture picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.SetPixel(x, y,
+                             {static_cast<std::uint8_t>(255 * x / std::max(width - 1, 1)),
+                              static_cast<std::uint8_t>(255 * y / std::max(height - 1, 1)), 90,
+                              static_cast<std::uint8_t>(x < width / 2 ? 255 : 120)});
+        }
+    }
+    return picture;
+}
+
+Glyph Ring(int side) {
+    Glyph glyph;
+    glyph.width = glyph.height = side;
+    glyph.coverage.resize(static_cast<std::size_t>(side * side));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float dx = x + 0.5f - side / 2.0f, dy = y + 0.5f - side / 2.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            glyph.coverage[static_cast<std::size_t>(y * side + x)] =
+                static_cast<std::uint8_t>(std::clamp(255.0f * (1.0f - std::abs(r - side / 3.0f) / 2.0f), 0.0f, 255.0f));
+        }
+    }
+    return glyph;
+}
+
+glm::mat4 LookingAtTheOrigin() {
+    const glm::mat4 view = glm::lookAtLH(glm::vec3(0.4f, 0.6f, -3.0f), glm::vec3(0.0f), glm::vec3(0, 1, 0));
+    return glm::perspectiveLH_ZO(glm::radians(60.0f), float{Width} / Height, 0.1f, 100.0f) * view;
+}
+
+std::array<WorldVertex, 4> Square(float z, float half) {
+    return {WorldVertex{{-half, -half, z}, {0, 0}}, WorldVertex{{-half, half, z}, {0, 1}},
+            WorldVertex{{half, half, z}, {1, 1}}, WorldVertex{{half, -half, z}, {1, 0}}};
+}
+
+// Draws into the target that is begun, which it may begin again.
+using Drawing = std::function<void(DrawBackend&, DrawTarget&)>;
+
+struct Case {
+    std::string name;
+    Drawing draw;
+};
+
+// Fixtures shared by the drawings: they live as long as the test, as a renderer's do.
+const Picture& RampPicture() {
+    static const Picture picture = Ramp(13, 9);
+    return picture;
+}
+const Glyph& RingGlyph() {
+    static const Glyph glyph = Ring(15);
+    return glyph;
+}
+
+class GlesBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        try {
+            gles_ = std::make_unique<GlesBackend>(std::make_unique<HeadlessContext>());
+        } catch (const GlesUnavailable& error) {
+            GTEST_SKIP() << error.what();
+        }
+    }
+
+    // The drawing in a fresh target of each backend, read back.
+    static Picture DrawnBy(DrawBackend& backend, const Drawing& draw) {
+        auto target = backend.CreateTarget(Width, Height, TargetDepth::Kept);
+        backend.Begin(*target);
+        backend.Clear(Color(0.1f, 0.2f, 0.3f, 1.0f));
+        backend.ClearDepth();
+        draw(backend, *target);
+        return backend.Read(*target);
+    }
+
+    SoftwareBackend software_;
+    std::unique_ptr<GlesBackend> gles_;
+};
+
+// Each kind of call draws what the software backend draws, within the last bit of rounding and
+// the smoothing of an edge.
+TEST_F(GlesBackendTest, DrawsWhatTheSoftwareBackendDraws) {
+    const std::vector<Case> cases{
+        {"opaque fill",
+         [](DrawBackend& b, DrawTarget&) {
+             b.FillRect({5, 7, 20, 11}, Color(1, 0.5f, 0), 1.0f);
+         }},
+        {"translucent fill",
+         [](DrawBackend& b, DrawTarget&) {
+             b.FillRect({3.4f, 2.6f, 30, 20}, Color(0.2f, 0.9f, 0.4f, 0.7f), 0.5f);
+         }},
+        {"bilinear picture",
+         [](DrawBackend& b, DrawTarget&) {
+             b.DrawImage(RampPicture(), {4, 3, 37, 29}, {});
+         }},
+        {"nearest picture",
+         [](DrawBackend& b, DrawTarget&) {
+             b.DrawImage(RampPicture(), {4, 3, 37, 29}, {.filter = ImageFilter::Nearest});
+         }},
+        {"tinted, faded, fitted picture",
+         [](DrawBackend& b, DrawTarget&) {
+             b.DrawImage(RampPicture(), {2, 2, 40, 20},
+                         {.tint = Color(1, 0.6f, 0.3f, 0.8f), .opacity = 0.75f, .preserveAspect = true});
+         }},
+        {"glyph", [](DrawBackend& b, DrawTarget&) { b.DrawGlyph(RingGlyph(), 9, 30, Color(1, 1, 0.8f, 0.9f), 1.0f); }},
+        {"clipped",
+         [](DrawBackend& b, DrawTarget&) {
+             b.SetClip(Rect{10.3f, 8.7f, 15, 12});
+             b.FillRect({0, 0, Width, Height}, Color(1, 1, 1), 1.0f);
+             b.DrawGlyph(RingGlyph(), 12, 25, Color(0, 0, 0), 1.0f);
+             b.SetClip(std::nullopt);
+             b.FillRect({0, 0, 4, 4}, Color(1, 0, 0), 1.0f);
+         }},
+        {"flat and textured quads, depth",
+         [](DrawBackend& b, DrawTarget&) {
+             b.SetViewProjection(LookingAtTheOrigin());
+             b.DrawQuad(Square(0.5f, 1.0f), false, {.color = Color(0.8f, 0.3f, 0.3f), .light = 0.7f});
+             b.DrawQuad(Square(0.0f, 0.6f), false, {.texture = &RampPicture(), .light = 0.9f, .cull = CullMode::Back});
+             // Behind the textured one: hidden where they overlap.
+             b.DrawQuad(Square(0.2f, 0.8f), false, {.color = Color(0.2f, 0.8f, 0.2f)});
+         }},
+        {"see-through quad without depth",
+         [](DrawBackend& b, DrawTarget&) {
+             b.SetViewProjection(LookingAtTheOrigin());
+             b.DrawQuad(Square(0.0f, 0.7f), false, {.color = Color(0.2f, 0.4f, 1.0f)});
+             b.DrawQuad(Square(-0.3f, 0.9f), false, {.color = Color(1, 1, 1, 0.4f), .depthWrite = false});
+         }},
+        {"a half-size picture scaled up twice, copied",
+         [](DrawBackend& b, DrawTarget& target) {
+             auto half = b.CreateTarget(Width / 2, Height / 2, TargetDepth::None);
+             auto full = b.CreateTarget(Width, Height, TargetDepth::None);
+             b.Begin(*half);
+             b.Clear(Color(0, 0, 0, 1));
+             b.DrawImage(RampPicture(), {0, 0, Width / 2, Height / 2}, {.filter = ImageFilter::Nearest});
+             b.Begin(*full);
+             b.ScaleUpTwice(*half);
+             b.FillRect({1, 1, 3, 3}, Color(1, 1, 1), 1.0f);
+             b.Begin(target);
+             b.Copy(*full);
+             b.DrawGlyph(RingGlyph(), 20, 20, Color(0, 0, 1), 1.0f);
+         }},
+        {"back face culled, mirrored kept",
+         [](DrawBackend& b, DrawTarget&) {
+             b.SetViewProjection(LookingAtTheOrigin());
+             auto square = Square(0.0f, 0.7f);
+             std::swap(square[1], square[3]);  // now counter-clockwise: its back faces the camera
+             b.DrawQuad(square, false, {.color = Color(1, 0, 0), .cull = CullMode::Back});
+             b.DrawQuad(square, true, {.color = Color(0, 1, 0), .cull = CullMode::Back});
+         }},
+    };
+    for (const bool lost : {false, true}) {
+        // A lost context draws as well as the first.
+        if (lost) gles_->LoseDeviceObjects();
+        for (const Case& item : cases) {
+            const Difference difference = Compare(DrawnBy(software_, item.draw), DrawnBy(*gles_, item.draw));
+            EXPECT_LE(difference.mean, 0.1) << item.name << (lost ? ", after a lost context" : "");
+            EXPECT_LE(difference.largest, 2) << item.name << (lost ? ", after a lost context" : "");
+        }
+    }
+}
+
+// A frame: a picture, text and a textured shape.
+void DrawFrame(DrawBackend& b, const Picture& picture) {
+    b.Clear(Color(0, 0, 0, 1));
+    b.ClearDepth();
+    b.DrawImage(picture, {2, 2, 20, 16}, {});
+    b.DrawGlyph(RingGlyph(), 25, 35, Color(1, 1, 1), 1.0f);
+    b.SetViewProjection(LookingAtTheOrigin());
+    b.DrawQuad(Square(0.0f, 0.5f), false, {.texture = &picture});
+}
+
+TEST_F(GlesBackendTest, UploadsAPictureOnceAndAgainOnlyWhenItChanges) {
+    Picture picture = Ramp(8, 8);
+    auto screen = gles_->CreateTarget(Width, Height, TargetDepth::Kept);
+    for (int frame = 0; frame < 3; ++frame) {
+        gles_->Begin(*screen);
+        DrawFrame(*gles_, picture);
+        gles_->Read(*screen);
+    }
+    EXPECT_EQ(gles_->TextureUploads(), 1u);
+
+    picture.SetPixel(0, 0, {255, 255, 255, 255});
+    gles_->Begin(*screen);
+    DrawFrame(*gles_, picture);
+    EXPECT_EQ(gles_->TextureUploads(), 2u);
+}
+
+// A picture changed between two draws of one frame (as a label's picture may be replaced) shows
+// as it was at each: the first draw is not left to the batch with the new pixels.
+TEST_F(GlesBackendTest, APictureChangedWithinAFrameShowsAsItWasAtEachDraw) {
+    Picture picture = Ramp(6, 6);
+    const Drawing draw = [&picture](DrawBackend& b, DrawTarget&) {
+        Picture changing = picture;
+        b.DrawImage(changing, {0, 0, 20, 20}, {});
+        changing.Fill({255, 0, 255, 255});
+        b.DrawImage(changing, {24, 0, 20, 20}, {});
+    };
+    const Difference difference = Compare(DrawnBy(software_, draw), DrawnBy(*gles_, draw));
+    EXPECT_LE(difference.largest, 1);
+}
+
+TEST_F(GlesBackendTest, ALostContextIsMadeAgainFromTheEnginesPicturesAndGlyphs) {
+    const Picture picture = Ramp(8, 8);
+    auto screen = gles_->CreateTarget(Width, Height, TargetDepth::Kept);
+    auto kept = gles_->CreateTarget(Width, Height, TargetDepth::None);
+    gles_->Begin(*screen);
+    DrawFrame(*gles_, picture);
+    const Picture before = gles_->Read(*screen);
+    gles_->Begin(*kept);
+    gles_->Copy(*screen);
+    EXPECT_EQ(gles_->Read(*kept), before);
+
+    gles_->LoseDeviceObjects();
+    EXPECT_EQ(gles_->ContentLosses(), 1u);
+    EXPECT_EQ(gles_->TextureUploads(), 0u) << "the new context starts without textures";
+    EXPECT_EQ(gles_->Read(*kept), Picture(Width, Height)) << "a kept picture outlived its context";
+
+    gles_->Begin(*screen);
+    DrawFrame(*gles_, picture);
+    EXPECT_EQ(gles_->Read(*screen), before);
+    EXPECT_EQ(gles_->TextureUploads(), 1u);
+}
+
+TEST_F(GlesBackendTest, ReadsTheTopRowFirstAndEmptyTargetsDrawNothing) {
+    auto target = gles_->CreateTarget(4, 3, TargetDepth::None);
+    gles_->Begin(*target);
+    gles_->Clear(Color(0, 0, 0, 1));
+    gles_->FillRect({0, 2, 4, 1}, Color(1, 0, 0), 1.0f);  // the top row, y up
+    const Picture& picture = gles_->Read(*target);
+    EXPECT_EQ(picture.GetPixel(0, 0), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(picture.GetPixel(0, 2), (Rgba8{0, 0, 0, 255}));
+
+    auto empty = gles_->CreateTarget(0, 5, TargetDepth::Kept);
+    gles_->Begin(*empty);
+    gles_->Clear(Color(1, 1, 1, 1));
+    gles_->FillRect({0, 0, 5, 5}, Color(1, 1, 1), 1.0f);
+    gles_->DrawQuad(Square(0, 1), false, {});
+    EXPECT_TRUE(gles_->Read(*empty).Empty());
+    EXPECT_THROW(gles_->CreateTarget(8193, 1, TargetDepth::None), ArgumentError);
+}
+
+}  // namespace
+}  // namespace Engine::Gles::Testing
