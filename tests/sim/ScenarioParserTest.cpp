@@ -93,6 +93,7 @@ const GoodLine everyCommand[] = {
     GoodLine{"location 52.37 4.89 after 0", LocationAt{52.37, 4.89, 0}},
     GoodLine{"location -90 180 after 3", LocationAt{-90, 180, 3}},
     GoodLine{"location off", LocationOff{}},
+    GoodLine{"gpu lose-context", GpuLoseContext{}},
     GoodLine{"location fail", LocationFail{}},
     GoodLine{"analytics ready", AnalyticsReady{0}},
     GoodLine{"analytics ready after 0.5", AnalyticsReady{0.5}},

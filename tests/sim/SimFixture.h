@@ -71,7 +71,7 @@ protected:
 
     void AddScene(const std::string& name, Builder builder) { scenes_[name] = std::move(builder); }
 
-    Session& MakeSession() {
+    Session& MakeSession(Engine::BackendKind renderer = Engine::BackendKind::Software) {
         session_.reset();  // one session on the phone at a time
         session_ = std::make_unique<Session>(
             phone_,
@@ -80,13 +80,14 @@ protected:
                 if (it == scenes_.end()) throw Engine::ContentError("content/scenes/" + name + ".json: no such file");
                 it->second(scene);
             },
-            &trace_);
+            &trace_, renderer);
         return *session_;
     }
 
     // Parses and plays a script on a fresh session; the report lands in report_.
-    RunStatus Play(const std::string& script, RunnerOptions options = {}) {
-        Session& session = MakeSession();
+    RunStatus Play(const std::string& script, RunnerOptions options = {},
+                   Engine::BackendKind renderer = Engine::BackendKind::Software) {
+        Session& session = MakeSession(renderer);
         ScenarioRunner runner(session, std::move(options), report_);
         return runner.Run(ScenarioParser::Parse(script));
     }
