@@ -100,7 +100,7 @@ BakedFace Paint(const Face& face, const glm::vec2& size, const LightGrid* light)
     const int width = picture.x, height = picture.y;
     const glm::vec3 colour(material.color.r, material.color.g, material.color.b);
 
-    BakedFace baked{face.corners, Engine::Picture(width, height)};
+    BakedFace baked{face.corners, Engine::Picture(width, height), material.name};
     for (int row = 0; row < height; ++row) {
         std::uint8_t* pixel = baked.picture.Row(row);
         const float v = 1.0f - (static_cast<float>(row) + 0.5f) / static_cast<float>(height);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace Sim {
@@ -16,6 +17,7 @@ struct BakedFace {
     // Bottom-left, top-left, top-right, bottom-right as seen from the front.
     std::array<glm::vec3, 4> corners;
     Engine::Picture picture;  // the whole face, upright as seen from the front
+    std::string material;     // the name of the material it shows
 };
 
 // Turns a room into the faces its camera picture is drawn from: every surface with a material and
