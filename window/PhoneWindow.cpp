@@ -75,10 +75,14 @@ void PhoneWindow::SdlDeleter::operator()(SDL_Window* window) const { SDL_Destroy
 void PhoneWindow::SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 void PhoneWindow::SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-PhoneWindow::PhoneWindow(const std::string& title, glm::ivec2 screen) : screen_(screen), fit_(FitToDesktop(screen, 0)) {
+PhoneWindow::PhoneWindow(const std::string& title, glm::ivec2 screen, Presenting presenting)
+    : screen_(screen), fit_(FitToDesktop(screen, 0)) {
     const glm::ivec2 size = fit_.WindowSize();
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, 0));
-    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    const bool cpu = presenting == Presenting::LeavingTheGpuToThePhone;
+    // Else SDL may put an OpenGL renderer behind the window's own pixels.
+    if (cpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, cpu ? SDL_RENDERER_SOFTWARE : 0));
     if (!renderer_) throw WindowUnavailable(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     ShowAgain();

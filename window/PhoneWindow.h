@@ -23,9 +23,14 @@ namespace Window {
 // a time; main thread only.
 class PhoneWindow final : public WindowSystem {
 public:
+    // How the window puts the pictures on the desktop. A thread holds one GL context current at a
+    // time, and one of GLX beside one of EGL not at all: while the phone's renderer draws through
+    // GL on this thread, the window leaves the GPU to it and scales the pictures on the CPU.
+    enum class Presenting { WithTheGpu, LeavingTheGpuToThePhone };
+
     // Opens the window for a screen of that size in pixels. Throws WindowUnavailable naming what
     // is missing when no window can be opened (no display, no video driver).
-    PhoneWindow(const std::string& title, glm::ivec2 screen);
+    PhoneWindow(const std::string& title, glm::ivec2 screen, Presenting presenting = Presenting::WithTheGpu);
     ~PhoneWindow() override;
     PhoneWindow(const PhoneWindow&) = delete;
     PhoneWindow& operator=(const PhoneWindow&) = delete;

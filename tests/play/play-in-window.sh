@@ -93,9 +93,13 @@ await_exit() {
   [ "$code" -eq 0 ] || fail "$1: vantora play exited with $code"
 }
 
-# replay NAME: the recording plays to the same end, its expectations holding, with the same pictures.
+# replay NAME: the recording plays to the same end, its expectations holding, with the same pictures,
+# drawn by the renderer play chose: OpenGL ES unless it said it fell back to software.
 replay() {
-  "$vantora" run "$1.scn" --screen 540x1170 --strict --out "$1-replay" --data-dir "$1-replay-data" >"$1-replay.log" 2>&1 ||
+  local renderer=gles
+  grep -q "^vantora play: drawing with the software renderer" "$1.log" && renderer=software
+  "$vantora" run "$1.scn" --screen 540x1170 --strict --renderer "$renderer" --out "$1-replay" \
+    --data-dir "$1-replay-data" >"$1-replay.log" 2>&1 ||
     fail "$1: the recording did not replay: $(cat "$1-replay.log")"
   for picture in "$1-live"/*.png; do
     cmp -s "$picture" "$1-replay/$(basename "$picture")" || fail "$1: $(basename "$picture") differs in the replay"

@@ -313,6 +313,19 @@ TEST_F(VantoraCommandTest, TheSoftwareRendererIsTheDefault) {
     EXPECT_EQ(picture, bytes(folder_.Path() / "default.png"));
 }
 
+// Where no EGL driver can be loaded (the vendor list points nowhere), asking for the GLES renderer
+// is a bad argument that names what is missing, and nothing plays.
+TEST_F(VantoraCommandTest, TheGlesRendererWithoutEglIsExitTwoNamingWhatIsMissing) {
+    std::ofstream(folder_.Path() / "ok.scn") << "start runner-check\nsnapshot shot.png\n";
+    const Outcome outcome = RunVantora("run ok.scn --data-dir data --out out --renderer gles", folder_.Path(),
+                                       "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json");
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_EQ(outcome.output,
+              "vantora: --renderer gles: no headless OpenGL ES: the EGL library lacks EGL_MESA_platform_surfaceless "
+              "(install Mesa's EGL, libegl-mesa0)\n");
+    EXPECT_FALSE(fs::exists(folder_.Path() / "out" / "shot.png"));
+}
+
 TEST_F(VantoraCommandTest, VersionAndHelpExitZero) {
     const Outcome version = RunVantora("--version", folder_.Path());
     EXPECT_EQ(version.exitCode, 0);

@@ -259,8 +259,10 @@ int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions)
     RequireFolder(options.contentDir, options.contentSource);
     const Sim::PhoneSettings phoneSettings = PhoneFor(options);
     // Before anything is written: without a display nothing else matters.
-    Window::PhoneWindow window(fmt::format("Vantora AR · {}", Window::WindowPlay::Keys),
-                               {phoneSettings.width, phoneSettings.height});
+    Window::PhoneWindow window(
+        fmt::format("Vantora AR · {}", Window::WindowPlay::Keys), {phoneSettings.width, phoneSettings.height},
+        options.renderer == Engine::BackendKind::Gles ? Window::PhoneWindow::Presenting::LeavingTheGpuToThePhone
+                                                      : Window::PhoneWindow::Presenting::WithTheGpu);
     CreateDataDir(options);
     std::ofstream traceFile;
     std::unique_ptr<Sim::TraceWriter> trace = OpenTrace(options, traceFile);
@@ -326,6 +328,20 @@ void ResolveRenderer(PlayOptions& options) {
         throw UsageError(fmt::format("--renderer {}: {}", options.rendererName, error.what()));
     }
     options.renderer = *kind;
+}
+
+// A window draws as a phone does, through OpenGL ES, where this machine has it; only a renderer
+// named on the command line must be had.
+void ResolveWindowRenderer(const CLI::App& command, PlayOptions& options) {
+    if (command.get_option("--renderer")->count() > 0) return ResolveRenderer(options);
+    try {
+        Engine::MakeBackend(Engine::BackendKind::Gles);
+        options.renderer = Engine::BackendKind::Gles;
+    } catch (const Engine::BackendUnavailableError& missing) {
+        std::cerr << fmt::format("vantora play: drawing with the software renderer, as OpenGL ES cannot be had: {}\n",
+                                 missing.what());
+        options.renderer = Engine::BackendKind::Software;
+    }
 }
 
 // What the phone and its scene start as, the same for a script and a window.
@@ -461,7 +477,7 @@ int main(int argc, char** argv) {
         if (windowCommand->parsed()) {
             ResolveEntry(entry, startPage, windowed);
             ResolveDataDir(*windowCommand, windowed);
-            ResolveRenderer(windowed);
+            ResolveWindowRenderer(*windowCommand, windowed);
             return PlayInWindow(windowed, windowOptions);
         }
         demo.script = demo.contentDir / demo.script;
