@@ -18,12 +18,12 @@ void main() { gl_Position = vec4(position, 0.0, 1.0); }
 
 using OffscreenTargetTest = GlesTest;
 
-TEST_F(OffscreenTargetTest, ReadsBackTopRowFirst) {
+TEST_F(OffscreenTargetTest, ReadsBackInGlsRowOrder) {
     OffscreenTarget target(3, 4, false);
     target.Bind();
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    // Only GL's bottom row red: it must land in the picture's last row.
+    // Only GL's row 0 red: it must land in the picture's first row.
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 3, 1);
     glClearColor(1, 0, 0, 1);
@@ -35,8 +35,8 @@ TEST_F(OffscreenTargetTest, ReadsBackTopRowFirst) {
     ASSERT_EQ(picture.Width(), 3);
     ASSERT_EQ(picture.Height(), 4);
     for (int x = 0; x < 3; ++x) {
-        EXPECT_EQ(picture.GetPixel(x, 3), (Rgba8{255, 0, 0, 255}));
-        for (int y = 0; y < 3; ++y) EXPECT_EQ(picture.GetPixel(x, y), (Rgba8{0, 0, 255, 255}));
+        EXPECT_EQ(picture.GetPixel(x, 0), (Rgba8{255, 0, 0, 255}));
+        for (int y = 1; y < 4; ++y) EXPECT_EQ(picture.GetPixel(x, y), (Rgba8{0, 0, 255, 255}));
     }
 }
 

@@ -162,6 +162,21 @@ TEST_F(GlesBackendTest, DrawsWhatTheSoftwareBackendDraws) {
              // Behind the textured one: hidden where they overlap.
              b.DrawQuad(Square(0.2f, 0.8f), false, {.color = Color(0.2f, 0.8f, 0.2f)});
          }},
+        {"see-through texels write no depth",
+         [](DrawBackend& b, DrawTarget&) {
+             b.SetViewProjection(LookingAtTheOrigin());
+             // The ring's picture: clear but for the ring, drawn first and nearest, writing depth.
+             static const Picture ring = [] {
+                 Picture picture(15, 15);
+                 for (int i = 0; i < 15 * 15; ++i) {
+                     const std::uint8_t coverage = RingGlyph().coverage[static_cast<std::size_t>(i)];
+                     picture.SetPixel(i % 15, i / 15, {255, 255, 255, coverage});
+                 }
+                 return picture;
+             }();
+             b.DrawQuad(Square(-0.2f, 0.8f), false, {.texture = &ring});
+             b.DrawQuad(Square(0.3f, 1.0f), false, {.color = Color(0.9f, 0.2f, 0.1f)});
+         }},
         {"see-through quad without depth",
          [](DrawBackend& b, DrawTarget&) {
              b.SetViewProjection(LookingAtTheOrigin());

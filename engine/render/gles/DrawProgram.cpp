@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
+#include <string>
 
 namespace Engine::Gles {
 namespace {
@@ -27,9 +28,7 @@ void main() {
 }
 )";
 
-// Textures hold premultiplied colour, so a tint or a light is a plain product. A fragment that adds
-// nothing is dropped, as the software backend leaves such a pixel alone.
-constexpr const char* FragmentSource = R"(#version 300 es
+constexpr const char* FragmentHead = R"(#version 300 es
 precision highp float;
 uniform sampler2D image;
 uniform sampler2D atlas;
@@ -38,30 +37,52 @@ in vec4 vColor;
 flat in int vMode;
 out vec4 result;
 void main() {
-    vec4 colour = vColor;
-    if (vMode == 1) {
-        colour = texture(image, vUv) * vColor;
-        colour.rgb = min(colour.rgb, vec3(colour.a));
-    } else if (vMode == 2) {
-        colour = vColor * texelFetch(atlas, ivec2(vUv), 0).r;
-    } else if (vMode == 3) {
-        colour = vec4(texture(image, vUv).rgb, 1.0);
-    }
-    if (colour.a < 0.5 / 255.0) discard;
-    result = colour;
-}
 )";
+
+// Textures hold premultiplied colour, so a tint or a light is a plain product.
+const char* FragmentBody(DrawShader shader) {
+    switch (shader) {
+        case DrawShader::Plain:
+            return "    result = vMode == 1 ? vColor * texelFetch(atlas, ivec2(vUv), 0).r : vColor;\n}\n";
+        case DrawShader::Textured:
+            return "    result = texture(image, vUv) * vColor;\n"
+                   "    result.rgb = min(result.rgb, vec3(result.a));\n}\n";
+        case DrawShader::TexturedMasked:
+            return "    result = texture(image, vUv) * vColor;\n"
+                   "    result.rgb = min(result.rgb, vec3(result.a));\n"
+                   "    if (result.a < 0.5 / 255.0) discard;\n}\n";
+        case DrawShader::OpaqueCopy: return "    result = vec4(texture(image, vUv).rgb, 1.0);\n}\n";
+    }
+    return "}\n";
+}
+
+const char* NameOf(DrawShader shader) {
+    switch (shader) {
+        case DrawShader::Plain: return "plain";
+        case DrawShader::Textured: return "textured";
+        case DrawShader::TexturedMasked: return "textured, masked";
+        case DrawShader::OpaqueCopy: return "opaque copy";
+    }
+    return "?";
+}
 
 }  // namespace
 
+DrawProgram::Stage DrawProgram::Compile(DrawShader shader) {
+    Stage stage{ShaderProgram(NameOf(shader), VertexSource, std::string(FragmentHead) + FragmentBody(shader)), 0};
+    stage.viewProjection = stage.program.Uniform("viewProjection");
+    stage.program.Use();
+    // A sampler the body does not use is optimised away.
+    if (const GLint image = glGetUniformLocation(stage.program.Name(), "image"); image >= 0) glUniform1i(image, 0);
+    if (const GLint atlas = glGetUniformLocation(stage.program.Name(), "atlas"); atlas >= 0) glUniform1i(atlas, 1);
+    return stage;
+}
+
 DrawProgram::DrawProgram()
-    : program_("draw", VertexSource, FragmentSource),
-      viewProjection_(program_.Uniform("viewProjection")),
+    : stages_{Compile(DrawShader::Plain), Compile(DrawShader::Textured), Compile(DrawShader::TexturedMasked),
+              Compile(DrawShader::OpaqueCopy)},
       vertexArray_(GlVertexArray::Create()),
       buffer_(GlBuffer::Create()) {
-    program_.Use();
-    glUniform1i(program_.Uniform("image"), 0);
-    glUniform1i(program_.Uniform("atlas"), 1);
     glBindVertexArray(vertexArray_.Name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Name());
     constexpr auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
@@ -75,9 +96,10 @@ DrawProgram::DrawProgram()
     attribute(3, 1, offsetof(DrawVertex, mode));
 }
 
-void DrawProgram::Draw(const DrawVertex* vertices, int count, const glm::mat4& viewProjection) {
-    program_.Use();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+void DrawProgram::Draw(DrawShader shader, const DrawVertex* vertices, int count, const glm::mat4& viewProjection) {
+    const Stage& stage = stages_[static_cast<std::size_t>(shader)];
+    stage.program.Use();
+    glUniformMatrix4fv(stage.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindVertexArray(vertexArray_.Name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Name());
     // A new store each time: GL need not wait for the last draw from the old one.

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 #include <algorithm>
 
@@ -149,11 +150,11 @@ void GlesBackend::ScaleUpTwice(const DrawTarget& half) {
     const float u = static_cast<float>(to.Width()) / (2.0f * static_cast<float>(from.Width()));
     const float v = static_cast<float>(to.Height()) / (2.0f * static_cast<float>(from.Height()));
     BatchState state;
+    state.shader = DrawShader::OpaqueCopy;
     state.texture = from.Gl().ColorTexture();
-    state.glyphPage = batchState_.glyphPage;
-    // GL's rows of the half run bottom first, as the target's do: its bottom is texture row 0.
+    // The half's rows run top first, as every target's do: its top is texture row 0.
     PushRect(Batch(state), Rect{0, 0, static_cast<float>(to.Width()), static_cast<float>(to.Height())},
-             {0.0f, v, u, 0.0f}, glm::vec4(1.0f), DrawVertex::OpaqueCopy);
+             {0.0f, 0.0f, u, v}, glm::vec4(1.0f));
 }
 
 void GlesBackend::SetClip(const std::optional<Rect>& clip) {
@@ -162,13 +163,10 @@ void GlesBackend::SetClip(const std::optional<Rect>& clip) {
     clip_ = clip;
 }
 
-GlesBackend::BatchState GlesBackend::Flat2D(std::optional<GLuint> texture, std::optional<GLuint> glyphPage,
-                                            ImageFilter filter) const {
-    const bool gathering2D = !batch_.empty() && !batchState_.in3D;
+GlesBackend::BatchState GlesBackend::Plain2D(std::optional<GLuint> glyphPage) const {
+    const bool gatheringPlain2D = !batch_.empty() && !batchState_.in3D && batchState_.shader == DrawShader::Plain;
     BatchState state;
-    state.texture = texture.value_or(gathering2D ? batchState_.texture : 0);
-    state.glyphPage = glyphPage.value_or(gathering2D ? batchState_.glyphPage : 0);
-    state.filter = texture ? filter : (gathering2D ? batchState_.filter : filter);
+    state.glyphPage = glyphPage.value_or(gatheringPlain2D ? batchState_.glyphPage : 0);
     state.clipped = clip_.has_value();
     return state;
 }
@@ -176,8 +174,7 @@ GlesBackend::BatchState GlesBackend::Flat2D(std::optional<GLuint> texture, std::
 void GlesBackend::FillRect(const Rect& rect, const Color& color, float opacity) {
     const std::uint32_t alpha = AlphaByte(color.a, opacity);
     if (Current().Empty() || alpha == 0 || !(rect.width > 0 && rect.height > 0)) return;
-    PushRect(Batch(Flat2D(std::nullopt, std::nullopt)), rect, glm::vec4(0.0f), Premultiplied(color, alpha),
-             DrawVertex::Flat);
+    PushRect(Batch(Plain2D(std::nullopt)), rect, glm::vec4(0.0f), Premultiplied(color, alpha));
 }
 
 void GlesBackend::DrawImage(const Picture& image, const Rect& rect, const ImageStyle& style) {
@@ -185,10 +182,13 @@ void GlesBackend::DrawImage(const Picture& image, const Rect& rect, const ImageS
     const Rect dest = style.preserveAspect ? Painter::FitAspect(rect, image.Width(), image.Height()) : rect;
     const std::uint32_t alpha = AlphaByte(style.tint.a, style.opacity);
     if (!(dest.width > 0 && dest.height > 0) || alpha == 0) return;
-    const GLuint texture = TextureOf(image);
+    BatchState state;
+    state.shader = DrawShader::Textured;
+    state.texture = TextureOf(image);
+    state.filter = style.filter;
+    state.clipped = clip_.has_value();
     // The picture's top row is texture row 0, at the rectangle's top edge.
-    PushRect(Batch(Flat2D(texture, std::nullopt, style.filter)), dest, {0.0f, 0.0f, 1.0f, 1.0f},
-             Premultiplied(style.tint, alpha), DrawVertex::Textured);
+    PushRect(Batch(state), dest, {0.0f, 0.0f, 1.0f, 1.0f}, Premultiplied(style.tint, alpha));
 }
 
 void GlesBackend::DrawGlyph(const Glyph& glyph, int left, int top, const Color& color, float opacity) {
@@ -200,7 +200,7 @@ void GlesBackend::DrawGlyph(const Glyph& glyph, int left, int top, const Color& 
     // Atlas texels, rows top first: the fragment fetches the one under its centre.
     const glm::vec4 texels{static_cast<float>(place.x), static_cast<float>(place.y),
                            static_cast<float>(place.x + glyph.width), static_cast<float>(place.y + glyph.height)};
-    PushRect(Batch(Flat2D(std::nullopt, place.page)), rect, texels, Premultiplied(color, alpha), DrawVertex::Coverage);
+    PushRect(Batch(Plain2D(place.page)), rect, texels, Premultiplied(color, alpha), DrawVertex::Coverage);
 }
 
 void GlesBackend::SetViewProjection(const glm::mat4& viewProjection) {
@@ -223,18 +223,22 @@ void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirro
     const bool textured = shading.texture && !shading.texture->Empty();
 
     BatchState state;
-    state.texture = textured ? TextureOf(*shading.texture) : 0;
+    if (textured) {
+        state.texture = TextureOf(*shading.texture);
+        // Where a texel shows nothing the software backend writes no depth either.
+        const bool seeThrough = shading.depthWrite && !Gpu().textures.Opaque(*shading.texture);
+        state.shader = seeThrough ? DrawShader::TexturedMasked : DrawShader::Textured;
+    }
     state.in3D = true;
     state.depthWrite = shading.depthWrite;
     state.cull = shading.cull == CullMode::Back;
     std::vector<DrawVertex>& batch = Batch(state);
-    const float mode = textured ? DrawVertex::Textured : DrawVertex::Flat;
     static constexpr std::array<int, 6> Turning{0, 1, 2, 0, 2, 3}, Mirrored{0, 2, 1, 0, 3, 2};
     for (const int i : mirrored ? Mirrored : Turning) {
         const WorldVertex& corner = corners[static_cast<std::size_t>(i)];
         // uv's v = 0 is the picture's bottom row, the texture's last.
         batch.push_back({corner.position.x, corner.position.y, corner.position.z, corner.uv.x, 1.0f - corner.uv.y,
-                         color.r, color.g, color.b, color.a, mode});
+                         color.r, color.g, color.b, color.a, DrawVertex::Flat});
     }
 }
 
@@ -280,9 +284,7 @@ void GlesBackend::Flush() {
     if (state.clipped && clip_) {
         const PixelSpan span = ScreenSpace{target.Width(), target.Height()}.Cover(*clip_);
         glEnable(GL_SCISSOR_TEST);
-        // Memory rows count from the top, GL's from the bottom.
-        glScissor(span.x0, target.Height() - span.row1, std::max(span.x1 - span.x0, 0),
-                  std::max(span.row1 - span.row0, 0));
+        glScissor(span.x0, span.row0, std::max(span.x1 - span.x0, 0), std::max(span.row1 - span.row0, 0));
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
@@ -296,14 +298,19 @@ void GlesBackend::Flush() {
     if (state.cull) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        // Fronts run clockwise on a screen whose y is up, as GL's window is.
-        glFrontFace(GL_CW);
+        // Fronts run clockwise on the engine's screen, whose y is up; with the rows stored top
+        // first, GL sees them upside down, counter-clockwise.
+        glFrontFace(GL_CCW);
     } else {
         glDisable(GL_CULL_FACE);
     }
-    const glm::mat4 pixels = glm::orthoLH_ZO(0.0f, static_cast<float>(target.Width()), 0.0f,
-                                             static_cast<float>(target.Height()), -1.0f, 1.0f);
-    gpu.program.Draw(batch_.data(), static_cast<int>(batch_.size()), state.in3D ? viewProjection_ : pixels);
+    // Targets keep their rows top first, as Picture does, so that a read is one copy: screen y
+    // (up) runs down GL's rows.
+    const float width = static_cast<float>(target.Width()), height = static_cast<float>(target.Height());
+    const glm::mat4 pixels = glm::orthoLH_ZO(0.0f, width, height, 0.0f, -1.0f, 1.0f);
+    const glm::mat4 upsideDown = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f));
+    gpu.program.Draw(state.shader, batch_.data(), static_cast<int>(batch_.size()),
+                     state.in3D ? upsideDown * viewProjection_ : pixels);
     batch_.clear();
     target.Touch();
 }

@@ -71,6 +71,7 @@ private:
     };
     // The GL state a batch of vertices is drawn with.
     struct BatchState {
+        DrawShader shader = DrawShader::Plain;
         GLuint texture = 0;    // on unit 0; 0 for none
         GLuint glyphPage = 0;  // on unit 1; 0 for none
         ImageFilter filter = ImageFilter::Bilinear;
@@ -85,10 +86,9 @@ private:
     GlesTarget& Current();
     static GlesTarget& Own(DrawTarget& target);
     static const GlesTarget& Own(const DrawTarget& target);
-    // The state of a 2D draw: clipped, with the textures given and, where none is given, those of
-    // the batch gathering, so that text and images between fills do not part a batch.
-    BatchState Flat2D(std::optional<GLuint> texture, std::optional<GLuint> glyphPage,
-                      ImageFilter filter = ImageFilter::Bilinear) const;
+    // The state of a plain 2D draw (a fill, a glyph), clipped: on the glyph page given, or on the
+    // gathering batch's, so that fills between glyphs do not part a batch.
+    BatchState Plain2D(std::optional<GLuint> glyphPage) const;
     // Vertices drawn with `state` go after what is gathered: a batch of another state is drawn first.
     std::vector<DrawVertex>& Batch(const BatchState& state);
     void Flush();
@@ -98,7 +98,7 @@ private:
     // Two triangles over `rect` in target pixels, texture coordinates from its top-left corner
     // (u0, v0) to its bottom-right (u1, v1).
     static void PushRect(std::vector<DrawVertex>& batch, const Rect& rect, glm::vec4 uv, const glm::vec4& color,
-                         DrawVertex::Mode mode);
+                         DrawVertex::Mode mode = DrawVertex::Flat);
 
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<Device> device_;

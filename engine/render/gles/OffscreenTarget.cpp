@@ -47,11 +47,6 @@ void OffscreenTarget::ReadInto(Picture& picture) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
-    // GL gave the bottom row first.
-    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
-    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(picture.Row(top), picture.Row(top) + rowBytes, picture.Row(bottom));
-    }
 }
 
 }  // namespace Engine::Gles

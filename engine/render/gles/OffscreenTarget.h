@@ -7,7 +7,7 @@ namespace Engine::Gles {
 
 // A picture GL draws into: a framebuffer object with an RGBA8 colour texture (premultiplied, as the
 // software frame buffer keeps it), sampled where it is drawn from, and a float depth buffer when
-// asked for. GL's rows run bottom first, as the engine's screen y does. Main thread only.
+// asked for. Its rows are read and written as GL numbers them, row 0 first. Main thread only.
 class OffscreenTarget {
 public:
     // Sides below 1 are an ArgumentError; a framebuffer GL cannot draw into is a GlesError.
@@ -21,7 +21,7 @@ public:
     // Makes it the target of what is drawn next, over its whole size.
     void Bind() const;
 
-    // The colour as it is now, top row first, as Picture keeps it. Waits for GL to finish drawing.
+    // The colour as it is now, GL's row 0 first. Waits for GL to finish drawing.
     void ReadInto(Picture& picture) const;
 
 private:

@@ -18,13 +18,23 @@ GLuint TextureCache::Get(const Picture& picture) {
     return entry.texture.Name();
 }
 
+bool TextureCache::Opaque(const Picture& picture) const {
+    const auto found = entries_.find(&picture);
+    return found != entries_.end() && found->second.opaque;
+}
+
 void TextureCache::Upload(const Picture& picture, Entry& entry) {
     std::vector<std::uint32_t> premultiplied(static_cast<std::size_t>(picture.Width()) * picture.Height());
+    std::uint32_t alphas = 0xFF000000u;
     for (int y = 0; y < picture.Height(); ++y) {
         const std::uint32_t* row = picture.RowWords(y);
         std::uint32_t* out = premultiplied.data() + static_cast<std::size_t>(y) * picture.Width();
-        for (int x = 0; x < picture.Width(); ++x) out[x] = PixelBlend::Premultiply(row[x]);
+        for (int x = 0; x < picture.Width(); ++x) {
+            alphas &= row[x];
+            out[x] = PixelBlend::Premultiply(row[x]);
+        }
     }
+    entry.opaque = (alphas >> 24) == 0xFF;
     glActiveTexture(GL_TEXTURE0);
     if (!entry.texture || entry.width != picture.Width() || entry.height != picture.Height()) {
         entry.texture = GlTexture::Create();

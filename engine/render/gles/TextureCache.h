@@ -22,6 +22,8 @@ public:
     bool Stale(const Picture& picture) const;
     // The picture's texture, uploaded first if stale (which leaves another texture bound).
     GLuint Get(const Picture& picture);
+    // Whether every texel of the picture, as last got, is opaque.
+    bool Opaque(const Picture& picture) const;
 
     // Counts a use of the textures and lets go of those long unused.
     void NextUse();
@@ -35,6 +37,7 @@ private:
         std::uint64_t revision = 0;
         int width = 0;
         int height = 0;
+        bool opaque = false;
         std::uint64_t lastUse = 0;
     };
 
