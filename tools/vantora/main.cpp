@@ -286,6 +286,8 @@ int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions)
 
     std::vector<Sim::ScenarioAction> setup;
     if (windowOptions.room) setup.emplace_back(Sim::Commands::Room{*windowOptions.room});
+    // A recording replays with the same tracking: its first lines set it up.
+    if (phoneSettings.tracking.phone) setup.emplace_back(Sim::Commands::TrackingPhone{1});
     setup.emplace_back(Sim::Commands::Start{options.scene});
     std::cout << fmt::format("vantora play: {}; snapshots go to {}\n", Window::WindowPlay::Keys,
                              options.outDir.string())
