@@ -8,6 +8,7 @@
 #include "ar/ModalView.h"
 #include "ar/SwapController.h"
 #include "ar/TVHolderController.h"
+#include "ar/TrackingHint.h"
 
 #include "capture/SharePanel.h"
 #include "catalogue/DeviceCollection.h"
@@ -19,6 +20,7 @@
 #include "analytics/Analytics.h"
 #include "framework/navigation/INavigatorExtensions.h"
 
+#include "engine/ar/ARSession.h"
 #include "engine/content/Settings.h"
 #include "engine/core/FindFirstActive.h"
 #include "engine/core/Log.h"
@@ -297,7 +299,12 @@ void ARPage::StopRoutine(Engine::RoutineHandle& routine) {
 }
 
 void ARPage::UpdateFrame() {
-    if (View && View->ScanAnimation) View->ScanAnimation->SetActive(scanShouldBeVisible);
+    if (!View) return;
+    const Engine::TrackingStatus tracking = Engine::ARSession::Status();
+    if (View->TrackingHint) View->TrackingHint->Show(tracking);
+    // The hint takes the scan animation's place: what to do first is get tracking back.
+    const bool tracked = tracking.state == Engine::TrackingState::Normal;
+    if (View->ScanAnimation) View->ScanAnimation->SetActive(scanShouldBeVisible && tracked);
 }
 
 void ARPage::ShowHelpMessageOnce(const char* key) {

@@ -4,6 +4,7 @@
 #include "ar/HelpOverlayView.h"
 #include "ar/ManualButton.h"
 #include "ar/ModalView.h"
+#include "ar/TrackingHint.h"
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/RectTransform.h"
@@ -30,6 +31,7 @@ void ARView::DescribeFields(Engine::FieldVisitor& visitor) {
     visitor.Field("PlaceTvButton", PlaceTvButton);
     visitor.Field("ManualPlacement", ManualPlacement);
     visitor.Field("ScanAnimation", ScanAnimation);
+    visitor.Field("TrackingHint", TrackingHint);
     visitor.Field("HelpView", HelpView);
     visitor.Field("ModeSelectionImage", ModeSelectionImage);
     visitor.Field("ModeSelectionStand", ModeSelectionStand);

@@ -10,6 +10,7 @@ class DeviceSelection;
 class HelpOverlayView;
 class ManualButton;
 class ModalView;
+class TrackingHint;
 
 namespace Engine {
 class RectTransform;
@@ -46,6 +47,8 @@ public:
     Engine::Ref<Engine::UI::Button> PlaceTvButton;
     Engine::Ref<ManualButton> ManualPlacement;
     Engine::Ref<Engine::GameObject> ScanAnimation;
+    // Why tracking is limited or lost and what to do; may be absent.
+    Engine::Ref<::TrackingHint> TrackingHint;
     Engine::Ref<HelpOverlayView> HelpView;
     // The mode indicator, and where it sits for each mode.
     Engine::Ref<Engine::UI::Image> ModeSelectionImage;

@@ -42,8 +42,14 @@ void PlaceOnPlane::Reset() {
 bool PlaceOnPlane::FoundPlane() { return planeManager && !planeManager->Trackables().empty(); }
 
 void PlaceOnPlane::Update() {
-    if (!tvPlaced) UpdatePlaceholderPosition();
+    const bool tracking = Engine::ARSession::Status().state == Engine::TrackingState::Normal;
+    if (!tracking) {
+        SetPlaceholderVisible(false);
+    } else if (!tvPlaced) {
+        UpdatePlaceholderPosition();
+    }
     FollowGesture();
+    if (tvPlaced) HoldToAnchor();
 }
 
 void PlaceOnPlane::FollowGesture() {
@@ -68,7 +74,8 @@ void PlaceOnPlane::BeginGesture() {
     TVHolderController* holder = Engine::FindFirstActive(tvHolderController);
     if (!tvPlaced || !holder || !m_placedObject) return;
     const Engine::Transform& placed = m_placedObject->GetTransform();
-    beforeGesture = Standing{placed.Position(), placed.Rotation(), holder->GetCurrentAnchorDirection()};
+    beforeGesture =
+        Standing{placed.Position(), placed.Rotation(), holder->GetCurrentAnchorDirection(), anchor, hung, intoWall};
 }
 
 void PlaceOnPlane::TurnWhereItStood() {
@@ -78,6 +85,9 @@ void PlaceOnPlane::TurnWhereItStood() {
     Engine::Transform& placed = m_placedObject->GetTransform();
     placed.SetPosition(beforeGesture->position);
     placed.SetRotation(beforeGesture->rotation);
+    anchor = beforeGesture->anchor;
+    hung = beforeGesture->hung;
+    intoWall = beforeGesture->intoWall;
     TVHolderController* holder = Engine::FindFirstActive(tvHolderController);
     if (holder && holder->GetCurrentAnchorDirection() != beforeGesture->direction) Anchor(beforeGesture->direction);
 }
@@ -129,15 +139,21 @@ void PlaceOnPlane::UpdatePlaceholderPosition() {
 }
 
 void PlaceOnPlane::PositionObject() {
+    // Where tracking is unsure of the camera, a hit is a guess: placement waits.
+    if (Engine::ARSession::Status().state != Engine::TrackingState::Normal) return;
     const Engine::ARRaycastHit* hit = CenterRaycast();
     if (!hit || !m_placedObject) return;
     Engine::Transform& placed = m_placedObject->GetTransform();
     placed.SetPosition(hit->pose.position);
+    anchor = Engine::ARPlaneAnchor(hit->trackableId, hit->pose.position);
+    hung = IsVertical(*hit);
     TVHolderController* holder = Engine::FindFirstActive(tvHolderController);
-    if (IsVertical(*hit)) {
-        placed.SetRotation(Engine::Math3D::LookRotation(-hit->pose.Up(), Up));
+    if (hung) {
+        // The hit's pitch and roll are tracking's first guess at the wall: only its heading counts.
+        placed.SetRotation(HungRotation(hit->pose.Up(), true));
         Anchor(AnchorDirection::Vertical);
-        if (!IsCameraBehindObject(placed)) placed.SetRotation(Engine::Math3D::LookRotation(-placed.Forward(), Up));
+        intoWall = IsCameraBehindObject(placed);
+        if (!intoWall) placed.SetRotation(HungRotation(hit->pose.Up(), false));
     } else {
         // Put down from the preview, the set takes its heading, its screen toward the camera; moved
         // while it stands, it keeps the turn two fingers gave it.
@@ -149,6 +165,21 @@ void PlaceOnPlane::PositionObject() {
     }
     SetTVVisible(true);
     SetPlaceholderVisible(false);
+}
+
+void PlaceOnPlane::HoldToAnchor() {
+    const Engine::ARPlane* plane = planeManager ? anchor.Follow(*planeManager) : nullptr;
+    if (!plane || !m_placedObject) return;
+    Engine::Transform& placed = m_placedObject->GetTransform();
+    placed.SetPosition(anchor.Point());
+    if (hung) placed.SetRotation(HungRotation(plane->Normal(), intoWall));
+}
+
+glm::quat PlaceOnPlane::HungRotation(const glm::vec3& normal, bool intoWall) {
+    const glm::vec3 level(normal.x, 0, normal.z);
+    // A plane only tracking calls a wall is near upright, so its normal laid level is never zero.
+    const glm::vec3 out = glm::length(level) > 1e-6f ? glm::normalize(level) : normal;
+    return Engine::Math3D::LookRotation(intoWall ? -out : out, Up);
 }
 
 void PlaceOnPlane::Anchor(AnchorDirection direction) {
@@ -172,6 +203,7 @@ bool PlaceOnPlane::IsCameraBehindObject(const Engine::Transform& object) const {
 void PlaceOnPlane::SetTVVisible(bool visible) {
     if (TVHolderController* holder = Engine::FindFirstActive(tvHolderController)) holder->SetVisible(visible);
     tvPlaced = visible;
+    if (!visible) anchor = {};
 }
 
 void PlaceOnPlane::SetPlaceholderVisible(bool visible) {

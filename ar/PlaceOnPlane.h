@@ -3,6 +3,7 @@
 #include "ar/ARPlacementMode.h"
 #include "ar/AnchorDirection.h"
 
+#include "engine/ar/ARPlaneAnchor.h"
 #include "engine/ar/ARRaycastHit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -26,7 +27,10 @@ class TVHolderController;
 // Plane placement: a ray through the centre of the screen meets the detected planes; a placement
 // preview shows where it meets them, and while one finger is down the TV is put there, hung on a
 // wall facing away from the camera or standing on a floor or table with its screen toward the
-// camera. Two fingers turn a standing set (TwoTouchRotate) where it stands. Finds by search in the
+// camera. Two fingers turn a standing set (TwoTouchRotate) where it stands. The placed set is held
+// by an anchor on its plane and follows the plane as tracking refines and merges it: flush with a
+// wall and upright (its heading from the wall's normal alone), or level on a floor. While tracking
+// is not normal the preview hides and placement waits; the set stays. Finds by search in the
 // loaded scene: the TVHolderController.
 class PlaceOnPlane : public ARPlacementMode {
 public:
@@ -62,6 +66,10 @@ private:
     void BeginGesture();
     void TurnWhereItStood();
     void PositionObject();
+    // Keeps the placed set on its plane as tracking moves the plane.
+    void HoldToAnchor();
+    // Hung on a wall whose normal is `normal`: upright, facing into the wall or out of it.
+    static glm::quat HungRotation(const glm::vec3& normal, bool intoWall);
     // The holder's stand, rotation and anchor point for a set on a wall or on a floor or table.
     void Anchor(AnchorDirection direction);
     // True without a camera, so that a wall placement is never reversed then.
@@ -77,12 +85,19 @@ private:
     Engine::Ref<TVHolderController> tvHolderController;
     Engine::Ref<Engine::ARRaycastManager> raycastManager;
     bool tvPlaced = false;
+    // Where the placed set is held, and whether it hangs facing into the wall.
+    Engine::ARPlaneAnchor anchor;
+    bool hung = false;
+    bool intoWall = true;
 
     // Where the placed set stood when the gesture under way began (none before a placement).
     struct Standing {
         glm::vec3 position;
         glm::quat rotation;
         AnchorDirection direction;
+        Engine::ARPlaneAnchor anchor;
+        bool hung;
+        bool intoWall;
     };
     enum class Gesture { None, Placing, Turning };
     Gesture gesture = Gesture::None;

@@ -23,6 +23,7 @@
 #include "ar/TVAnchoringController.h"
 #include "ar/TVHolderController.h"
 #include "ar/TableFit.h"
+#include "ar/TrackingHint.h"
 #include "ar/TwoTouchRotate.h"
 #include "ar/UpsellController.h"
 #include "ar/ViewingDistance.h"
@@ -40,6 +41,7 @@ void RegisterARTypes() {
     Engine::ComponentTypes::Register<DeviceSizeButtons>();
     Engine::ComponentTypes::Register<ScanAnimation>();
     Engine::ComponentTypes::Register<ModalView>();
+    Engine::ComponentTypes::Register<TrackingHint>();
     Engine::ComponentTypes::Register<ModalDataBinding>();
     Engine::ComponentTypes::Register<ManualButton>();
     Engine::ComponentTypes::Register<HelpOverlayView>();

@@ -106,6 +106,8 @@ public:
     Engine::Pose CameraPose() const override { return {{0, 1.4f, -1}, Engine::Math3D::Euler({40, 0, 0})}; }
     float FieldOfView(int, int) const override { return 64; }
     const std::vector<Engine::ARPlane>& Planes() const override { return planes; }
+    Engine::TrackableId SubsumedBy(Engine::TrackableId) const override { return {}; }
+    Engine::TrackingStatus Status() const override { return {}; }
 
     std::vector<Engine::ARPlane> planes;
 };

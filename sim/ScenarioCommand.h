@@ -22,6 +22,8 @@
 #include "sim/commands/ExpectShare.h"
 #include "sim/commands/ExpectSize.h"
 #include "sim/commands/ExpectText.h"
+#include "sim/commands/ExpectTracking.h"
+#include "sim/commands/ExpectUpright.h"
 #include "sim/commands/ExpectVisible.h"
 #include "sim/commands/Frames.h"
 #include "sim/commands/GpuLoseContext.h"
@@ -39,6 +41,7 @@
 #include "sim/commands/TapAt.h"
 #include "sim/commands/TapText.h"
 #include "sim/commands/Touch.h"
+#include "sim/commands/Tracking.h"
 #include "sim/commands/Twist.h"
 #include "sim/commands/Wait.h"
 
@@ -59,15 +62,18 @@ namespace Sim {
 // - `std::string ToScript() const`, writing a line that parses back to the same command;
 // - `void Play(StepContext&) const`, what it does (and `double Seconds() const` when it spans time).
 // Order matters only for messages: "expected page, text, visible, ..." lists keywords in this order.
-using ScenarioAction = std::variant<
-    Commands::Start, Commands::Wait, Commands::Frames, Commands::Tap, Commands::TapAt, Commands::TapText,
-    Commands::Hold, Commands::Drag, Commands::Twist, Commands::Touch, Commands::Lift, Commands::Back, Commands::Rotate,
-    Commands::Camera, Commands::CameraMove, Commands::Room, Commands::Depth, Commands::Permission, Commands::LocationAt,
-    Commands::LocationOff, Commands::LocationFail, Commands::AnalyticsReady, Commands::AnalyticsUnavailable,
-    Commands::AnalyticsFail, Commands::GpuLoseContext, Commands::Snapshot, Commands::ExpectPage, Commands::ExpectText,
-    Commands::ExpectVisible, Commands::ExpectHidden, Commands::ExpectNear, Commands::ExpectFacing, Commands::ExpectSize,
-    Commands::ExpectLight, Commands::ExpectLog, Commands::ExpectAnalyticsScreen, Commands::ExpectAnalyticsEvent,
-    Commands::ExpectLink, Commands::ExpectShare, Commands::ExpectFile, Commands::ExpectQuit>;
+using ScenarioAction =
+    std::variant<Commands::Start, Commands::Wait, Commands::Frames, Commands::Tap, Commands::TapAt, Commands::TapText,
+                 Commands::Hold, Commands::Drag, Commands::Twist, Commands::Touch, Commands::Lift, Commands::Back,
+                 Commands::Rotate, Commands::Camera, Commands::CameraMove, Commands::Room, Commands::Depth,
+                 Commands::TrackingPhone, Commands::TrackingExact, Commands::Permission, Commands::LocationAt,
+                 Commands::LocationOff, Commands::LocationFail, Commands::AnalyticsReady,
+                 Commands::AnalyticsUnavailable, Commands::AnalyticsFail, Commands::GpuLoseContext, Commands::Snapshot,
+                 Commands::ExpectPage, Commands::ExpectText, Commands::ExpectVisible, Commands::ExpectHidden,
+                 Commands::ExpectNear, Commands::ExpectFacing, Commands::ExpectUpright, Commands::ExpectTracking,
+                 Commands::ExpectSize, Commands::ExpectLight, Commands::ExpectLog, Commands::ExpectAnalyticsScreen,
+                 Commands::ExpectAnalyticsEvent, Commands::ExpectLink, Commands::ExpectShare, Commands::ExpectFile,
+                 Commands::ExpectQuit>;
 
 // One line of a scenario: what to do and where the script says it.
 struct ScenarioCommand {

@@ -44,6 +44,9 @@ Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace, 
         phone_.Native().OnCall.Subscribe([this](const NativeCall& call) { trace_->Native(call); }));
     traceSubscriptions_.push_back(detector.OnDetected.Subscribe(tracePlane("detected")));
     traceSubscriptions_.push_back(detector.OnDropped.Subscribe(tracePlane("dropped")));
+    traceSubscriptions_.push_back(detector.OnMerged.Subscribe(
+        [trace = tracePlane("merged")](const Engine::ARPlane& taken, const Engine::ARPlane&,
+                                       const RoomSurface& surface) { trace(taken, surface); }));
     traceSubscriptions_.push_back(phone_.Tracking().OnSessionReset.Subscribe([this] { trace_->SessionReset(); }));
     traceSubscriptions_.push_back(
         phone_.Permissions().OnAnswer.Subscribe([this](const std::string& name, SimPermissions::Answer answer) {

@@ -13,7 +13,7 @@ void SimCameraFeed::Draw(Engine::DrawBackend& backend, Engine::DrawTarget& targe
         pictureOf_ = tracking_.RoomChanges();
     }
     // The field of view the AR camera was given this frame, whatever the target's shape.
-    picture_->Draw(tracking_.CameraPose(), tracking_.FrameFieldOfView(), backend, target);
+    picture_->Draw(tracking_.TruePose(), tracking_.FrameFieldOfView(), backend, target);
 }
 
 std::optional<std::uint64_t> SimCameraFeed::Revision() const {
@@ -21,7 +21,7 @@ std::optional<std::uint64_t> SimCameraFeed::Revision() const {
     look.Add(tracking_.SessionRunning());
     look.Add(tracking_.CurrentRoom() != nullptr);
     look.Add(tracking_.RoomChanges());
-    look.Add(tracking_.CameraPose());
+    look.Add(tracking_.TruePose());
     look.Add(tracking_.FrameFieldOfView());
     return look.Value();
 }

@@ -25,6 +25,7 @@ std::filesystem::path AbsoluteDataFolder(const std::filesystem::path& folder) {
 
 SimulatedPhone::SimulatedPhone(const PhoneSettings& settings)
     : screen_(BuildScreen(settings)), app_(AbsoluteDataFolder(settings.dataDir)), native_(settings.outDir) {
+    tracking_.SetMode(settings.tracking);
     installation_.Add<Engine::ScreenDevice>(screen_);
     installation_.Add<Engine::TouchDevice>(touches_);
     installation_.Add<Engine::AppHost>(app_);
@@ -50,6 +51,7 @@ void SimulatedPhone::Relaunch() {
     tracking_.ResetSession();
     tracking_.SetSessionRunning(false);
     tracking_.SetPlaneDetection(false);
+    tracking_.SetMode(tracking_.Mode());
 }
 
 SimulatedPhone::~SimulatedPhone() {

@@ -26,6 +26,7 @@ struct PhoneSettings {
     float dpi = SimScreen::DefaultDpi;
     std::filesystem::path dataDir;  // the app's persistent data folder, made absolute; none: no stored settings
     std::filesystem::path outDir;   // where the share sheet and the gallery keep copies; none: not kept
+    TrackingMode tracking = {};     // exact unless asked
 };
 
 // The simulated phone's devices, installed as the platform for as long as the phone lives (one
@@ -61,7 +62,8 @@ public:
     // Engine::ProcessState), on the phone put back as it was made: its first turn, no permission
     // held, location at the default answer, the camera at its start and no AR session or plane; the
     // SDK's answers to the last run's checks reach nothing. The room, the answers set for the SDK and
-    // what the app stored in the data folder stay. Call it with no session on the phone.
+    // what the app stored in the data folder stay, and so does the tracking mode, its noise started
+    // again from its seed. Call it with no session on the phone.
     void Relaunch();
 
 private:

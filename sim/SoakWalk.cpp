@@ -11,6 +11,7 @@
 #include "sim/SceneQuery.h"
 #include "sim/SimulatedPhone.h"
 #include "sim/TraceWriter.h"
+#include "sim/commands/Tracking.h"
 
 #include <fmt/format.h>
 
@@ -119,8 +120,14 @@ void SoakWalk::StartVisit(SoakReport& report) {
                         "# report or a crash).\n{}",
                         WalkName(options_), report.visits, report.steps + 1, ReplayNotes(visitSettings_)));
     }
-    // The SDK's answer is set before the scene starts; the visit begins with both.
-    for (const std::string& line : {user_.AnalyticsLine(), "start " + options_.scene}) {
+    // The SDK's answer is set before the scene starts; the visit begins with both, and with the
+    // tracking's noise from its seed when it is a phone's, so that the replay tracks the same.
+    std::vector<std::string> lines{user_.AnalyticsLine()};
+    if (const TrackingMode& tracking = phone_.Tracking().Mode(); tracking.phone) {
+        lines.push_back(Commands::TrackingPhone{static_cast<std::int64_t>(tracking.seed)}.ToScript());
+    }
+    lines.push_back("start " + options_.scene);
+    for (const std::string& line : lines) {
         if (auto failure = Play(line, 0)) {
             report.failure = fmt::format("step {}: {}", report.steps + 1, *failure);
             return;

@@ -14,6 +14,10 @@ const ARPlane* ARPlaneManager::GetPlane(TrackableId id) const {
     return nullptr;
 }
 
+TrackableId ARPlaneManager::SubsumedBy(TrackableId id) const {
+    return Platform::Get<ARTrackingDevice>().SubsumedBy(id);
+}
+
 void ARPlaneManager::OnEnable() { Platform::Get<ARTrackingDevice>().SetPlaneDetection(true); }
 
 // A device already gone (the platform taken down before the scene) has nothing left to stop.

@@ -16,6 +16,8 @@ public:
     const std::vector<ARPlane>& Trackables() const;
     // The tracked plane with this id, or nullptr once it is dropped (or for an id never given).
     const ARPlane* GetPlane(TrackableId id) const;
+    // The plane that took `id`'s plane in when they merged (ARTrackingDevice::SubsumedBy).
+    TrackableId SubsumedBy(TrackableId id) const;
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,11 @@ namespace Engine {
 
 void ARSession::Reset() { Platform::Get<ARTrackingDevice>().ResetSession(); }
 
+TrackingStatus ARSession::Status() {
+    const auto* device = Platform::Find<ARTrackingDevice>();
+    return device ? device->Status() : TrackingStatus{};
+}
+
 void ARSession::OnEnable() { Platform::Get<ARTrackingDevice>().SetSessionRunning(true); }
 
 // A device already gone (the platform taken down before the scene) has nothing left to stop.

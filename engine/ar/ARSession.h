@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ar/TrackingState.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -9,6 +10,8 @@ class ARSession : public Component {
 public:
     // Tracking starts again: every tracked plane is dropped at once.
     void Reset();
+    // How tracking stands this frame; normal while no tracking device is installed.
+    static TrackingStatus Status();
 
 protected:
     void OnEnable() override;

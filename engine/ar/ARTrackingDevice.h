@@ -2,6 +2,8 @@
 
 #include "engine/ar/ARPlane.h"
 #include "engine/ar/Pose.h"
+#include "engine/ar/TrackableId.h"
+#include "engine/ar/TrackingState.h"
 #include "engine/core/Event.h"
 #include "engine/render/DepthImage.h"
 #include "engine/render/LightEstimate.h"
@@ -35,6 +37,13 @@ public:
     virtual float FieldOfView(int screenWidth, int screenHeight) const = 0;
     // The planes tracked now, in the order they were found.
     virtual const std::vector<ARPlane>& Planes() const = 0;
+    // When two planes found apart turn out to be one surface, one takes the other in and the
+    // other is no longer tracked: the plane that now holds `plane`'s surface (after every later
+    // merge too), or no id for a plane that is tracked, was dropped or was never given. A reset
+    // forgets every merge.
+    virtual TrackableId SubsumedBy(TrackableId plane) const = 0;
+    // Whether the pose and the planes can be relied on this frame, and if not, why.
+    virtual TrackingStatus Status() const = 0;
 
     // What a phone's framework may lack; the defaults are what a phone without it gives.
     // This frame's depth image (DepthImage says what it holds and how it maps to the screen),

@@ -298,3 +298,90 @@ TEST_F(PlaceOnPlaneTest, ResetDropsThePlanesAndHidesTheSetAndThePreview) {
 }
 
 }  // namespace
+
+// Tracking's first guess at a wall is a few degrees off; a hung set takes only its heading.
+TEST_F(PlaceOnPlaneTest, AHungSetIsUprightAndSquareToTheWallsHeadingWhateverItsTilt) {
+    const glm::vec3 tilted = glm::normalize(glm::vec3(0.05f, 0.06f, -1));  // about 3 degrees each way
+    tracking.planes = {Wall(1, tilted)};
+    Touch(TouchPhase::Began);
+    NoTouch();
+    EXPECT_NEAR(Placed().Up().y, 1, 1e-6f);
+    EXPECT_NEAR(glm::dot(Forward(), glm::normalize(glm::vec3(-tilted.x, 0, -tilted.z))), 1, 1e-6f);
+}
+
+TEST_F(PlaceOnPlaneTest, APlacedSetFollowsItsPlaneAsTrackingSettlesIt) {
+    Engine::ARPlane wall = Wall(1, glm::normalize(glm::vec3(0.05f, 0.06f, -1)));
+    wall.pose.position.z = 3.02f;
+    tracking.planes = {wall};
+    Touch(TouchPhase::Began);
+    NoTouch();
+    const glm::vec3 hung = Placed().Position();
+    // The wall settles where it is, square to the room and 2 cm nearer: the set goes with it.
+    tracking.planes = {Wall()};
+    NoTouch();
+    EXPECT_NEAR(Placed().Position().z, 3, 1e-4f);
+    EXPECT_NEAR(Placed().Position().x, hung.x, 2e-3f);
+    EXPECT_NEAR(Placed().Position().y, hung.y, 2e-3f);
+    EXPECT_NEAR(glm::dot(Forward(), glm::vec3(0, 0, 1)), 1, 1e-6f);
+    EXPECT_NEAR(Placed().Up().y, 1, 1e-6f);
+
+    // A standing set stays level on its floor as the floor is found 1 cm higher.
+    LookFrom({0, 1.4f, 0}, 0, 60);
+    tracking.planes = {Floor()};
+    Touch(TouchPhase::Began);
+    NoTouch();
+    Engine::ARPlane raised = Floor();
+    raised.pose.position.y = 0.01f;
+    tracking.planes = {raised};
+    NoTouch();
+    EXPECT_NEAR(Placed().Position().y, 0.01f, 1e-5f);
+    EXPECT_NEAR(Placed().Up().y, 1, 1e-6f);
+}
+
+TEST_F(PlaceOnPlaneTest, WhenItsPlaneIsMergedTheSetStaysAndFollowsTheOneThatTookItIn) {
+    LookFrom({0, 1.4f, 0}, 0, 60);
+    Engine::ARPlane left = Floor(2), right = Floor(3);
+    left.pose.position.x = -1.5f;
+    right.pose.position = {1, 0.004f, 1};
+    tracking.planes = {left, right};
+    Touch(TouchPhase::Began);
+    NoTouch();
+    const glm::vec3 standing = Placed().Position();
+    ASSERT_NEAR(standing.y, 0.004f, 1e-5f) << "on the right-hand plane, the nearer one";
+    // 2 takes 3 in: nothing moves but for the few millimetres the two differed by.
+    left.pose.position = {0, 0.001f, 0};
+    tracking.planes = {left};
+    tracking.merges = {{Engine::TrackableId{3}, Engine::TrackableId{2}}};
+    NoTouch();
+    EXPECT_NEAR(glm::distance(Placed().Position(), standing), 0.003f, 1e-5f);
+    left.pose.position.y = 0.002f;
+    tracking.planes = {left};
+    NoTouch();
+    EXPECT_NEAR(Placed().Position().y, 0.002f, 1e-5f);
+}
+
+TEST_F(PlaceOnPlaneTest, WhileTrackingIsNotNormalPlacementWaitsAndTheSetStays) {
+    tracking.planes = {Wall()};
+    Touch(TouchPhase::Began);
+    NoTouch();
+    const glm::vec3 hung = Placed().Position();
+    for (const Engine::TrackingState state : {Engine::TrackingState::Limited, Engine::TrackingState::Lost}) {
+        tracking.status = {state, Engine::TrackingReason::ExcessiveMotion};
+        LookFrom({0, 1.4f, 0}, 20, 0);
+        Touch(TouchPhase::Began);
+        NoTouch();
+        EXPECT_EQ(Placed().Position(), hung);
+        EXPECT_TRUE(Holder().IsVisible());
+    }
+    // Before a placement the preview hides too.
+    Placement().Reset();
+    tracking.planes = {Wall()};
+    NoTouch();
+    EXPECT_FALSE(Preview().ActiveSelf());
+    tracking.status = {};
+    NoTouch();
+    EXPECT_TRUE(Preview().ActiveSelf());
+    Touch(TouchPhase::Began);
+    NoTouch();
+    EXPECT_TRUE(Holder().IsVisible());
+}

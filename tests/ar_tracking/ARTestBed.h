@@ -9,6 +9,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include <utility>
 #include <vector>
 
 namespace Engine::Testing {
@@ -23,6 +24,9 @@ public:
     bool running = false;
     bool detecting = false;
     int resets = 0;
+    TrackingStatus status;
+    // Subsumed plane id to the plane that took it in.
+    std::vector<std::pair<TrackableId, TrackableId>> merges;
 
     void SetSessionRunning(bool on) override { running = on; }
     void ResetSession() override { ++resets; }
@@ -30,6 +34,13 @@ public:
     Pose CameraPose() const override { return pose; }
     float FieldOfView(int, int) const override { return fieldOfView; }
     const std::vector<ARPlane>& Planes() const override { return planes; }
+    TrackableId SubsumedBy(TrackableId plane) const override {
+        for (const auto& [subsumed, by] : merges) {
+            if (subsumed == plane) return by;
+        }
+        return {};
+    }
+    TrackingStatus Status() const override { return status; }
 };
 
 class SquareScreen : public ScreenDevice {

@@ -83,6 +83,9 @@ const GoodLine everyCommand[] = {
     GoodLine{"room living-room", Room{"living-room"}},
     GoodLine{"depth off", Depth{DepthMode::Off}},
     GoodLine{"depth on", Depth{DepthMode::On}},
+    GoodLine{"tracking phone", TrackingPhone{1}},
+    GoodLine{"tracking phone seed 42", TrackingPhone{42}},
+    GoodLine{"tracking exact", TrackingExact{}},
     GoodLine{"permission camera granted", Permission{"camera", PermissionState::Granted}},
     GoodLine{"permission camera denied", Permission{"camera", PermissionState::Denied}},
     GoodLine{"permission storage ask-grant", Permission{"storage", PermissionState::AskGrant}},
@@ -110,6 +113,15 @@ const GoodLine everyCommand[] = {
     GoodLine{"expect near TVHolder 0 1.4 3 0.01", ExpectNear{{"TVHolder", 1}, 0, 1.4, 3, 0.01}},
     GoodLine{"expect facing Television 0 0 1 2", ExpectFacing{{"Television", 1}, 0, 0, 1, 2}},
     GoodLine{"expect facing Screen#2 -1 0 -1 0.5", ExpectFacing{{"Screen", 2}, -1, 0, -1, 0.5}},
+    GoodLine{"expect upright Television 0.5", ExpectUpright{{"Television", 1}, 0.5}},
+    GoodLine{"expect tracking normal", ExpectTracking{Engine::TrackingState::Normal, std::nullopt}},
+    GoodLine{"expect tracking lost", ExpectTracking{Engine::TrackingState::Lost, std::nullopt}},
+    GoodLine{"expect tracking limited excessive-motion",
+             ExpectTracking{Engine::TrackingState::Limited, Engine::TrackingReason::ExcessiveMotion}},
+    GoodLine{"expect tracking lost insufficient-light",
+             ExpectTracking{Engine::TrackingState::Lost, Engine::TrackingReason::InsufficientLight}},
+    GoodLine{"expect tracking limited insufficient-features",
+             ExpectTracking{Engine::TrackingState::Limited, Engine::TrackingReason::InsufficientFeatures}},
     GoodLine{"expect size Screen 1.66 0.934 0.01", ExpectSize{{"Screen", 1}, 1.66, 0.934, 0.01}},
     GoodLine{"expect light 0.42", ExpectLight{0.42}},
     GoodLine{"expect log info \"Started\"", ExpectLog{LogLevel::Info, "Started"}},
@@ -187,6 +199,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"touch 0 1", "line 1: touch: expected 3 arguments (touch FINGER X Y), got 2"},
         BadScript{"lift", "line 1: lift: expected 1 argument (lift FINGER), got 0"},
         BadScript{"back now", "line 1: back: expected no arguments (back), got 1"},
+        BadScript{"tracking phone 7", "line 1: tracking phone: expected seed, got '7'"},
+        BadScript{"tracking phone seed", "line 1: tracking phone: expected a seed after seed"},
+        BadScript{"tracking phone seed -1", "line 1: tracking phone: expected a seed of at least 0, got '-1'"},
+        BadScript{"tracking fuzzy", "line 1: tracking: expected phone or exact, got 'fuzzy'"},
+        BadScript{"expect tracking fine", "line 1: expect tracking: expected normal, limited or lost, got 'fine'"},
+        BadScript{"expect tracking normal excessive-motion", "line 1: expect tracking: normal tracking has no reason"},
+        BadScript{"expect tracking lost dark",
+                  "line 1: expect tracking: expected excessive-motion, insufficient-features or insufficient-light, "
+                  "got 'dark'"},
+        BadScript{"expect upright Television",
+                  "line 1: expect upright: expected 2 arguments (expect upright TARGET "
+                  "TOL_DEG), got 1"},
         BadScript{"rotate sideways",
                   "line 1: rotate: expected portrait, portrait-upside-down, landscape-left or landscape-right, "
                   "got 'sideways'"},
@@ -249,14 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"snapshot ../a.png",
                   "line 1: snapshot: expected a relative file name ending in .png, got '../a.png'"},
         BadScript{"snapshot .png", "line 1: snapshot: expected a relative file name ending in .png, got '.png'"},
-        BadScript{
-            "expect",
-            "line 1: expect: expected page, text, visible, hidden, near, facing, size, light, log, analytics, link, "
-            "share, file or quit"},
-        BadScript{
-            "expect title X",
-            "line 1: expect: expected page, text, visible, hidden, near, facing, size, light, log, analytics, link, "
-            "share, file or quit, got 'title'"},
+        BadScript{"expect",
+                  "line 1: expect: expected page, text, visible, hidden, near, facing, upright, tracking, size, light, "
+                  "log, analytics, link, share, file or quit"},
+        BadScript{"expect title X",
+                  "line 1: expect: expected page, text, visible, hidden, near, facing, upright, tracking, size, light, "
+                  "log, analytics, link, share, file or quit, got 'title'"},
         BadScript{"expect near TV 0 1 2",
                   "line 1: expect near: expected 5 arguments (expect near TARGET X Y Z TOL), got 4"},
         BadScript{"expect near TV 0 1 2 -0.1",

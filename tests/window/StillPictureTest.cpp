@@ -83,8 +83,9 @@ TEST_P(StillPictureTest, AFrameWhoseRevisionDidNotMoveLooksLikeTheLastOne) {
     });
     std::ostringstream report;
     Sim::ScenarioRunner runner(session, {.outDir = out_.Path()}, report);
-    // Half a second more at the end, where the app comes to rest.
-    runner.Run(Sim::ScenarioParser::Parse(Read(GetParam()) + "\nframes 30\n"));
+    // Half a second more at the end, where the app comes to rest, with exact tracking: a phone's
+    // tracked pose shakes in every frame.
+    runner.Run(Sim::ScenarioParser::Parse(Read(GetParam()) + "\ntracking exact\nframes 30\n"));
     EXPECT_EQ(staleFrame, std::nullopt) << "the picture changed without the revision moving";
     EXPECT_GT(stillFrames, 0) << "nothing was checked";
     EXPECT_GT(changedFrames, 0);

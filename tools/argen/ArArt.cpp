@@ -234,7 +234,7 @@ std::vector<NamedPicture> ArArt::All() {
     for (const PanelSize size :
          {PanelSize{168, 120, 60}, PanelSize{216, 120, 60}, PanelSize{240, 120, 60}, PanelSize{480, 120, 60},
           PanelSize{600, 120, 60}, PanelSize{672, 96, 48}, PanelSize{696, 120, 60}, PanelSize{720, 96, 48},
-          PanelSize{264, 168, 32}, PanelSize{936, 600, 48}}) {
+          PanelSize{264, 168, 32}, PanelSize{840, 168, 48}, PanelSize{936, 600, 48}}) {
         add("Rounded" + std::to_string(size.width) + "x" + std::to_string(size.height),
             Rounded(size.width, size.height, size.radius, White));
     }

@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -67,6 +68,7 @@ struct PlayOptions {
     std::optional<EntryOverride> entry;
     std::string rendererName = std::string(Engine::BackendName(Engine::BackendKind::Software));
     Engine::BackendKind renderer = Engine::BackendKind::Software;  // what --renderer names
+    std::string tracking = "exact";  // or "phone"
 };
 
 // What `vantora play` adds to the options it shares with `run`.
@@ -110,10 +112,12 @@ int PositivePixels(std::string_view text, std::string_view whole) {
     return value;
 }
 
-Sim::PhoneSettings PhoneFor(const PlayOptions& options) {
+// `seed` draws the noise of phone-like tracking.
+Sim::PhoneSettings PhoneFor(const PlayOptions& options, std::uint64_t seed = 1) {
     Sim::PhoneSettings phone;
     phone.dataDir = options.dataDir;
     phone.outDir = options.outDir;
+    phone.tracking = {.phone = options.tracking == "phone", .seed = seed};
     if (options.screen.empty()) return phone;
     const std::string_view text = options.screen;
     const std::size_t x = text.find('x');
@@ -177,7 +181,8 @@ std::unique_ptr<Sim::TraceWriter> OpenTrace(const PlayOptions& options, std::ofs
 // goes, so that it stays there too when the process dies inside a step. Returns the exit code.
 int Soak(const PlayOptions& options, Sim::SoakOptions soak) {
     RequireFolder(options.contentDir, options.contentSource);
-    const Sim::PhoneSettings phoneSettings = PhoneFor(options);
+    // A script's seed is a non-negative 64-bit integer: the replay's `tracking phone seed N` must read back.
+    const Sim::PhoneSettings phoneSettings = PhoneFor(options, soak.seed & std::numeric_limits<std::int64_t>::max());
     CreateDataDir(options);
     std::error_code error;
     fs::create_directories(options.outDir, error);
@@ -283,6 +288,8 @@ int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions)
 
     std::vector<Sim::ScenarioAction> setup;
     if (windowOptions.room) setup.emplace_back(Sim::Commands::Room{*windowOptions.room});
+    // A recording replays with the same tracking: its first lines set it up.
+    if (phoneSettings.tracking.phone) setup.emplace_back(Sim::Commands::TrackingPhone{1});
     setup.emplace_back(Sim::Commands::Start{options.scene});
     std::cout << fmt::format("vantora play: {}; snapshots go to {}\n", Window::WindowPlay::Keys,
                              options.outDir.string())
@@ -299,6 +306,16 @@ int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions)
         std::cout << fmt::format("vantora play: recorded the session in {}\n", windowOptions.recordFile->string());
     }
     return code;
+}
+
+void AddTrackingOption(CLI::App& command, PlayOptions& options, std::string_view seed) {
+    command
+        .add_option("--tracking", options.tracking,
+                    fmt::format("AR tracking as it starts: exact, or phone (planes found off that settle and merge, "
+                                "a pose that shakes and drifts, tracking limited or lost; its noise from {})",
+                                seed))
+        ->check(CLI::IsMember({"exact", "phone"}))
+        ->capture_default_str();
 }
 
 void AddPlayOptions(CLI::App& command, PlayOptions& options) {
@@ -407,6 +424,7 @@ int main(int argc, char** argv) {
                      "refused before it plays")
         ->capture_default_str();
     AddStrictFlag(*runCommand, run);
+    AddTrackingOption(*runCommand, run, "seed 1");
     AddPlayOptions(*runCommand, run);
 
     PlayOptions demo;
@@ -416,6 +434,7 @@ int main(int argc, char** argv) {
     CLI::App* demoCommand = app.add_subcommand(
         "demo", "Play the built-in visit, print what the phone shows step by step and write a picture of each step.");
     AddStrictFlag(*demoCommand, demo);
+    AddTrackingOption(*demoCommand, demo, "seed 1");
     AddPlayOptions(*demoCommand, demo);
 
     PlayOptions soak;
@@ -430,6 +449,7 @@ int main(int argc, char** argv) {
     soakCommand->add_option("--seed", walk.seed, "The seed of the walk's choices")->capture_default_str();
     soakCommand->add_option("--scene", walk.scene, "The scene each visit starts")->capture_default_str();
     soakCommand->add_option("--trace", soak.traceFile, "Write what happened as JSON lines to FILE");
+    AddTrackingOption(*soakCommand, soak, "the walk's seed");
     AddPlayOptions(*soakCommand, soak);
 
     PlayOptions windowed;
@@ -443,6 +463,7 @@ int main(int argc, char** argv) {
     windowCommand->add_option("--scene", windowed.scene, "The scene to start")->capture_default_str();
     AddPhoneOptions(*windowCommand, windowed, entry, startPage);
     windowCommand->add_option("--room", windowOptions.room, "The virtual room the AR camera sees");
+    AddTrackingOption(*windowCommand, windowed, "seed 1");
     windowCommand->add_option("--record", windowOptions.recordFile,
                               "Write the session to FILE.scn as a scenario that `vantora run` replays to the same "
                               "pictures; it ends with a snapshot FILE-end.png and the page shown expected");
