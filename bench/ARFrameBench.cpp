@@ -6,7 +6,9 @@
 // - the frame as the software renderer draws it (the room's picture, the set, the hint, the UI),
 //   against one clear and one copy of the screen; goal under 4 times that. With the phone held
 //   still the renderer keeps the picture beneath the UI; with the set turning it draws the 3D
-//   scene afresh in every frame.
+//   scene afresh in every frame;
+// - what hiding the set behind the room costs on the turning frame, the frame drawn with the phone's
+//   depth and without side by side; goal at most 1 x clear-and-copy more.
 // A size swap is timed on its own: it makes a new set, so it is not a frame's steady cost.
 #include "bench/ClearCopyBaseline.h"
 
@@ -34,6 +36,7 @@
 #include "engine/ui/Text.h"
 #include "sim/Session.h"
 #include "sim/SimulatedPhone.h"
+#include "sim/room/CameraPlacement.h"
 #include "sim/room/RoomReader.h"
 #include "tests/support/ARRig.h"
 #include "tests/support/UiBox.h"
@@ -178,13 +181,18 @@ void AddControls(Engine::Scene& scene) {
     panel("Details", {552, 48, 504, 144});
 }
 
+// Where the phone looks at the floor the set is stood on: open floor in the middle of the room.
+const Sim::CameraPlacement OpenFloor{{0, 1.4f, -1.5f}, 0, 25, 0};
+// The floor behind the table, whose top and legs stand in front of the set.
+const Sim::CameraPlacement BehindTheTable{{1.6f, 1.5f, -0.8f}, 0, 25, 0};
+
 // The phone in the living room with the set placed on the floor and the controls over it.
 class DrawnWorld {
 public:
-    DrawnWorld() {
+    explicit DrawnWorld(const Sim::CameraPlacement& camera = OpenFloor) {
         ARTest::RegisterARRigTypes();
         phone_.Tracking().SetRoom(Sim::RoomReader::Load("living-room"));
-        phone_.Tracking().PlaceCamera({{0, 1.4f, -1.5f}, 0, 25, 0});
+        phone_.Tracking().PlaceCamera(camera);
         session_.Load("ar");
         session_.RunFor(1.5);  // the floor is found
         phone_.Touches().Press(0, {540, 1170});
@@ -199,6 +207,8 @@ public:
     // are what the goal is about.
     void WarmUp() { Draw(); }
     void Draw() { session_.Renderer().Renderer().DrawFrame(session_.GetScene(), *screen_); }
+    // Whether the phone measures depth, by which the room hides the set.
+    void SetDepth(bool measured) { phone_.Tracking().SetDepthMeasured(measured); }
     // The screen's memory, which the baseline clears and copies.
     Engine::FrameBuffer& Screen() { return Engine::SoftwareBackend::Own(*screen_).Buffer(); }
 
@@ -242,6 +252,52 @@ void BM_ARFrameDrawnTurning(benchmark::State& state) {
         "AR frame with the set turning", 4);
 }
 BENCHMARK(BM_ARFrameDrawnTurning)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What hiding the set behind the room costs on the turning frame: in each iteration one clear and
+// one copy, then the same turned set drawn without the phone's depth and with it; the goal is
+// under 1 x clear-and-copy more. On open floor nothing hides the set and each of its triangles is
+// found wholly in front of the room at once; behind the table the pixels near the table's top and
+// legs are tested one by one.
+void BM_AROcclusionCost(benchmark::State& state, const Sim::CameraPlacement& camera) {
+    DrawnWorld world(camera);
+    if (!world.Placed()) return state.SkipWithError("the set was not placed");
+    Engine::Transform& holder = Engine::FindFirstActive<TVHolderController>()->GetTransform();
+    world.WarmUp();
+    Engine::FrameBuffer& screen = world.Screen();
+    Engine::FrameBuffer copy(screen.Width(), screen.Height());
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double> baseline{0}, without{0}, with{0};
+    int step = 10;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        screen.Clear(Engine::Color(0.1f, 0.1f, 0.12f));
+        copy.CopyFrom(screen);
+        benchmark::DoNotOptimize(copy.Pixels().Bytes().data());
+        const auto cleared = Clock::now();
+        holder.Rotate(Engine::Math3D::Up, (step++ / 20) % 2 == 0 ? 0.5f : -0.5f);
+        world.SetDepth(false);
+        world.Draw();
+        benchmark::DoNotOptimize(screen.Pixels().Bytes().data());
+        const auto plain = Clock::now();
+        world.SetDepth(true);
+        world.Draw();
+        benchmark::DoNotOptimize(screen.Pixels().Bytes().data());
+        const auto end = Clock::now();
+        baseline += cleared - start;
+        without += plain - cleared;
+        with += end - plain;
+        state.SetIterationTime(std::chrono::duration<double>(end - plain).count());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    const double extra = (with - without).count() / baseline.count();
+    state.counters["clear_copy_ms"] = benchmark::Counter(baseline.count() * 1e3 / iterations);
+    state.counters["without_depth_ms"] = benchmark::Counter(without.count() * 1e3 / iterations);
+    state.counters["with_depth_ms"] = benchmark::Counter(with.count() * 1e3 / iterations);
+    state.counters["extra_ratio_to_clear_copy"] = benchmark::Counter(extra);
+    state.SetLabel(fmt::format("occlusion = {:+.2f} x clear-and-copy on the turning frame (goal <= 1)", extra));
+}
+BENCHMARK_CAPTURE(BM_AROcclusionCost, open_floor, OpenFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AROcclusionCost, behind_the_table, BehindTheTable)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ARSizeSwap(benchmark::State& state) {
     LogicWorld world;

@@ -14,23 +14,70 @@ DepthOcclusion::DepthOcclusion(const DepthImage& depth, int width, int height) :
     const glm::mat3 toShare(glm::vec3(1.0f / static_cast<float>(std::max(width, 1)), 0, 0),
                             glm::vec3(0, 1.0f / static_cast<float>(std::max(height, 1)), 0), glm::vec3(0, 0, 1));
     imageFromTarget_ = depth.ImageFromScreen() * toShare;
+    const int columns = depth.Width(), rows = depth.Height();
+    if (columns == 0 || rows == 0) return;
+    squares_.reserve(static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1));
+    for (int row = -1; row < rows; ++row) {
+        for (int column = -1; column < columns; ++column) {
+            Square square{Nowhere, -Nowhere};
+            bool sure = true;
+            for (const int r : {std::max(row, 0), std::min(row + 1, rows - 1)}) {
+                for (const int c : {std::max(column, 0), std::min(column + 1, columns - 1)}) {
+                    const DepthImage::Sample& sample = depth.At(c, r);
+                    if (sample.confidence > 0) square.nearest = std::min(square.nearest, sample.metres);
+                    sure = sure && sample.confidence >= 1;
+                    square.farthestSure = std::max(square.farthestSure, sample.metres);
+                }
+            }
+            if (!sure) square.farthestSure = Nowhere;
+            squares_.push_back(square);
+        }
+    }
 }
 
-float DepthOcclusion::SampleShows(int column, int row, float viewDepth) const {
-    const DepthImage::Sample& sample =
-        depth_.At(std::clamp(column, 0, depth_.Width() - 1), std::clamp(row, 0, depth_.Height() - 1));
-    return 1.0f - sample.confidence * (1.0f - Shows(viewDepth - sample.metres));
+namespace Lanes = PixelLanes;
+
+Lanes::Floats DepthOcclusion::SampleShows(Lanes::Ints column, Lanes::Ints row, Lanes::Floats viewDepth) const {
+    Lanes::Floats metres, confidence;
+    for (int lane = 0; lane < Lanes::Count; ++lane) {
+        const DepthImage::Sample& sample = depth_.At(column[lane], row[lane]);
+        metres[lane] = sample.metres;
+        confidence[lane] = sample.confidence;
+    }
+    const Lanes::Floats behind = viewDepth - metres;
+    const Lanes::Floats fading = Lanes::Clamp(1.0f - (behind - Margin) / Softness, 0.0f, 1.0f);
+    const Lanes::Floats shows = Lanes::Select(behind <= Margin, Lanes::Splat(1.0f), fading);
+    return 1.0f - confidence * (1.0f - shows);
 }
 
 float DepthOcclusion::Visibility(const glm::vec2& point, float viewDepth) const {
-    if (depth_.Width() == 0 || depth_.Height() == 0) return 1.0f;
-    const glm::vec2 texel = ImageTexel(point);
-    const glm::vec2 floor = glm::floor(texel), f = texel - floor;
-    const int column = static_cast<int>(floor.x), row = static_cast<int>(floor.y);
-    const float top = glm::mix(SampleShows(column, row, viewDepth), SampleShows(column + 1, row, viewDepth), f.x);
-    const float bottom =
-        glm::mix(SampleShows(column, row + 1, viewDepth), SampleShows(column + 1, row + 1, viewDepth), f.x);
-    return glm::mix(top, bottom, f.y);
+    return Visibility(Lanes::Splat(point.x), point.y, Lanes::Splat(viewDepth))[0];
+}
+
+Lanes::Floats DepthOcclusion::Visibility(Lanes::Floats x, float y, Lanes::Floats viewDepth) const {
+    if (depth_.Width() == 0 || depth_.Height() == 0) return Lanes::Splat(1.0f);
+    const glm::mat3x2& m = imageFromTarget_;
+    const Lanes::Floats u = x * m[0][0] + (y * m[1][0] + m[2][0] - 0.5f);
+    const Lanes::Floats v = x * m[0][1] + (y * m[1][1] + m[2][1] - 0.5f);
+    const Lanes::Floats floorU = Lanes::Floor(u), floorV = Lanes::Floor(v);
+    const Lanes::Floats fu = u - floorU, fv = v - floorV;
+    const Lanes::Ints left = Lanes::ToInts(floorU), up = Lanes::ToInts(floorV);
+    const int lastColumn = depth_.Width() - 1, lastRow = depth_.Height() - 1;
+    // Most points lie wholly in front of the room, or wholly behind it.
+    Lanes::Floats nearest, farthestSure;
+    for (int lane = 0; lane < Lanes::Count; ++lane) {
+        const Square& square = SquareAt(std::clamp(left[lane], -1, lastColumn), std::clamp(up[lane], -1, lastRow));
+        nearest[lane] = square.nearest;
+        farthestSure[lane] = square.farthestSure;
+    }
+    if (!Lanes::Any(~(viewDepth - nearest <= Margin))) return Lanes::Splat(1.0f);
+    // A little past the fade's end, so that rounding cannot leave a trace showing.
+    if (!Lanes::Any(~(viewDepth - farthestSure >= Margin + Softness * 1.001f))) return Lanes::Splat(0.0f);
+    const Lanes::Ints c0 = Lanes::Clamp(left, 0, lastColumn), c1 = Lanes::Clamp(left + 1, 0, lastColumn);
+    const Lanes::Ints r0 = Lanes::Clamp(up, 0, lastRow), r1 = Lanes::Clamp(up + 1, 0, lastRow);
+    const Lanes::Floats top = SampleShows(c0, r0, viewDepth) * (1.0f - fu) + SampleShows(c1, r0, viewDepth) * fu;
+    const Lanes::Floats bottom = SampleShows(c0, r1, viewDepth) * (1.0f - fu) + SampleShows(c1, r1, viewDepth) * fu;
+    return top * (1.0f - fv) + bottom * fv;
 }
 
 float DepthOcclusion::NearestIn(const Rect& area) const {
