@@ -7,6 +7,8 @@
 //   clear and one copy of the screen: in software under 4 times that; with OpenGL ES under 1 with
 //   the phone held still (the renderer keeps the picture beneath the UI), 1.5 with the set turning
 //   (the 3D scene drawn afresh) and 2 with the phone moving (the room's picture drawn afresh too).
+// - what hiding the set behind the room costs on the turning frame in software, the frame drawn with
+//   the phone's depth and without side by side; goal at most 1 x clear-and-copy more.
 // A size swap is timed on its own: it makes a new set, so it is not a frame's steady cost.
 #include "bench/ClearCopyBaseline.h"
 
@@ -25,7 +27,9 @@
 #include "engine/device/ScreenDevice.h"
 #include "engine/device/TouchDevice.h"
 #include "engine/render/BackendChoice.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/render/SoftwareBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -188,10 +192,16 @@ void AddControls(Engine::Scene& scene) {
 // through a backend of the kind given.
 class DrawnWorld {
 public:
-    explicit DrawnWorld(Engine::BackendKind kind) : kind_(kind), session_(phone_, Scene, nullptr, kind) {
+    // Where the phone stands, looking down at open floor ahead.
+    static constexpr Sim::CameraPlacement Standing{{0, 1.4f, -1.5f}, 0, 25, 0};
+    // Looking at the floor behind the table, whose top and legs stand in front of the set.
+    static constexpr Sim::CameraPlacement BehindTheTable{{1.6f, 1.5f, -0.8f}, 0, 25, 0};
+
+    explicit DrawnWorld(Engine::BackendKind kind, const Sim::CameraPlacement& camera = Standing)
+        : kind_(kind), session_(phone_, Scene, nullptr, kind) {
         ARTest::RegisterARRigTypes();
         phone_.Tracking().SetRoom(Sim::RoomReader::Load("living-room"));
-        phone_.Tracking().PlaceCamera(Standing);
+        phone_.Tracking().PlaceCamera(camera);
         session_.Load("ar");
         session_.RunFor(1.5);  // the floor is found
         phone_.Touches().Press(0, {540, 1170});
@@ -200,9 +210,6 @@ public:
         session_.RunFrames(2);
     }
     ~DrawnWorld() { Engine::Resources::UnloadAll(); }
-
-    // Where the phone stands, looking down at the floor ahead.
-    static constexpr Sim::CameraPlacement Standing{{0, 1.4f, -1.5f}, 0, 25, 0};
 
     bool Placed() const { return Engine::FindFirstActive<TVHolderController>()->IsVisible(); }
     // The room's picture, the labels' glyphs and the textures are made in the first frame drawn:
@@ -215,6 +222,10 @@ public:
         session_.RunFrame();
     }
     Engine::DrawBackend& Backend() { return session_.Renderer().Renderer().Backend(); }
+    // Whether the phone measures depth, by which the room hides the set.
+    void SetDepth(bool measured) { phone_.Tracking().SetDepthMeasured(measured); }
+    // The screen's memory, which a software baseline clears and copies.
+    Engine::FrameBuffer& Screen() { return Engine::SoftwareBackend::Own(*screen_).Buffer(); }
 
     // Frames of `what` against the baseline; `change` runs before each frame is drawn.
     template <class Change>
@@ -283,6 +294,54 @@ void BM_ARFrameDrawnPhoneMoving(benchmark::State& state, Engine::BackendKind kin
                 "AR frame with the phone moving", {.software = 4, .gles = 2});
 }
 VANTORA_BENCHMARK_EACH_BACKEND(BM_ARFrameDrawnPhoneMoving);
+
+// What hiding the set behind the room costs on the turning frame: in each iteration one clear and
+// one copy, then the same turned set drawn without the phone's depth and with it; the goal is
+// under 1 x clear-and-copy more. On open floor nothing hides the set and each of its triangles is
+// found wholly in front of the room at once; behind the table the pixels near the table's top and
+// legs are tested one by one.
+void BM_AROcclusionCost(benchmark::State& state, const Sim::CameraPlacement& camera) {
+    DrawnWorld world(Engine::BackendKind::Software, camera);
+    if (!world.Placed()) return state.SkipWithError("the set was not placed");
+    Engine::Transform& holder = Engine::FindFirstActive<TVHolderController>()->GetTransform();
+    world.WarmUp();
+    Engine::FrameBuffer& screen = world.Screen();
+    Engine::FrameBuffer copy(screen.Width(), screen.Height());
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double> baseline{0}, without{0}, with{0};
+    int step = 10;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        screen.Clear(Engine::Color(0.1f, 0.1f, 0.12f));
+        copy.CopyFrom(screen);
+        benchmark::DoNotOptimize(copy.Pixels().Bytes().data());
+        const auto cleared = Clock::now();
+        holder.Rotate(Engine::Math3D::Up, (step++ / 20) % 2 == 0 ? 0.5f : -0.5f);
+        world.SetDepth(false);
+        world.Draw();
+        benchmark::DoNotOptimize(screen.Pixels().Bytes().data());
+        const auto plain = Clock::now();
+        world.SetDepth(true);
+        world.Draw();
+        benchmark::DoNotOptimize(screen.Pixels().Bytes().data());
+        const auto end = Clock::now();
+        baseline += cleared - start;
+        without += plain - cleared;
+        with += end - plain;
+        state.SetIterationTime(std::chrono::duration<double>(end - plain).count());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    const double extra = (with - without).count() / baseline.count();
+    state.counters["clear_copy_ms"] = benchmark::Counter(baseline.count() * 1e3 / iterations);
+    state.counters["without_depth_ms"] = benchmark::Counter(without.count() * 1e3 / iterations);
+    state.counters["with_depth_ms"] = benchmark::Counter(with.count() * 1e3 / iterations);
+    state.counters["extra_ratio_to_clear_copy"] = benchmark::Counter(extra);
+    state.SetLabel(fmt::format("occlusion = {:+.2f} x clear-and-copy on the turning frame (goal <= 1)", extra));
+}
+BENCHMARK_CAPTURE(BM_AROcclusionCost, open_floor, DrawnWorld::Standing)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AROcclusionCost, behind_the_table, DrawnWorld::BehindTheTable)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ARSizeSwap(benchmark::State& state) {
     LogicWorld world;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's pictures again: builds the release build, plays `vantora demo` (strict, into a
-# folder of its own) and writes three of its pictures, a third of the phone's size, to
+# folder of its own) and writes four of its pictures, a third of the phone's size, to
 # docs/pictures/. Run from anywhere: scripts/readme-pictures.sh [JOBS]
 set -euo pipefail
 
@@ -13,8 +13,9 @@ fi
 # The demo's picture and the name it has under docs/pictures/.
 pictures=(
   "03-listing.png listing.png"
-  "21-ar-turned.png standing-in-the-room.png"
-  "27-nearest-stores.png nearest-stores.png"
+  "20-ar-behind-the-sofa.png hung-behind-the-sofa.png"
+  "22-ar-turned.png standing-in-the-room.png"
+  "28-nearest-stores.png nearest-stores.png"
 )
 width=360
 

@@ -23,7 +23,12 @@ std::optional<std::uint64_t> SimCameraFeed::Revision() const {
     look.Add(tracking_.RoomChanges());
     look.Add(tracking_.TruePose());
     look.Add(tracking_.FrameFieldOfView());
+    look.Add(tracking_.DepthMeasured());
     return look.Value();
 }
+
+const Engine::DepthImage* SimCameraFeed::Depth() const { return tracking_.Depth(); }
+
+std::optional<Engine::LightEstimate> SimCameraFeed::Light() const { return tracking_.LightEstimate(); }
 
 }  // namespace Sim

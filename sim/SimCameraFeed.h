@@ -19,8 +19,12 @@ public:
     explicit SimCameraFeed(const SimARTracking& tracking) : tracking_(tracking) {}
 
     void Draw(Engine::DrawBackend& backend, Engine::DrawTarget& target) override;
-    // Changes with the session, the room, the camera's pose and its field of view.
+    // Changes with the session, the room, the camera's pose, its field of view and whether depth
+    // is measured.
     std::optional<std::uint64_t> Revision() const override;
+    // The tracking's, for this frame: none while no session runs.
+    const Engine::DepthImage* Depth() const override;
+    std::optional<Engine::LightEstimate> Light() const override;
 
 private:
     const SimARTracking& tracking_;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/render/LightEstimate.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace Engine {
 
+class DepthImage;
 class DrawBackend;
 class DrawTarget;
 
@@ -24,6 +27,12 @@ public:
     // renderer can keep a frame it has drawn while nothing moves; none when the feed cannot tell,
     // and it is drawn in every frame.
     virtual std::optional<std::uint64_t> Revision() const { return std::nullopt; }
+
+    // What the feed knows of the room its present picture shows, for what is drawn over it: the
+    // depth (DepthImage), behind whose room shapes are hidden, and the light, in which they are lit.
+    // None when it cannot tell, as a flat colour cannot; a changed answer changes the Revision.
+    virtual const DepthImage* Depth() const { return nullptr; }
+    virtual std::optional<LightEstimate> Light() const { return std::nullopt; }
 };
 
 }  // namespace Engine

@@ -16,6 +16,7 @@
 
 namespace Engine {
 
+class DepthImage;
 struct Glyph;
 
 enum class ImageFilter {
@@ -42,7 +43,8 @@ struct MeshShading {
     const Picture* texture = nullptr;  // sampled bilinear, coordinates clamped to the edges
     float light = 1.0f;                // the caller's lambert factor (n . l, ambient included), 0..1
     CullMode cull = CullMode::None;
-    bool depthWrite = true;  // off for see-through surfaces drawn after the opaque ones
+    bool depthWrite = true;   // off for see-through surfaces drawn after the opaque ones
+    bool occludable = false;  // hidden where the room is nearer (DrawBackend::SetOcclusion)
 };
 
 // A corner of a 3D quad: its place in the world and the point of the texture it shows ((0, 0) the
@@ -111,6 +113,11 @@ public:
     // 3D: world positions through `viewProjection` (glm, left-handed, clip depth 0..1, then the
     // viewport of the whole target), until changed.
     virtual void SetViewProjection(const glm::mat4& viewProjection) = 0;
+    // 3D, until changed: the depth of the camera picture the current target shows, over the whole
+    // target, by which the room hides the parts of `occludable` shapes that lie behind it
+    // (DepthOcclusion says how: soft over about one pixel of the image); null hides nothing. Kept
+    // by reference and read as it is at the call.
+    virtual void SetOcclusion(const DepthImage* depth) = 0;
     // A rectangle's two triangles, corners bottom-left, top-left, top-right, bottom-right as seen
     // from its front, which runs clockwise on screen; `mirrored` (a transform that flips
     // handedness) swaps their turning so that the front stays the front. Cut where they cross

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRasterizer.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/DepthOcclusion.h"
 #include "engine/render/PixelBlend.h"
 #include "engine/render/PixelLanes.h"
 #include "engine/render/ScreenSpace.h"
@@ -167,17 +168,24 @@ private:
 };
 
 // The rows of one triangle, each cut to the pixel centres inside it and drawn four pixels at a
-// time with the depth test.
+// time with the depth test, and where an occlusion is given, shown as much as the room leaves.
 class TriangleRows {
 public:
     TriangleRows(const Edge (&edges)[3], const std::array<const RasterVertex*, 3>& v, float inverseArea,
-                 FrameBuffer& target, PixelSpan span, bool depthWrite)
-        : edges_(edges), v_(v), inverseArea_(inverseArea), target_(target), span_(span), depthWrite_(depthWrite) {}
+                 FrameBuffer& target, PixelSpan span, bool depthWrite, const DepthOcclusion* occlusion)
+        : edges_(edges),
+          v_(v),
+          inverseArea_(inverseArea),
+          target_(target),
+          span_(span),
+          depthWrite_(depthWrite),
+          occlusion_(occlusion) {}
 
     template <class Shade>
     void Draw(const Shade& shade) const {
         for (int row = span_.row0; row < span_.row1; ++row) {
             const float y = row + 0.5f;
+            const float screenY = static_cast<float>(target_.Height()) - y;
             const float rowTerms[3] = {edges_[0].RowTerm(y), edges_[1].RowTerm(y), edges_[2].RowTerm(y)};
             int x0 = 0, x1 = 0;
             if (!Inside(rowTerms, x0, x1)) continue;
@@ -185,7 +193,7 @@ public:
             float* depth = target_.DepthValues().data() + static_cast<std::size_t>(row) * target_.Width();
             for (int x = x0; x < x1; x += Lanes::Count) {
                 if (x + Lanes::Count <= target_.Width()) {
-                    DrawLanes(rowTerms, x, x1, pixels + x * 4, depth + x, shade);
+                    DrawLanes(rowTerms, x, x1, screenY, pixels + x * 4, depth + x, shade);
                     continue;
                 }
                 // The row's last few pixels, through a copy so as not to reach past the buffer.
@@ -194,7 +202,7 @@ public:
                 float depthCopy[Lanes::Count] = {};
                 std::memcpy(pixelCopy, pixels + x * 4, count * 4);
                 std::memcpy(depthCopy, depth + x, count * sizeof(float));
-                DrawLanes(rowTerms, x, x1, pixelCopy, depthCopy, shade);
+                DrawLanes(rowTerms, x, x1, screenY, pixelCopy, depthCopy, shade);
                 std::memcpy(pixels + x * 4, pixelCopy, count * 4);
                 std::memcpy(depth + x, depthCopy, count * sizeof(float));
             }
@@ -228,10 +236,11 @@ private:
         return x0 < x1;
     }
 
-    // Pixels x..x+3 of a row whose inside ends at `end`: depth test "nearer wins", then
-    // source-over and, when asked, the depth written.
+    // Pixels x..x+3 of a row whose inside ends at `end` and whose centres lie at `screenY`: depth
+    // test "nearer wins", what the room leaves of them, then source-over and, when asked, the
+    // depth written.
     template <class Shade>
-    void DrawLanes(const float (&rowTerms)[3], int x, int end, std::uint8_t* pixel, float* depth,
+    void DrawLanes(const float (&rowTerms)[3], int x, int end, float screenY, std::uint8_t* pixel, float* depth,
                    const Shade& shade) const {
         const Lanes::Ints columns = Lanes::Columns(x);
         const Lanes::Floats centre = Lanes::ToFloats(columns) + 0.5f;
@@ -242,8 +251,18 @@ private:
         const Lanes::Floats before = Lanes::LoadFloats(depth);
         Lanes::Ints drawn = (columns < end) & (z >= 0.0f) & (z < before);
         if (!Lanes::Any(drawn)) return;
-        const LaneColour colour = shade(l);
+        // What the room hides is not shaded at all.
+        Lanes::Floats shown = Lanes::Splat(1.0f);
+        if (occlusion_) {
+            // 1 / w, the depth ahead, runs linear across the screen.
+            const Lanes::Floats inverseW = l[0] * v_[0]->inverseW + l[1] * v_[1]->inverseW + l[2] * v_[2]->inverseW;
+            shown = occlusion_->Visibility(centre, screenY, 1.0f / inverseW);
+            drawn &= shown > 0.0f;
+            if (!Lanes::Any(drawn)) return;
+        }
+        LaneColour colour = shade(l);
         drawn &= colour.shows;
+        if (Lanes::Any(shown < 1.0f)) colour.words = Lanes::Scale(colour.words, ToBytes(shown));
         const Lanes::Words beneath = Lanes::LoadWords(pixel);
         Lanes::Store(pixel, Lanes::Select(drawn, Lanes::Over(beneath, colour.words), beneath));
         if (depthWrite_) Lanes::Store(depth, Lanes::Select(drawn, z, before));
@@ -255,6 +274,7 @@ private:
     FrameBuffer& target_;
     PixelSpan span_;
     bool depthWrite_;
+    const DepthOcclusion* occlusion_;
 };
 
 constexpr std::size_t MaxClippedVertices = 7;
@@ -280,7 +300,8 @@ std::size_t ClipPolygon(std::array<ClipVertex, MaxClippedVertices>& polygon, std
 
 }  // namespace
 
-MeshRasterizer::MeshRasterizer(FrameBuffer& target) : target_(target) {
+MeshRasterizer::MeshRasterizer(FrameBuffer& target, const DepthOcclusion* occlusion)
+    : target_(target), occlusion_(occlusion) {
     if (!target.HasDepth()) {
         throw ArgumentError(fmt::format("MeshRasterizer needs a frame buffer with depth; this {}x{} one has none",
                                         target.Width(), target.Height()));
@@ -316,7 +337,16 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
                            std::clamp(shading.color.b * shading.light, 0.0f, 1.0f),
                            std::clamp(shading.color.a, 0.0f, 1.0f)};
     const float premultiplied[4] = {base[0] * base[3], base[1] * base[3], base[2] * base[3], base[3]};
-    const TriangleRows rows(edges, v, inverseArea, target_, span, shading.depthWrite);
+    // Most triangles lie wholly in front of the room: they are drawn without testing each pixel.
+    const DepthOcclusion* occlusion = occlusion_;
+    if (occlusion) {
+        const float farthest = 1.0f / std::min({v[0]->inverseW, v[1]->inverseW, v[2]->inverseW});
+        const float height = static_cast<float>(target_.Height());
+        const Rect area{static_cast<float>(span.x0), height - static_cast<float>(span.row1),
+                        static_cast<float>(span.x1 - span.x0), static_cast<float>(span.row1 - span.row0)};
+        if (occlusion->ShowsWhole(area, farthest)) occlusion = nullptr;
+    }
+    const TriangleRows rows(edges, v, inverseArea, target_, span, shading.depthWrite, occlusion);
     if (shading.texture && !shading.texture->Empty()) {
         rows.Draw(TexturedShade(*shading.texture, v, premultiplied));
     } else if (const FlatShade flat(premultiplied); flat.Visible()) {

@@ -11,13 +11,18 @@
 
 namespace Engine {
 
+class DepthOcclusion;
+
 // Triangles of the 3D pass into a FrameBuffer with depth: depth test "nearer wins" (a smaller
 // depth than the buffer holds), pixels whose centres lie inside the triangle with the top-left
-// rule, so triangles sharing an edge never draw a pixel twice. Main thread only.
+// rule, so triangles sharing an edge never draw a pixel twice. With an occlusion, the room hides
+// what lies behind it: a pixel's colour is scaled by what shows of it, and one not showing at all
+// is not drawn. Main thread only.
 class MeshRasterizer {
 public:
-    // A buffer without depth is an ArgumentError.
-    explicit MeshRasterizer(FrameBuffer& target);
+    // A buffer without depth is an ArgumentError. `occlusion` (kept by reference, for a target of
+    // this buffer's size) hides what the room covers; null hides nothing.
+    explicit MeshRasterizer(FrameBuffer& target, const DepthOcclusion* occlusion = nullptr);
 
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const MeshShading& shading);
 
@@ -33,6 +38,7 @@ public:
 
 private:
     FrameBuffer& target_;
+    const DepthOcclusion* occlusion_;
 };
 
 }  // namespace Engine

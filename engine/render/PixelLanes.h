@@ -67,16 +67,20 @@ inline void Store(std::uint8_t* to, Words lanes) { std::memcpy(to, &lanes, sizeo
 
 inline bool Any(Ints mask) { return (mask[0] | mask[1] | mask[2] | mask[3]) != 0; }
 
+// PixelBlend::Scale in each lane: every channel times factor / 255 (factor 0..255), rounded.
+inline Words Scale(Words words, Words factor) {
+    const std::uint32_t lanes = 0x00FF00FF, half = 0x00800080;
+    Words rb = (words & lanes) * factor + half;
+    Words ga = ((words >> 8) & lanes) * factor + half;
+    rb = ((rb + ((rb >> 8) & lanes)) >> 8) & lanes;
+    ga = ((ga + ((ga >> 8) & lanes)) >> 8) & lanes;
+    return rb | (ga << 8);
+}
+
 // PixelBlend::Over in each lane: premultiplied sources over the pixels beneath.
 inline Words Over(Words beneath, Words source) {
     if (!Any(reinterpret_cast<Ints>((source >> 24) != 255u))) return source;  // opaque: covers what is beneath
-    const Words factor = 255u - (source >> 24);
-    const std::uint32_t lanes = 0x00FF00FF, half = 0x00800080;
-    Words rb = (beneath & lanes) * factor + half;
-    Words ga = ((beneath >> 8) & lanes) * factor + half;
-    rb = ((rb + ((rb >> 8) & lanes)) >> 8) & lanes;
-    ga = ((ga + ((ga >> 8) & lanes)) >> 8) & lanes;
-    return source + (rb | (ga << 8));
+    return source + Scale(beneath, 255u - (source >> 24));
 }
 
 }  // namespace Engine::PixelLanes

@@ -53,6 +53,8 @@ struct ScenePass::View {
     glm::mat4 projection;
     DrawBackend& backend;
     int targetHeight;
+    // Of the room behind, as a scale per channel for what is lit: brightness times colour.
+    std::optional<glm::vec3> roomLight;
 };
 
 ScenePass::Contents ScenePass::Gather(const Scene& scene) {
@@ -69,11 +71,14 @@ float ScenePass::Lambert(const glm::vec3& normal) {
     return Ambient + (1.0f - Ambient) * std::max(0.0f, glm::dot(normal, ToLight()));
 }
 
-void ScenePass::Draw(const Camera& camera, const Contents& contents, DrawBackend& backend, const DrawTarget& target) {
+void ScenePass::Draw(const Camera& camera, const Contents& contents, DrawBackend& backend, const DrawTarget& target,
+                     const Backdrop& backdrop) {
     const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
     const glm::mat4 view = camera.ViewMatrix(), projection = camera.ProjectionMatrix(aspect);
     backend.SetViewProjection(projection * view);
-    View pass{view, projection, backend, target.Height()};
+    backend.SetOcclusion(backdrop.depth);
+    View pass{view, projection, backend, target.Height(), std::nullopt};
+    if (backdrop.light) pass.roomLight = backdrop.light->brightness * backdrop.light->colorCorrection;
 
     struct SeeThrough {
         float distance;
@@ -103,6 +108,7 @@ void ScenePass::Draw(const Camera& camera, const Contents& contents, DrawBackend
             DrawLabel(pass, *item.label);
         }
     }
+    backend.SetOcclusion(nullptr);
 }
 
 void ScenePass::DrawMesh(View& view, const MeshRenderer& mesh, bool depthWrite) {
@@ -110,8 +116,16 @@ void ScenePass::DrawMesh(View& view, const MeshRenderer& mesh, bool depthWrite) 
     const float determinant = glm::determinant(glm::mat3(model));
     if (!(std::abs(determinant) > 1e-12f)) return;  // flattened to nothing
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-    MeshShading shading{
-        .color = mesh.Color(), .texture = mesh.Texture().get(), .cull = CullMode::Back, .depthWrite = depthWrite};
+    MeshShading shading{.color = mesh.Color(),
+                        .texture = mesh.Texture().get(),
+                        .cull = CullMode::Back,
+                        .depthWrite = depthWrite,
+                        .occludable = true};
+    // What shows its own light (a television's picture) keeps it; the rest is lit as the room is.
+    if (view.roomLight && !mesh.Emissive()) {
+        const glm::vec3 lit = glm::vec3(shading.color.r, shading.color.g, shading.color.b) * *view.roomLight;
+        shading.color = Color(lit.r, lit.g, lit.b, shading.color.a);
+    }
     for (const MeshFace& face : PrimitiveMesh::Faces(mesh.Mesh(), mesh.Size())) {
         shading.light = mesh.Emissive() ? 1.0f : Lambert(glm::normalize(normalMatrix * face.normal));
         DrawQuad(view.backend, model, determinant < 0, face.corners, face.uv, shading);

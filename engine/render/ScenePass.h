@@ -3,21 +3,26 @@
 #include "engine/render/DrawBackend.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/LabelPictures.h"
+#include "engine/render/LightEstimate.h"
 
 #include <glm/vec3.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
 
 class Camera;
+class DepthImage;
 class MeshRenderer;
 class Scene;
 class WorldText;
 
 // The 3D pass for one camera: the scene's shapes, lit by a fixed light, with the depth buffer, then
 // what is see-through (translucent shapes and text labels) from the farthest to the nearest,
-// depth-tested but not hiding what lies behind them. The caller clears the target. Main thread only.
+// depth-tested but not hiding what lies behind them. Drawn over the camera picture, the shapes are
+// also hidden behind the room it shows and lit in its light (labels stay as they are, to be read).
+// The caller clears the target. Main thread only.
 class ScenePass {
 public:
     // Everything the pass draws, gathered once per frame: enabled components of active objects
@@ -35,10 +40,18 @@ public:
     // How bright a face with this outward unit normal is, Ambient..1.
     static float Lambert(const glm::vec3& normal);
 
+    // What the camera's picture is drawn over when that is the camera picture (CameraFeed::Depth
+    // and Light); empty for any other background.
+    struct Backdrop {
+        const DepthImage* depth = nullptr;
+        std::optional<LightEstimate> light;
+    };
+
     explicit ScenePass(FontLibrary& fonts) : labelPictures_(fonts) {}
 
     // Draws `contents` as `camera` sees them into `target`, the backend's current target.
-    void Draw(const Camera& camera, const Contents& contents, DrawBackend& backend, const DrawTarget& target);
+    void Draw(const Camera& camera, const Contents& contents, DrawBackend& backend, const DrawTarget& target,
+              const Backdrop& backdrop);
 
 private:
     struct View;

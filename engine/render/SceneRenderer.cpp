@@ -108,7 +108,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, const ScenePass::Contents& 
         case CameraClearFlags::DepthOnly: break;
     }
     backend_->ClearDepth();
-    scenePass_.Draw(camera, contents, *backend_, target);
+    ScenePass::Backdrop backdrop;
+    if (camera.ClearFlags() == CameraClearFlags::CameraFeed) backdrop = {feed_->Depth(), feed_->Light()};
+    scenePass_.Draw(camera, contents, *backend_, target, backdrop);
     targetHoldsFeed = false;
 }
 

@@ -144,7 +144,13 @@ void SoftwareBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool m
     const ScreenProjector projector(viewProjection_, buffer.Width(), buffer.Height());
     std::array<ClipVertex, 4> clip;
     for (std::size_t i = 0; i < 4; ++i) clip[i] = projector.ToClip(corners[i].position, corners[i].uv);
-    MeshRasterizer(buffer).DrawQuad(projector, clip, mirrored, shading);
+    const DepthOcclusion* occlusion = occlusion_ && shading.occludable ? &*occlusion_ : nullptr;
+    MeshRasterizer(buffer, occlusion).DrawQuad(projector, clip, mirrored, shading);
+}
+
+void SoftwareBackend::SetOcclusion(const DepthImage* depth) {
+    occlusion_.reset();
+    if (depth) occlusion_.emplace(*depth, Current().Width(), Current().Height());
 }
 
 const Picture& SoftwareBackend::Read(DrawTarget& target) { return Own(target).Buffer().Pixels(); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/render/DepthOcclusion.h"
 #include "engine/render/DrawBackend.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/MeshRasterizer.h"
 #include "engine/render/Painter.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -51,6 +53,7 @@ public:
     void DrawGlyph(const Glyph& glyph, int left, int top, const Color& color, float opacity) override;
 
     void SetViewProjection(const glm::mat4& viewProjection) override { viewProjection_ = viewProjection; }
+    void SetOcclusion(const DepthImage* depth) override;
     void DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) override;
 
     const Picture& Read(DrawTarget& target) override;
@@ -64,6 +67,7 @@ private:
 
     SoftwareTarget* current_ = nullptr;
     glm::mat4 viewProjection_{1.0f};
+    std::optional<DepthOcclusion> occlusion_;
     std::vector<std::uint32_t> scaleRows_;  // ScaleUpTwice's room for one row
 };
 

@@ -151,6 +151,7 @@ public:
         software_.DrawGlyph(glyph, left, top, color, opacity);
     }
     void SetViewProjection(const glm::mat4& viewProjection) override { software_.SetViewProjection(viewProjection); }
+    void SetOcclusion(const DepthImage* depth) override { software_.SetOcclusion(depth); }
     void DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) override {
         if (shading.texture) pictures.insert({shading.texture, shading.texture->Revision()});
         software_.DrawQuad(corners, mirrored, shading);

@@ -1,10 +1,13 @@
 #include "engine/render/MeshRasterizer.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/DepthOcclusion.h"
 #include "tests/render/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -166,4 +169,56 @@ TEST_F(ProjectedMeshTest, TriangleWhollyBehindTheCameraDrawsNothing) {
 }
 
 }  // namespace
+// A 4 x 1 depth image over the 16 x 12 screen: the room 1 m away over its left half, 10 m over its
+// right half. A surface 2 m away (1 / w = 0.5) lies behind the left half and in front of the right.
+class OccludedRasterTest : public MeshRasterizerTest {
+protected:
+    OccludedRasterTest() {
+        for (int column = 0; column < 4; ++column) depth.Set(column, 0, {column < 2 ? 1.0f : 10.0f, 1.0f});
+        occlusion.emplace(depth, 16, 12);
+        occluded.emplace(buffer, &*occlusion);
+    }
+
+    static RasterVertex Ahead(float x, float y) { return {{x, y}, 0.5f, 0.5f, glm::vec2(0.0f)}; }
+    void DrawScreenWide(MeshRasterizer& drawer) {
+        const MeshShading red{.color = Color(1, 0, 0)};
+        drawer.DrawTriangle(Ahead(0, 0), Ahead(0, 12), Ahead(16, 12), red);
+        drawer.DrawTriangle(Ahead(0, 0), Ahead(16, 12), Ahead(16, 0), red);
+    }
+
+    DepthImage depth{4, 1, glm::mat3x2(glm::vec2(4, 0), glm::vec2(0, -1), glm::vec2(0, 1))};
+    std::optional<DepthOcclusion> occlusion;  // made once the image is measured
+    std::optional<MeshRasterizer> occluded;
+};
+
+TEST_F(OccludedRasterTest, TheNearerRoomHidesTheSurfaceWithASoftEdgeAndKeepsItsDepthOut) {
+    DrawScreenWide(*occluded);
+    // The image pixels' middles lie at x = 2, 6, 10 and 14: hidden up to 6, shown from 10.
+    for (int x = 0; x < 16; ++x) {
+        const float shown = occlusion->Visibility({x + 0.5f, 6.5f}, 2.0f);
+        EXPECT_NEAR(ScreenPixel(buffer, x, 6).r, shown * 255, 1.0) << "at x = " << x;
+    }
+    EXPECT_EQ(ScreenPixel(buffer, 3, 6), Black);
+    EXPECT_EQ(ScreenPixel(buffer, 12, 6), (Rgba8{255, 0, 0, 255}));
+    EXPECT_GT(ScreenPixel(buffer, 8, 6).r, 0);
+    EXPECT_LT(ScreenPixel(buffer, 8, 6).r, 255);
+    EXPECT_FLOAT_EQ(buffer.DepthValues()[6 * 16 + 3], 1.0f) << "a hidden pixel keeps the far plane";
+    EXPECT_FLOAT_EQ(buffer.DepthValues()[6 * 16 + 12], 0.5f);
+}
+
+TEST_F(OccludedRasterTest, WhereTheRoomLiesBehindThePixelsAreThoseDrawnWithoutOcclusion) {
+    DrawScreenWide(*occluded);
+    FrameBuffer plain(16, 12, FrameBuffer::Depth::Float);
+    plain.Clear(Color::Black());
+    plain.ClearDepth();
+    MeshRasterizer unoccluded(plain);
+    DrawScreenWide(unoccluded);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 10; x < 16; ++x) {
+            EXPECT_EQ(ScreenPixel(buffer, x, y), ScreenPixel(plain, x, y)) << "at (" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_EQ(buffer.DepthValues()[6 * 16 + 12], plain.DepthValues()[6 * 16 + 12]);
+}
+
 }  // namespace Engine

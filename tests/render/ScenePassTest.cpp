@@ -1,6 +1,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DepthImage.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScenePass.h"
@@ -382,6 +383,67 @@ TEST_F(WorldTextTest, ACameraAtNoFinitePlaceLeavesLabelsOutAndTheNextCameraDraws
         EXPECT_GT(YellowPixels(12, nearCentre), 10) << name;
         EXPECT_TRUE(nearCentre) << name;
     }
+}
+
+// The black camera picture of a room whose depth and light the feed knows.
+class RoomFeed final : public CameraFeed {
+public:
+    void Draw(DrawBackend& backend, DrawTarget& target) override { black_.Draw(backend, target); }
+    std::optional<std::uint64_t> Revision() const override { return std::nullopt; }
+    const DepthImage* Depth() const override { return depth; }
+    std::optional<LightEstimate> Light() const override { return light; }
+
+    const DepthImage* depth = nullptr;
+    std::optional<LightEstimate> light;
+
+private:
+    SolidColorFeed black_{Color::Black()};
+};
+
+// Over the camera picture of a room 2 m away across the whole screen.
+class BackdropTest : public WorldTextTest {
+protected:
+    BackdropTest() {
+        wall.Set(0, 0, {2.0f, 1.0f});
+        render.Renderer().SetCameraFeed(&room);
+    }
+
+    DepthImage wall{1, 1, glm::mat3x2(glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1))};
+    RoomFeed room;
+};
+
+TEST_F(BackdropTest, TheRoomHidesTheShapesBehindItButNeverALabel) {
+    room.depth = &wall;
+    Camera& camera = MakeCamera();
+    MakeShape(MeshKind::Box, {0, 0, 5});
+    MakeLabel({0, 0.6f, 3});
+    EXPECT_EQ(Pixel(20, 40), Feed) << "the box, 5 m away, is behind the room";
+    bool nearCentre = false;
+    EXPECT_GT(YellowPixels(40, nearCentre), 10) << "the label above it, 3 m away, still shows";
+    MakeShape(MeshKind::Box, {0, 0, 1.5f}, Color::White(), {0.2f, 0.2f, 0.2f});
+    EXPECT_NE(Pixel(20, 40), Feed) << "a box 1.5 m away is in front";
+    EXPECT_EQ(Pixel(20, 45), Feed) << "the far box around it is still hidden";
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(Color::Black());
+    EXPECT_NE(Pixel(20, 45), Feed) << "over another background nothing hides it";
+    room.depth = nullptr;
+    camera.SetClearFlags(CameraClearFlags::CameraFeed);
+    EXPECT_NE(Pixel(20, 45), Feed) << "nor without the room's depth";
+}
+
+TEST_F(BackdropTest, ShapesAreLitInTheRoomsLightButWhatShinesByItselfIsNot) {
+    room.light = LightEstimate{0.5f, {1.2f, 1.0f, 0.8f}};
+    MakeCamera();
+    MakeShape(MeshKind::Box, {0, 0, 5});
+    const float lit = 255 * ScenePass::Lambert({0, 0, -1}) * 0.5f;
+    ExpectNear(Pixel(20, 40),
+               Rgba8{static_cast<std::uint8_t>(std::lround(lit * 1.2f)), static_cast<std::uint8_t>(std::lround(lit)),
+                     static_cast<std::uint8_t>(std::lround(lit * 0.8f)), 255},
+               1, "a white box in half the light, warm");
+    ClearScene();
+    MakeCamera();
+    MakeShape(MeshKind::Quad, {0, 0, 5}, Color(0.8f, 0.4f, 0.2f), {2, 2, 2}).SetEmissive(true);
+    ExpectNear(Pixel(20, 40), Rgba8{204, 102, 51, 255}, 1, "a picture shining by itself");
 }
 
 }  // namespace

@@ -123,6 +123,8 @@ const GoodLine everyCommand[] = {
     GoodLine{"expect tracking limited insufficient-features",
              ExpectTracking{Engine::TrackingState::Limited, Engine::TrackingReason::InsufficientFeatures}},
     GoodLine{"expect size Screen 1.66 0.934 0.01", ExpectSize{{"Screen", 1}, 1.66, 0.934, 0.01}},
+    GoodLine{"expect occluded Television", ExpectOccluded{{"Television", 1}, std::nullopt}},
+    GoodLine{"expect occluded Television 0.25", ExpectOccluded{{"Television", 1}, 0.25}},
     GoodLine{"expect light 0.42", ExpectLight{0.42}},
     GoodLine{"expect log info \"Started\"", ExpectLog{LogLevel::Info, "Started"}},
     GoodLine{"expect log warning \"Low light\"", ExpectLog{LogLevel::Warning, "Low light"}},
@@ -229,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"room", "line 1: room: expected 1 argument (room NAME), got 0"},
         BadScript{"depth", "line 1: depth: expected 1 argument (depth on|off), got 0"},
         BadScript{"depth none", "line 1: depth: expected on or off, got 'none'"},
+        BadScript{"expect occluded Television 1.5",
+                  "line 1: expect occluded: expected a fraction from 0 to 1, got '1.5'"},
         BadScript{"expect light -0.1", "line 1: expect light: expected a brightness of at least 0, got '-0.1'"},
         BadScript{"permission camera yes",
                   "line 1: permission: expected granted, denied, ask-grant or ask-deny, got 'yes'"},
@@ -274,11 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: snapshot: expected a relative file name ending in .png, got '../a.png'"},
         BadScript{"snapshot .png", "line 1: snapshot: expected a relative file name ending in .png, got '.png'"},
         BadScript{"expect",
-                  "line 1: expect: expected page, text, visible, hidden, near, facing, upright, tracking, size, light, "
-                  "log, analytics, link, share, file or quit"},
+                  "line 1: expect: expected page, text, visible, hidden, near, facing, upright, tracking, size, "
+                  "occluded, light, log, analytics, link, share, file or quit"},
         BadScript{"expect title X",
-                  "line 1: expect: expected page, text, visible, hidden, near, facing, upright, tracking, size, light, "
-                  "log, analytics, link, share, file or quit, got 'title'"},
+                  "line 1: expect: expected page, text, visible, hidden, near, facing, upright, tracking, size, "
+                  "occluded, light, log, analytics, link, share, file or quit, got 'title'"},
         BadScript{"expect near TV 0 1 2",
                   "line 1: expect near: expected 5 arguments (expect near TARGET X Y Z TOL), got 4"},
         BadScript{"expect near TV 0 1 2 -0.1",

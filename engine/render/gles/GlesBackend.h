@@ -48,6 +48,8 @@ public:
     void DrawGlyph(const Glyph& glyph, int left, int top, const Color& color, float opacity) override;
 
     void SetViewProjection(const glm::mat4& viewProjection) override;
+    // Not yet: the room's depth hides nothing in this backend, which draws every shape whole.
+    void SetOcclusion(const DepthImage*) override {}
     void DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) override;
 
     const Picture& Read(DrawTarget& target) override;
