@@ -13,7 +13,7 @@ else
 CMAKE := cmake
 endif
 
-.PHONY: run test test-tsan format build build-test fuzz bench deps clean
+.PHONY: run test test-tsan test-arm64 format build build-test fuzz bench deps clean
 
 deps:
 	@scripts/setup-deps.sh $(DEPS_FLAGS)
@@ -43,6 +43,18 @@ test-tsan: deps
 
 bench: build
 	./build$(SUFFIX)/bench/vantora-bench
+
+# The whole tree cross-built for aarch64 (cmake/aarch64-linux-gnu.cmake), optimised with its
+# assertions kept, and every test run under qemu's user-mode emulator, in build-arm64/. Then the
+# scenarios play again on the native test build, and their pictures must be the same bytes on both.
+test-arm64: build-test
+	@scripts/setup-deps.sh --arm64
+	cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_CXX_FLAGS_RELEASE=-O2
+	cmake --build build-arm64 -j $(JOBS)
+	cd build-arm64 && ctest --output-on-failure -j $(JOBS)
+	cd build-test && ctest --output-on-failure -j $(JOBS) -R '^(scenario|soak)/'
+	scripts/same-pictures.sh build-test/tests/scenarios/out build-arm64/tests/scenarios/out
 
 FUZZ_SECONDS ?= 30
 # Builds every target, not only the fuzzers, so that a fuzz run also shows the whole tree builds

@@ -2,6 +2,10 @@
 add_library(vantora_options INTERFACE)
 target_include_directories(vantora_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(vantora_options INTERFACE -Wall -Wextra -Wpedantic)
+# Each multiply and add rounds on its own, as written: a compiler may otherwise fuse them into one
+# rounding where the target has the instruction (gcc does by default, on arm64 and on x86-64 built
+# for FMA), and pictures would then differ by architecture in their last bits.
+target_compile_options(vantora_options INTERFACE -ffp-contract=off)
 # glm: left-handed, depth 0..1, degrees never implied
 target_compile_definitions(vantora_options INTERFACE
     GLM_FORCE_LEFT_HANDED GLM_FORCE_DEPTH_ZERO_TO_ONE GLM_ENABLE_EXPERIMENTAL

@@ -90,7 +90,7 @@ void CheckMapHost(std::string_view text) {
     } catch (const Engine::ArgumentError& error) {
         const std::string_view message = error.what();
         Check(message.size() < 1000);
-        Check(std::none_of(message.begin(), message.end(), [](char c) { return c >= 0 && c < 0x20; }));
+        Check(std::none_of(message.begin(), message.end(), [](unsigned char c) { return c < 0x20; }));
     }
 }
 

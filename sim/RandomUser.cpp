@@ -98,7 +98,7 @@ std::string RandomUser::NextLine(const Session& session) {
         case Act::TapControl: return TapControl(session);
         case Act::TapAnywhere: return TapAnywhere(session);
         case Act::Drag: return Drag(session);
-        case Act::Twist: return fmt::format("twist {:.0f} {:.2f}", Between(-120, 120), Between(0.1, 0.6));
+        case Act::Twist: return Twist();
         case Act::Back: return "back";
         case Act::Rotate: return fmt::format("rotate {}", Engine::ToString(Orientations[Below(Orientations.size())]));
         case Act::Camera: return Camera();
@@ -143,13 +143,21 @@ std::string RandomUser::TapControl(const Session& session) {
 
 std::string RandomUser::TapAnywhere(const Session& session) {
     const auto& screen = session.Phone().Screen();
-    return fmt::format("tap-at {} {}", Below(screen.Width()), Below(screen.Height()));
+    const std::uint64_t x = Below(screen.Width()), y = Below(screen.Height());
+    return fmt::format("tap-at {} {}", x, y);
 }
 
 std::string RandomUser::Drag(const Session& session) {
     const auto& screen = session.Phone().Screen();
-    return fmt::format("drag {} {} {} {} {:.2f}", Below(screen.Width()), Below(screen.Height()), Below(screen.Width()),
-                       Below(screen.Height()), Between(0.1, 0.8));
+    const std::uint64_t x0 = Below(screen.Width()), y0 = Below(screen.Height());
+    const std::uint64_t x1 = Below(screen.Width()), y1 = Below(screen.Height());
+    const double seconds = Between(0.1, 0.8);
+    return fmt::format("drag {} {} {} {} {:.2f}", x0, y0, x1, y1, seconds);
+}
+
+std::string RandomUser::Twist() {
+    const double degrees = Between(-120, 120), seconds = Between(0.1, 0.6);
+    return fmt::format("twist {:.0f} {:.2f}", degrees, seconds);
 }
 
 std::string RandomUser::Camera() {
@@ -163,17 +171,19 @@ std::string RandomUser::Camera() {
 }
 
 std::string RandomUser::Permission() {
-    return fmt::format("permission {} {}", Permissions[Below(Permissions.size())],
-                       PermissionStates[Below(PermissionStates.size())]);
+    const std::string_view permission = Permissions[Below(Permissions.size())];
+    return fmt::format("permission {} {}", permission, PermissionStates[Below(PermissionStates.size())]);
 }
 
 std::string RandomUser::Location() {
     switch (Below(8)) {
         case 0: return "location off";
         case 1: return "location fail";
-        default:
+        default: {
             // About the cities the stores are in, sometimes far from any.
-            return fmt::format("location {:.4f} {:.4f}", Between(42, 52), Between(-125, -72));
+            const double latitude = Between(42, 52), longitude = Between(-125, -72);
+            return fmt::format("location {:.4f} {:.4f}", latitude, longitude);
+        }
     }
 }
 

@@ -26,10 +26,14 @@ private:
     std::string TapControl(const Session& session);
     std::string TapAnywhere(const Session& session);
     std::string Drag(const Session& session);
+    std::string Twist();
     std::string Camera();
     std::string Permission();
     std::string Location();
 
+    // A line takes its draws one declaration at a time, in the order it reads them, never two in one
+    // call's arguments: a compiler evaluates those in an order of its own (gcc's differs between
+    // x86-64 and arm64), and a seed must walk the same everywhere.
     // 0 .. n-1; mt19937_64's output is the same everywhere, unlike the standard distributions.
     std::uint64_t Below(std::uint64_t n) { return random_() % n; }
     // Uniform in [low, high).

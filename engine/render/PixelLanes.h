@@ -6,8 +6,9 @@
 // Four neighbouring pixels computed side by side, for the rasterizer's inner loops. Each lane does
 // exactly the IEEE single-precision arithmetic a scalar loop would, so four lanes at once give
 // the same bits as four pixels one after another. Built on the vector extension that GCC and
-// Clang share, which compiles to the SIMD unit of whatever CPU is targeted (SSE2 on any x86-64)
-// or to plain scalar code where there is none.
+// Clang share, which compiles to the SIMD unit of whatever CPU is targeted, or to plain scalar code
+// where there is none. Four lanes of 32 bits fill one register of both the phone's and the
+// desktop's: NEON on any arm64, SSE2 on any x86-64.
 namespace Engine::PixelLanes {
 
 constexpr int Count = 4;

@@ -93,9 +93,9 @@ TEST_F(PictureComparisonTest, AFileAndAFolderOrAMissingPathAreAnArgumentError) {
     EXPECT_THROW(PicDiff::ComparePictures(first, folder.Path() / "none"), Engine::ArgumentError);
 }
 
-// The command the picture check runs: its exit code is the verdict.
+// The command the picture check runs (through the emulator of a cross build): its exit code is the verdict.
 int RunPicdiff(const std::string& arguments) {
-    const std::string command = "'" PICDIFF_BINARY "' " + arguments + " >/dev/null 2>&1";
+    const std::string command = VANTORA_EMULATOR " '" PICDIFF_BINARY "' " + arguments + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -5,14 +5,16 @@
 # cannot be made on this machine, which the probe says.
 #
 # usage: compare-renderers.sh PROBE PICDIFF RENDERER SOFTWARE_OUT OUT DATA VANTORA ARGUMENTS...
+# A cross build's programs run through the emulator the environment's EMULATOR names.
 set -uo pipefail
+read -r -a emulator <<<"${EMULATOR:-}"
 probe=$1 picdiff=$2 renderer=$3 software=$4 out=$5 data=$6
 shift 6
 
-"$probe" "$renderer" || exit $?
+"${emulator[@]}" "$probe" "$renderer" || exit $?
 rm -rf "$out" "$data"
-"$@" --renderer "$renderer" --out "$out" --data-dir "$data"
+"${emulator[@]}" "$@" --renderer "$renderer" --out "$out" --data-dir "$data"
 code=$?
 [ "$code" -eq 0 ] || { echo "FAIL: exit $code from $* --renderer $renderer" >&2; exit 1; }
 mkdir -p "$software" "$out"  # a run that writes no picture leaves no folder
-"$picdiff" "$software" "$out"
+"${emulator[@]}" "$picdiff" "$software" "$out"

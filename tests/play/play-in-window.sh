@@ -6,8 +6,10 @@
 # only when Xvfb cannot start.
 #
 # usage: play-in-window.sh VANTORA CLOSE_WINDOW WORK_DIR
+# A cross build's programs run through the emulator the environment's EMULATOR names.
 set -uo pipefail
-vantora=$1 close_window=$2 work=$3
+read -r -a emulator <<<"${EMULATOR:-}"
+vantora=("${emulator[@]}" "$1") close_window=("${emulator[@]}" "$2") work=$3
 
 fail() {
   echo "FAIL: $*" >&2
@@ -64,7 +66,7 @@ find_window() {
 # NAME-live/. Sets play (its process) and window (its window).
 start_play() {
   # SDL's X11 and D-Bus libraries keep allocations until the process ends.
-  ASAN_OPTIONS=detect_leaks=0 "$vantora" play --scene examples --screen 540x1170 --record "$1.scn" \
+  ASAN_OPTIONS=detect_leaks=0 "${vantora[@]}" play --scene examples --screen 540x1170 --record "$1.scn" \
     --trace "$1.jsonl" --out "$1-live" --data-dir "$1-data" >"$1.log" 2>&1 &
   play=$!
   trace=$1.jsonl
@@ -98,7 +100,7 @@ await_exit() {
 replay() {
   local renderer=gles
   grep -q "^vantora play: drawing with the software renderer" "$1.log" && renderer=software
-  "$vantora" run "$1.scn" --screen 540x1170 --strict --renderer "$renderer" --out "$1-replay" \
+  "${vantora[@]}" run "$1.scn" --screen 540x1170 --strict --renderer "$renderer" --out "$1-replay" \
     --data-dir "$1-replay-data" >"$1-replay.log" 2>&1 ||
     fail "$1: the recording did not replay: $(cat "$1-replay.log")"
   for picture in "$1-live"/*.png; do
@@ -127,7 +129,7 @@ xdotool key --window "$window" r
 sleep 0.5
 xdotool key --window "$window" F12
 sleep 0.5
-"$close_window" "$window" || fail "cannot close the window"
+"${close_window[@]}" "$window" || fail "cannot close the window"
 await_exit closed
 expect_line closed 'touch 0 437 110'
 expect_line closed 'touch 0 200 469'  # where the drag ended, however many frames it took
@@ -148,7 +150,7 @@ await_exit ended
 expect_line ended 'back'
 replay ended
 # 3. A recording onto a full disk: the play stops at its first line, saying why, and exits 2.
-ASAN_OPTIONS=detect_leaks=0 timeout 60 "$vantora" play --scene examples --screen 540x1170 --record /dev/full \
+ASAN_OPTIONS=detect_leaks=0 timeout 60 "${vantora[@]}" play --scene examples --screen 540x1170 --record /dev/full \
   --out full-live --data-dir full-data >full.log 2>&1
 code=$?
 [ "$code" -eq 2 ] || fail "full: vantora play exited with $code, not 2"

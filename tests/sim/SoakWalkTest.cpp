@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -106,6 +107,45 @@ TEST_F(SoakWalkTest, TheSameSeedMakesTheSameChoices) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
     EXPECT_NE(std::find(a.begin(), a.end(), "tap-at 250 200"), a.end()) << "the Next button's centre";
+}
+
+// A line's numbers are the seed's draws in the order the line reads them, and no compiler's order of
+// evaluating arguments changes that: a seed walks the same on every build. On a screen without
+// controls, a first line of these kinds takes the draws after the one that picked its kind.
+TEST_F(SoakWalkTest, ALineTakesTheSeedsDrawsInTheOrderItReadsThem) {
+    AddScene("bare", [](Engine::Scene&) {});
+    Session& session = MakeSession();
+    session.Load("bare");
+    session.RunFrame();
+    const auto width = static_cast<std::uint64_t>(phone_.Screen().Width());
+    const auto height = static_cast<std::uint64_t>(phone_.Screen().Height());
+    int taps = 0, drags = 0, twists = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        std::mt19937_64 draws(seed);
+        draws();  // the kind of line
+        const auto below = [&draws](std::uint64_t n) { return draws() % n; };
+        const auto between = [&draws](double low, double high) {
+            return low + (high - low) * static_cast<double>(draws() >> 11) * 0x1.0p-53;
+        };
+        const std::string line = RandomUser(seed).NextLine(session);
+        if (line.starts_with("tap-at ")) {
+            ++taps;
+            const std::uint64_t x = below(width), y = below(height);
+            EXPECT_EQ(line, fmt::format("tap-at {} {}", x, y)) << "seed " << seed;
+        } else if (line.starts_with("drag ")) {
+            ++drags;
+            const std::uint64_t x0 = below(width), y0 = below(height), x1 = below(width), y1 = below(height);
+            EXPECT_TRUE(line.starts_with(fmt::format("drag {} {} {} {} ", x0, y0, x1, y1)))
+                << line << ", seed " << seed;
+        } else if (line.starts_with("twist ")) {
+            ++twists;
+            const double degrees = between(-120, 120), seconds = between(0.1, 0.6);
+            EXPECT_EQ(line, fmt::format("twist {:.0f} {:.2f}", degrees, seconds)) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(taps, 0);
+    EXPECT_GT(drags, 0);
+    EXPECT_GT(twists, 0);
 }
 
 TEST_F(SoakWalkTest, AnAppThatEndsIsStartedAgainAndTheWalkGoesOn) {

@@ -18,10 +18,10 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
-// The built `vantora` with these arguments, in `folder`.
+// The built `vantora` with these arguments, in `folder` (through the emulator of a cross build).
 Outcome RunVantora(const std::string& arguments, const fs::path& folder, const std::string& environment = "") {
-    const std::string command =
-        "cd '" + folder.string() + "' && " + environment + " '" VANTORA_BINARY "' " + arguments + " 2>&1";
+    const std::string command = "cd '" + folder.string() + "' && " + environment +
+                                " " VANTORA_EMULATOR " '" VANTORA_BINARY "' " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot run " + command);
