@@ -81,7 +81,10 @@ SoakReport SoakWalk::Run() {
         }
         if (!report.failure) CountLandmarks(report);
         if (step == 1) report.peakKbAtStart = ProcessMemory::PeakKb();
-        if (step == std::max<std::int64_t>(1, options_.steps / 5)) residentAtFifth = ProcessMemory::ResidentKb();
+        if (step == std::max<std::int64_t>(1, options_.steps / 5)) {
+            residentAtFifth = ProcessMemory::ResidentKb();
+            report.peakKbAtFifth = ProcessMemory::PeakKb();
+        }
     }
     report.peakKbAtEnd = ProcessMemory::PeakKb();
     const std::int64_t growth = ProcessMemory::ResidentKb() - residentAtFifth;

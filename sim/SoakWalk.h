@@ -48,6 +48,7 @@ struct SoakReport {
     std::int64_t linksOpened = 0;
     std::map<std::string, std::int64_t> nativeCalls;  // by method
     std::int64_t peakKbAtStart = 0;                   // the process's peak resident memory after the first step
+    std::int64_t peakKbAtFifth = 0;                   // after a fifth of the steps
     std::int64_t peakKbAtEnd = 0;
     std::optional<std::string> failure;
     // Why the trace could not take a record, as the system says it: that stops the walk too, at

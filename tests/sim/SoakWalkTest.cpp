@@ -153,7 +153,8 @@ TEST_F(SoakWalkTest, AnAppThatEndsIsStartedAgainAndTheWalkGoesOn) {
     EXPECT_FALSE(report.failure) << *report.failure;
     EXPECT_EQ(report.steps, 300);
     EXPECT_GT(report.visits, 1) << "the Close button ends the app";
-    EXPECT_GT(report.peakKbAtEnd, 0);
+    EXPECT_GT(report.peakKbAtFifth, 0);
+    EXPECT_GE(report.peakKbAtEnd, report.peakKbAtFifth);
 }
 
 // Late enough for lines of every kind, long ones with their step marks among them.

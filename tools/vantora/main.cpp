@@ -211,8 +211,8 @@ int Soak(const PlayOptions& options, Sim::SoakOptions soak) {
               << fmt::format("steps at each place: {}\n", places)
               << fmt::format("links opened: {}; native calls:{}\n", report.linksOpened,
                              natives.empty() ? " none" : natives.substr(1))
-              << fmt::format("peak memory: {} MiB after the first step, {} MiB at the end\n",
-                             report.peakKbAtStart / 1024, report.peakKbAtEnd / 1024);
+              << fmt::format("peak memory: {} MiB after the first step, {} MiB a fifth of the way, {} MiB at the end\n",
+                             report.peakKbAtStart / 1024, report.peakKbAtFifth / 1024, report.peakKbAtEnd / 1024);
     if (report.traceFailure) {
         std::cerr << fmt::format("vantora: --trace: cannot write {} at step {}: {}\n", trace->Name(), report.steps,
                                  *report.traceFailure);
