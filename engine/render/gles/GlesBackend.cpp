@@ -242,6 +242,11 @@ void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirro
     }
 }
 
+void GlesBackend::Finish() {
+    Flush();
+    glFinish();
+}
+
 const Picture& GlesBackend::Read(DrawTarget& target) {
     Flush();
     return Own(target).Read();

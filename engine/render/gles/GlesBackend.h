@@ -53,6 +53,7 @@ public:
     void DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) override;
 
     const Picture& Read(DrawTarget& target) override;
+    void Finish() override;
 
     // Drops the context with every GL object in it and opens a new one.
     void LoseDeviceObjects() override;
