@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace Engine {
 
@@ -66,6 +67,19 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
 };
+
+// Throws the ArgumentError for a target that another backend than `backend` made.
+[[noreturn]] void ThrowForeignTarget(std::string_view backend);
+
+// `target` as the kind of target `backend` makes (`Own`, keeping the target's constness).
+template <class Own, class Target>
+    requires std::is_same_v<std::remove_const_t<Target>, DrawTarget>
+auto& TargetOf(Target& target, std::string_view backend) {
+    using Result = std::conditional_t<std::is_const_v<Target>, const Own, Own>;
+    auto* own = dynamic_cast<Result*>(&target);
+    if (!own) ThrowForeignTarget(backend);
+    return *own;
+}
 
 // How pictures are drawn: the render passes say what to draw and in which order, a backend (the
 // software one, or one over a GPU's API) carries it out. Calls take effect in the order made; a

@@ -155,20 +155,10 @@ void SoftwareBackend::SetOcclusion(const DepthImage* depth) {
 
 const Picture& SoftwareBackend::Read(DrawTarget& target) { return Own(target).Buffer().Pixels(); }
 
-namespace {
-
-template <class Target>
-Target& Owned(Target* target) {
-    if (!target) throw ArgumentError("SoftwareBackend: the target was made by another backend");
-    return *target;
-}
-
-}  // namespace
-
-SoftwareTarget& SoftwareBackend::Own(DrawTarget& target) { return Owned(dynamic_cast<SoftwareTarget*>(&target)); }
+SoftwareTarget& SoftwareBackend::Own(DrawTarget& target) { return TargetOf<SoftwareTarget>(target, "SoftwareBackend"); }
 
 const SoftwareTarget& SoftwareBackend::Own(const DrawTarget& target) {
-    return Owned(dynamic_cast<const SoftwareTarget*>(&target));
+    return TargetOf<SoftwareTarget>(target, "SoftwareBackend");
 }
 
 }  // namespace Engine

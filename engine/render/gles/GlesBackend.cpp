@@ -335,19 +335,9 @@ void GlesBackend::PushRect(std::vector<DrawVertex>& batch, const Rect& rect, glm
     vertex(x1, y0, uv.z, uv.w);
 }
 
-namespace {
+GlesTarget& GlesBackend::Own(DrawTarget& target) { return TargetOf<GlesTarget>(target, "GlesBackend"); }
 
-template <class Target>
-Target& Owned(Target* target) {
-    if (!target) throw ArgumentError("GlesBackend: the target was made by another backend");
-    return *target;
-}
-
-}  // namespace
-
-GlesTarget& GlesBackend::Own(DrawTarget& target) { return Owned(dynamic_cast<GlesTarget*>(&target)); }
-
-const GlesTarget& GlesBackend::Own(const DrawTarget& target) { return Owned(dynamic_cast<const GlesTarget*>(&target)); }
+const GlesTarget& GlesBackend::Own(const DrawTarget& target) { return TargetOf<GlesTarget>(target, "GlesBackend"); }
 
 std::unique_ptr<DrawBackend> MakeHeadlessBackend() {
     try {

@@ -1,0 +1,13 @@
+#include "engine/render/DrawBackend.h"
+
+#include "engine/core/Errors.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+void ThrowForeignTarget(std::string_view backend) {
+    throw ArgumentError(fmt::format("{}: the target was made by another backend", backend));
+}
+
+}  // namespace Engine
