@@ -7,8 +7,9 @@
 //   clear and one copy of the screen: in software under 4 times that; with OpenGL ES under 1 with
 //   the phone held still (the renderer keeps the picture beneath the UI), 1.5 with the set turning
 //   (the 3D scene drawn afresh) and 2 with the phone moving (the room's picture drawn afresh too).
-// - what hiding the set behind the room costs on the turning frame in software, the frame drawn with
-//   the phone's depth and without side by side; goal at most 1 x clear-and-copy more.
+// - what hiding the set behind the room costs on the turning frame with each backend, the frame drawn
+//   with the phone's depth and without side by side; goal at most 1 x clear-and-copy more in
+//   software, 0.3 x with OpenGL ES.
 // A size swap is timed on its own: it makes a new set, so it is not a frame's steady cost.
 #include "bench/ClearCopyBaseline.h"
 
@@ -29,7 +30,6 @@
 #include "engine/render/BackendChoice.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/RegisterRenderTypes.h"
-#include "engine/render/SoftwareBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -224,8 +224,6 @@ public:
     Engine::DrawBackend& Backend() { return session_.Renderer().Renderer().Backend(); }
     // Whether the phone measures depth, by which the room hides the set.
     void SetDepth(bool measured) { phone_.Tracking().SetDepthMeasured(measured); }
-    // The screen's memory, which a software baseline clears and copies.
-    Engine::FrameBuffer& Screen() { return Engine::SoftwareBackend::Own(*screen_).Buffer(); }
 
     // Frames of `what` against the baseline; `change` runs before each frame is drawn.
     template <class Change>
@@ -297,33 +295,37 @@ VANTORA_BENCHMARK_EACH_BACKEND(BM_ARFrameDrawnPhoneMoving);
 
 // What hiding the set behind the room costs on the turning frame: in each iteration one clear and
 // one copy, then the same turned set drawn without the phone's depth and with it; the goal is
-// under 1 x clear-and-copy more. On open floor nothing hides the set and each of its triangles is
-// found wholly in front of the room at once; behind the table the pixels near the table's top and
-// legs are tested one by one.
-void BM_AROcclusionCost(benchmark::State& state, const Sim::CameraPlacement& camera) {
-    DrawnWorld world(Engine::BackendKind::Software, camera);
-    if (!world.Placed()) return state.SkipWithError("the set was not placed");
+// under 1 x clear-and-copy more in software, 0.3 x with OpenGL ES. In software, on open floor
+// nothing hides the set and each of its triangles is found wholly in front of the room at once;
+// behind the table the pixels near the table's top and legs are tested one by one. With OpenGL ES
+// every fragment of an occludable shape fetches its four depth texels, wherever it lies.
+void BM_AROcclusionCost(benchmark::State& state, Engine::BackendKind kind, const Sim::CameraPlacement& camera) {
+    const auto world = Engine::Bench::MadeOrSkipped(state, [&] { return std::make_unique<DrawnWorld>(kind, camera); });
+    if (!world) return;
+    if (!world->Placed()) return state.SkipWithError("the set was not placed");
     Engine::Transform& holder = Engine::FindFirstActive<TVHolderController>()->GetTransform();
-    world.WarmUp();
-    Engine::FrameBuffer& screen = world.Screen();
-    Engine::FrameBuffer copy(screen.Width(), screen.Height());
+    world->WarmUp();
+    Engine::FrameBuffer frame(ScreenWidth, ScreenHeight);
+    Engine::FrameBuffer copy(ScreenWidth, ScreenHeight);
+    // Drawn until the backend has carried it out, as a frame shown must be.
+    const auto draw = [&](bool depth) {
+        world->SetDepth(depth);
+        world->Draw();
+        world->Backend().Finish();
+    };
     using Clock = std::chrono::steady_clock;
     std::chrono::duration<double> baseline{0}, without{0}, with{0};
     int step = 10;
     for (auto _ : state) {
         const auto start = Clock::now();
-        screen.Clear(Engine::Color(0.1f, 0.1f, 0.12f));
-        copy.CopyFrom(screen);
+        frame.Clear(Engine::Color(0.1f, 0.1f, 0.12f));
+        copy.CopyFrom(frame);
         benchmark::DoNotOptimize(copy.Pixels().Bytes().data());
         const auto cleared = Clock::now();
         holder.Rotate(Engine::Math3D::Up, (step++ / 20) % 2 == 0 ? 0.5f : -0.5f);
-        world.SetDepth(false);
-        world.Draw();
-        benchmark::DoNotOptimize(screen.Pixels().Bytes().data());
+        draw(false);
         const auto plain = Clock::now();
-        world.SetDepth(true);
-        world.Draw();
-        benchmark::DoNotOptimize(screen.Pixels().Bytes().data());
+        draw(true);
         const auto end = Clock::now();
         baseline += cleared - start;
         without += plain - cleared;
@@ -336,12 +338,12 @@ void BM_AROcclusionCost(benchmark::State& state, const Sim::CameraPlacement& cam
     state.counters["without_depth_ms"] = benchmark::Counter(without.count() * 1e3 / iterations);
     state.counters["with_depth_ms"] = benchmark::Counter(with.count() * 1e3 / iterations);
     state.counters["extra_ratio_to_clear_copy"] = benchmark::Counter(extra);
-    state.SetLabel(fmt::format("occlusion = {:+.2f} x clear-and-copy on the turning frame (goal <= 1)", extra));
+    const double goal = Engine::Bench::Goals{.software = 1, .gles = 0.3}.For(kind);
+    state.SetLabel(fmt::format("{}: occlusion = {:+.2f} x clear-and-copy on the turning frame (goal <= {})",
+                               world->Backend().Name(), extra, goal));
 }
-BENCHMARK_CAPTURE(BM_AROcclusionCost, open_floor, DrawnWorld::Standing)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AROcclusionCost, behind_the_table, DrawnWorld::BehindTheTable)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+VANTORA_BENCHMARK_EACH_BACKEND_CAPTURE(BM_AROcclusionCost, open_floor, DrawnWorld::Standing);
+VANTORA_BENCHMARK_EACH_BACKEND_CAPTURE(BM_AROcclusionCost, behind_the_table, DrawnWorld::BehindTheTable);
 
 void BM_ARSizeSwap(benchmark::State& state) {
     LogicWorld world;

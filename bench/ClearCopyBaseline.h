@@ -90,3 +90,12 @@ auto MadeOrSkipped(benchmark::State& state, Make&& make) -> decltype(make()) {
         ->UseManualTime()                                                  \
         ->Unit(benchmark::kMillisecond);                                   \
     BENCHMARK_CAPTURE(function, gles, ::Engine::BackendKind::Gles)->UseManualTime()->Unit(benchmark::kMillisecond)
+
+// The same for `function(state, kind, ARGUMENTS...)`, as function/NAME/software and function/NAME/gles.
+#define VANTORA_BENCHMARK_EACH_BACKEND_CAPTURE(function, name, ...)                      \
+    BENCHMARK_CAPTURE(function, name/software, ::Engine::BackendKind::Software, __VA_ARGS__) \
+        ->UseManualTime()                                                                \
+        ->Unit(benchmark::kMillisecond);                                                 \
+    BENCHMARK_CAPTURE(function, name/gles, ::Engine::BackendKind::Gles, __VA_ARGS__)         \
+        ->UseManualTime()                                                                \
+        ->Unit(benchmark::kMillisecond)

@@ -5,6 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +34,11 @@ public:
     // screen's width and height (x to the right, y up from the bottom-left corner) to a point of
     // the image in pixels (x to the right, y down; pixel (c, r) covers [c, c+1) x [r, r+1)).
     DepthImage(int width, int height, const glm::mat3x2& imageFromScreen);
+    DepthImage(const DepthImage&) = default;
+    DepthImage& operator=(const DepthImage&) = default;
+    // The image moved from is left empty, with a revision of its own.
+    DepthImage(DepthImage&& other) noexcept;
+    DepthImage& operator=(DepthImage&& other) noexcept;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -41,7 +48,17 @@ public:
     glm::vec2 ImagePointOf(const glm::vec2& screenShare) const { return imageFromScreen_ * glm::vec3(screenShare, 1); }
 
     const Sample& At(int column, int row) const { return samples_[Index(column, row)]; }
-    void Set(int column, int row, const Sample& sample) { samples_[Index(column, row)] = sample; }
+    void Set(int column, int row, const Sample& sample) {
+        samples_[Index(column, row)] = sample;
+        revision_ = 0;
+    }
+    // Every sample, rows top first.
+    std::span<const Sample> Samples() const { return samples_; }
+
+    // Tells these samples and this mapping from any others, as Picture::Revision does pixels: it
+    // moves at every Set and assignment, and two images share one only when one is a copy of the
+    // other. A drawing backend that keeps a copy (a texture) uploads it again only when this moves.
+    std::uint64_t Revision() const;
 
 private:
     std::size_t Index(int column, int row) const {
@@ -52,6 +69,7 @@ private:
     int height_ = 0;
     glm::mat3x2 imageFromScreen_{1.0f};
     std::vector<Sample> samples_;
+    mutable std::uint64_t revision_ = 0;  // none yet: the next Revision() draws a new one
 };
 
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include "engine/render/DepthImage.h"
 #include "engine/render/Font.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/gles/GlesBackend.h"
@@ -215,6 +216,108 @@ TEST_F(GlesBackendTest, DrawsWhatTheSoftwareBackendDraws) {
             EXPECT_LE(difference.largest, 2) << item.name << (lost ? ", after a lost context" : "");
         }
     }
+}
+
+// A room of `columns` x `rows` depth pixels, mapped to the screen by `imageFromScreen`: near
+// (2.75 m) on its left half, far (3.4 m) on its right, the bottom rows a little nearer each so that
+// a square about 3 m away fades behind them, one column half sure and one pixel unmeasured.
+DepthImage Room(int columns, int rows, const glm::mat3x2& imageFromScreen) {
+    DepthImage room(columns, rows, imageFromScreen);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const float metres = (column < columns / 2 ? 2.75f : 3.4f) - (row >= rows - 2 ? 0.4f : 0.0f);
+            room.Set(column, row, {metres, column == 1 ? 0.5f : 1.0f});
+        }
+    }
+    room.Set(columns - 2, 1, {});
+    return room;
+}
+
+// The whole image over the screen, its rows top first.
+const DepthImage& Upright() {
+    static const DepthImage room = Room(8, 6, glm::mat3x2(glm::vec2(8, 0), glm::vec2(0, -6), glm::vec2(0, 6)));
+    return room;
+}
+// The middle 60 % of a wider image's columns, as a camera's picture cropped to the screen.
+const DepthImage& Cropped() {
+    static const DepthImage room = Room(12, 6, glm::mat3x2(glm::vec2(7.2f, 0), glm::vec2(0, -6), glm::vec2(2.4f, 6)));
+    return room;
+}
+// A sensor lying turned against the screen: the screen's x runs down the image, its y up along it.
+const DepthImage& Turned() {
+    static const DepthImage room = Room(6, 8, glm::mat3x2(glm::vec2(0, 8), glm::vec2(6, 0), glm::vec2(0, 0)));
+    return room;
+}
+
+// Squares about 3 m ahead that the rooms above hide in part: flat, textured, with see-through
+// texels, see-through without depth, and a square that is never hidden (as a label is not).
+void DrawOccludable(DrawBackend& b) {
+    b.SetViewProjection(LookingAtTheOrigin());
+    b.DrawQuad(Square(0.3f, 1.1f), false, {.color = Color(0.8f, 0.3f, 0.3f), .light = 0.8f, .occludable = true});
+    b.DrawQuad(Square(0.0f, 0.7f), false,
+               {.texture = &RampPicture(), .light = 0.9f, .cull = CullMode::Back, .occludable = true});
+    b.DrawQuad(Square(-0.2f, 0.5f), false,
+               {.color = Color(1, 1, 1, 0.5f), .depthWrite = false, .occludable = true});
+    b.DrawQuad(Square(-0.1f, 0.2f), false, {.color = Color(0.1f, 0.1f, 0.9f)});
+}
+
+// The room hides what lies behind it as the software backend hides it, through any mapping of the
+// screen into the depth image, and only while an image is set.
+TEST_F(GlesBackendTest, TheRoomHidesWhatTheSoftwareBackendHides) {
+    const std::vector<std::pair<std::string, const DepthImage*>> rooms{
+        {"upright", &Upright()}, {"cropped", &Cropped()}, {"turned", &Turned()}};
+    const auto occludedBy = [](const DepthImage* room) -> Drawing {
+        return [room](DrawBackend& b, DrawTarget&) {
+            b.SetOcclusion(room);
+            DrawOccludable(b);
+            b.SetOcclusion(nullptr);
+            // Drawn after the room's depth is taken away: whole.
+            b.DrawQuad(Square(0.25f, 0.35f), false, {.color = Color(0.2f, 0.9f, 0.2f), .occludable = true});
+        };
+    };
+    const Picture unoccluded = DrawnBy(software_, occludedBy(nullptr));
+    for (const bool lost : {false, true}) {
+        if (lost) gles_->LoseDeviceObjects();
+        for (const auto& [name, room] : rooms) {
+            const Picture expected = DrawnBy(software_, occludedBy(room));
+            ASSERT_GT(Compare(expected, unoccluded).largest, 100) << name << ": the room hides nothing";
+            const Difference difference = Compare(expected, DrawnBy(*gles_, occludedBy(room)));
+            EXPECT_LE(difference.mean, 0.1) << name << (lost ? ", after a lost context" : "");
+            EXPECT_LE(difference.largest, 2) << name << (lost ? ", after a lost context" : "");
+        }
+    }
+}
+
+TEST_F(GlesBackendTest, UploadsTheRoomsDepthOnceAndAgainOnlyWhenItChanges) {
+    DepthImage room = Upright();
+    auto screen = gles_->CreateTarget(Width, Height, TargetDepth::Kept);
+    const auto frame = [&] {
+        gles_->Begin(*screen);
+        gles_->Clear(Color(0, 0, 0, 1));
+        gles_->ClearDepth();
+        gles_->SetOcclusion(&room);
+        DrawOccludable(*gles_);
+        gles_->SetOcclusion(nullptr);
+        return gles_->Read(*screen);
+    };
+    const Picture first = frame();
+    EXPECT_EQ(frame(), first);
+    EXPECT_EQ(gles_->DepthUploads(), 1u);
+
+    // The room comes nearer than the squares everywhere: they are hidden.
+    for (int row = 0; row < room.Height(); ++row) {
+        for (int column = 0; column < room.Width(); ++column) room.Set(column, row, {1.0f, 1.0f});
+    }
+    const Picture hidden = frame();
+    EXPECT_EQ(gles_->DepthUploads(), 2u);
+    EXPECT_NE(hidden, first);
+    room = Upright();
+    EXPECT_EQ(frame(), first) << "an image assigned anew is uploaded anew";
+    EXPECT_EQ(gles_->DepthUploads(), 3u);
+
+    gles_->LoseDeviceObjects();
+    EXPECT_EQ(frame(), first);
+    EXPECT_EQ(gles_->DepthUploads(), 1u);
 }
 
 // A frame: a picture, text and a textured shape.

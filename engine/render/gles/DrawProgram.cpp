@@ -1,5 +1,9 @@
 #include "engine/render/gles/DrawProgram.h"
 
+#include "engine/core/Errors.h"
+#include "engine/render/DepthOcclusion.h"
+
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
@@ -36,24 +40,55 @@ in vec2 vUv;
 in vec4 vColor;
 flat in int vMode;
 out vec4 result;
-void main() {
 )";
+
+// How much of a fragment shows in front of the room, as DepthOcclusion works it out: each of the
+// four depth texels around its centre hides it by how far it lies behind them past the margin,
+// weighted by their confidence, and their shares blend by where the centre lies between them.
+// 1 / gl_FragCoord.w is the fragment's clip w, its depth along the view.
+const std::string& OcclusionFunctions() {
+    static const std::string source = fmt::format(R"(uniform highp sampler2D roomDepth;
+uniform mat3x2 texelFromFragment;
+float Shows(ivec2 texel, float viewDepth) {{
+    vec2 room = texelFetch(roomDepth, clamp(texel, ivec2(0), textureSize(roomDepth, 0) - 1), 0).rg;
+    float fading = clamp(1.0 - ((viewDepth - room.r) - {0:.9g}) / {1:.9g}, 0.0, 1.0);
+    return 1.0 - room.g * (1.0 - fading);
+}}
+float RoomShows() {{
+    float viewDepth = 1.0 / gl_FragCoord.w;
+    vec2 texel = texelFromFragment * vec3(gl_FragCoord.xy, 1.0);
+    vec2 corner = floor(texel);
+    vec2 along = texel - corner;
+    ivec2 c = ivec2(corner);
+    float top = mix(Shows(c, viewDepth), Shows(c + ivec2(1, 0), viewDepth), along.x);
+    float bottom = mix(Shows(c + ivec2(0, 1), viewDepth), Shows(c + ivec2(1, 1), viewDepth), along.x);
+    return mix(top, bottom, along.y);
+}}
+)",
+                                                  DepthOcclusion::Margin, DepthOcclusion::Softness);
+    return source;
+}
+
+// What the room hides is not drawn, nor its depth written.
+constexpr const char* OcclusionApplied = "    float shows = RoomShows();\n"
+                                         "    if (shows <= 0.0) discard;\n"
+                                         "    result *= shows;\n";
 
 // Textures hold premultiplied colour, so a tint or a light is a plain product.
 const char* FragmentBody(DrawShader shader) {
     switch (shader) {
         case DrawShader::Plain:
-            return "    result = vMode == 1 ? vColor * texelFetch(atlas, ivec2(vUv), 0).r : vColor;\n}\n";
+            return "    result = vMode == 1 ? vColor * texelFetch(atlas, ivec2(vUv), 0).r : vColor;\n";
         case DrawShader::Textured:
             return "    result = texture(image, vUv) * vColor;\n"
-                   "    result.rgb = min(result.rgb, vec3(result.a));\n}\n";
+                   "    result.rgb = min(result.rgb, vec3(result.a));\n";
         case DrawShader::TexturedMasked:
             return "    result = texture(image, vUv) * vColor;\n"
                    "    result.rgb = min(result.rgb, vec3(result.a));\n"
-                   "    if (result.a < 0.5 / 255.0) discard;\n}\n";
-        case DrawShader::OpaqueCopy: return "    result = vec4(texture(image, vUv).rgb, 1.0);\n}\n";
+                   "    if (result.a < 0.5 / 255.0) discard;\n";
+        case DrawShader::OpaqueCopy: return "    result = vec4(texture(image, vUv).rgb, 1.0);\n";
     }
-    return "}\n";
+    return "";
 }
 
 const char* NameOf(DrawShader shader) {
@@ -68,19 +103,30 @@ const char* NameOf(DrawShader shader) {
 
 }  // namespace
 
-DrawProgram::Stage DrawProgram::Compile(DrawShader shader) {
-    Stage stage{ShaderProgram(NameOf(shader), VertexSource, std::string(FragmentHead) + FragmentBody(shader)), 0};
+DrawProgram::Stage DrawProgram::Compile(DrawShader shader, bool occluding) {
+    const std::string fragment = std::string(FragmentHead) + (occluding ? OcclusionFunctions() : "") +
+                                 "void main() {\n" + FragmentBody(shader) + (occluding ? OcclusionApplied : "") +
+                                 "}\n";
+    Stage stage{ShaderProgram(occluding ? fmt::format("{}, occluded", NameOf(shader)) : NameOf(shader), VertexSource,
+                              fragment),
+                0, -1};
     stage.viewProjection = stage.program.Uniform("viewProjection");
     stage.program.Use();
     // A sampler the body does not use is optimised away.
     if (const GLint image = glGetUniformLocation(stage.program.Name(), "image"); image >= 0) glUniform1i(image, 0);
     if (const GLint atlas = glGetUniformLocation(stage.program.Name(), "atlas"); atlas >= 0) glUniform1i(atlas, 1);
+    if (occluding) {
+        stage.texelFromFragment = stage.program.Uniform("texelFromFragment");
+        glUniform1i(stage.program.Uniform("roomDepth"), 2);
+    }
     return stage;
 }
 
 DrawProgram::DrawProgram()
-    : stages_{Compile(DrawShader::Plain), Compile(DrawShader::Textured), Compile(DrawShader::TexturedMasked),
-              Compile(DrawShader::OpaqueCopy)},
+    : stages_{Compile(DrawShader::Plain, false), Compile(DrawShader::Textured, false),
+              Compile(DrawShader::TexturedMasked, false), Compile(DrawShader::OpaqueCopy, false)},
+      occluding_{Compile(DrawShader::Plain, true), Compile(DrawShader::Textured, true),
+                 Compile(DrawShader::TexturedMasked, true)},
       vertexArray_(GlVertexArray::Create()),
       buffer_(GlBuffer::Create()) {
     glBindVertexArray(vertexArray_.Name());
@@ -96,10 +142,18 @@ DrawProgram::DrawProgram()
     attribute(3, 1, offsetof(DrawVertex, mode));
 }
 
-void DrawProgram::Draw(DrawShader shader, const DrawVertex* vertices, int count, const glm::mat4& viewProjection) {
-    const Stage& stage = stages_[static_cast<std::size_t>(shader)];
+void DrawProgram::Draw(DrawShader shader, const DrawVertex* vertices, int count, const glm::mat4& viewProjection,
+                       const RoomOcclusion* occlusion) {
+    const auto index = static_cast<std::size_t>(shader);
+    if (occlusion && index >= occluding_.size()) {
+        throw InvalidOperationError(fmt::format("DrawProgram: the {} program is never occluded", NameOf(shader)));
+    }
+    const Stage& stage = occlusion ? occluding_[index] : stages_[index];
     stage.program.Use();
     glUniformMatrix4fv(stage.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    if (occlusion) {
+        glUniformMatrix3x2fv(stage.texelFromFragment, 1, GL_FALSE, glm::value_ptr(occlusion->texelFromFragment));
+    }
     glBindVertexArray(vertexArray_.Name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Name());
     // A new store each time: GL need not wait for the last draw from the old one.

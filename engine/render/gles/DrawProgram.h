@@ -2,6 +2,7 @@
 
 #include "engine/render/gles/ShaderProgram.h"
 
+#include <glm/mat3x2.hpp>
 #include <glm/mat4x4.hpp>
 
 #include <array>
@@ -29,7 +30,14 @@ enum class DrawShader {
     Plain,           // flat colour, or glyph coverage (DrawVertex::Mode): cheap both ways
     Textured,        // the texture on unit 0 times the colour
     TexturedMasked,  // as Textured, but a texel that shows nothing leaves the depth alone too
-    OpaqueCopy,      // the texture on unit 0, alpha 1
+    OpaqueCopy,      // the texture on unit 0, alpha 1; never occluded, so last
+};
+
+// Where the room hides what a batch draws: the depth texture (DepthTexture) on unit 2, and where a
+// fragment's centre (gl_FragCoord.xy: pixels, rows top first as targets keep them) lies in it, in
+// texels with (0, 0) the middle of its top-left one.
+struct RoomOcclusion {
+    glm::mat3x2 texelFromFragment{1.0f};
 };
 
 // The programs every draw goes through, with the vertex array that feeds them DrawVertex from a
@@ -38,17 +46,23 @@ class DrawProgram {
 public:
     DrawProgram();
 
-    // Draws `count` vertices as triangles, after the state of the batch is set.
-    void Draw(DrawShader shader, const DrawVertex* vertices, int count, const glm::mat4& viewProjection);
+    // Draws `count` vertices as triangles, after the state of the batch is set; with `occlusion`,
+    // through the shader's variant that the room hides as DepthOcclusion says (not OpaqueCopy).
+    void Draw(DrawShader shader, const DrawVertex* vertices, int count, const glm::mat4& viewProjection,
+              const RoomOcclusion* occlusion = nullptr);
 
 private:
     struct Stage {
         ShaderProgram program;
         GLint viewProjection;
+        GLint texelFromFragment;  // the occluding variants' only
     };
-    static Stage Compile(DrawShader shader);
+    static Stage Compile(DrawShader shader, bool occluding);
 
     std::array<Stage, 4> stages_;
+    // Plain, Textured and TexturedMasked, hidden by the room: a variant of their own rather than a
+    // switch in one program, as every fragment would pay for the fetches.
+    std::array<Stage, 3> occluding_;
     GlVertexArray vertexArray_;
     GlBuffer buffer_;
 };

@@ -209,6 +209,21 @@ void GlesBackend::SetViewProjection(const glm::mat4& viewProjection) {
     viewProjection_ = viewProjection;
 }
 
+void GlesBackend::SetOcclusion(const DepthImage* depth) {
+    // What was gathered is hidden by the image as it was.
+    if (batchState_.occluded) Flush();
+    occlusionDepth_ = depth && depth->Width() > 0 && depth->Height() > 0 ? depth : nullptr;
+    if (!occlusionDepth_) return;
+    // gl_FragCoord (rows top first) to the screen's shares (y up), into the image, then to texels
+    // from the middle of the first one.
+    const GlesTarget& target = Current();
+    const glm::mat3x2& imageFromScreen = depth->ImageFromScreen();
+    const float width = static_cast<float>(std::max(target.Width(), 1));
+    const float height = static_cast<float>(std::max(target.Height(), 1));
+    occlusion_.texelFromFragment = glm::mat3x2(imageFromScreen[0] / width, -imageFromScreen[1] / height,
+                                               imageFromScreen[2] + imageFromScreen[1] - 0.5f);
+}
+
 void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) {
     GlesTarget& target = Current();
     if (!target.HasDepth()) {
@@ -232,6 +247,7 @@ void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirro
     state.in3D = true;
     state.depthWrite = shading.depthWrite;
     state.cull = shading.cull == CullMode::Back;
+    state.occluded = occlusionDepth_ && shading.occludable;
     std::vector<DrawVertex>& batch = Batch(state);
     static constexpr std::array<int, 6> Turning{0, 1, 2, 0, 2, 3}, Mirrored{0, 2, 1, 0, 3, 2};
     for (const int i : mirrored ? Mirrored : Turning) {
@@ -286,6 +302,10 @@ void GlesBackend::Flush() {
     glBindSampler(0, state.filter == ImageFilter::Nearest ? gpu.nearest.Name() : gpu.bilinear.Name());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, state.glyphPage);
+    if (state.occluded) {
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, gpu.depth.Get(*occlusionDepth_));
+    }
     if (state.clipped && clip_) {
         const PixelSpan span = ScreenSpace{target.Width(), target.Height()}.Cover(*clip_);
         glEnable(GL_SCISSOR_TEST);
@@ -315,7 +335,7 @@ void GlesBackend::Flush() {
     const glm::mat4 pixels = glm::orthoLH_ZO(0.0f, width, height, 0.0f, -1.0f, 1.0f);
     const glm::mat4 upsideDown = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f));
     gpu.program.Draw(state.shader, batch_.data(), static_cast<int>(batch_.size()),
-                     state.in3D ? upsideDown * viewProjection_ : pixels);
+                     state.in3D ? upsideDown * viewProjection_ : pixels, state.occluded ? &occlusion_ : nullptr);
     batch_.clear();
     target.Touch();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawBackend.h"
+#include "engine/render/gles/DepthTexture.h"
 #include "engine/render/gles/DrawProgram.h"
 #include "engine/render/gles/GlContext.h"
 #include "engine/render/gles/GlesTarget.h"
@@ -19,8 +20,9 @@ namespace Engine::Gles {
 
 // Draws through OpenGL ES 3.0 in a context it is given (headless EGL, or a window's): every call
 // becomes vertices of one program, gathered into a batch while the state it needs (target, texture,
-// clip, depth use, culling, view) stays, and drawn when that changes or a picture is asked for.
-// Pictures become textures once and again only when they change, glyphs go into an atlas, and
+// clip, depth use, culling, view, occlusion) stays, and drawn when that changes or a picture is
+// asked for. Pictures become textures once and again only when they change, glyphs go into an
+// atlas, the room's depth image into a float texture that the occluded shapes' programs read, and
 // pixels are read back only when a target is read. A lost context (LoseDeviceObjects) takes every
 // GL object with it; they are made again from the engine's own pictures and glyphs as they are
 // drawn, and targets start again transparent black. Main thread only.
@@ -48,8 +50,7 @@ public:
     void DrawGlyph(const Glyph& glyph, int left, int top, const Color& color, float opacity) override;
 
     void SetViewProjection(const glm::mat4& viewProjection) override;
-    // Not yet: the room's depth hides nothing in this backend, which draws every shape whole.
-    void SetOcclusion(const DepthImage*) override {}
+    void SetOcclusion(const DepthImage* depth) override;
     void DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) override;
 
     const Picture& Read(DrawTarget& target) override;
@@ -61,6 +62,8 @@ public:
 
     // Pictures uploaded as textures since the context was made: a frame that changes nothing adds none.
     std::size_t TextureUploads() const { return device_ ? device_->textures.Uploads() : 0; }
+    // Depth images uploaded since the context was made: a still phone adds none.
+    std::size_t DepthUploads() const { return device_ ? device_->depth.Uploads() : 0; }
 
 private:
     // What lives in one context: the program and what it draws from.
@@ -69,6 +72,7 @@ private:
         DrawProgram program;
         TextureCache textures;
         GlyphAtlas glyphs;
+        DepthTexture depth;
         GlSampler nearest;
         GlSampler bilinear;
     };
@@ -82,6 +86,7 @@ private:
         bool in3D = false;     // through the view-projection, depth-tested, rather than in target pixels
         bool depthWrite = false;
         bool cull = false;
+        bool occluded = false;  // hidden where the room (occlusion_) is nearer
         bool operator==(const BatchState&) const = default;
     };
 
@@ -110,6 +115,9 @@ private:
     GlesTarget* current_ = nullptr;
     std::optional<Rect> clip_;
     glm::mat4 viewProjection_{1.0f};
+    // The room's depth over the current target, by which occludable shapes are hidden.
+    const DepthImage* occlusionDepth_ = nullptr;
+    RoomOcclusion occlusion_;
     BatchState batchState_;
     std::vector<DrawVertex> batch_;
 };
