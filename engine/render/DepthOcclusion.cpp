@@ -80,19 +80,23 @@ Lanes::Floats DepthOcclusion::Visibility(Lanes::Floats x, float y, Lanes::Floats
     return top * (1.0f - fv) + bottom * fv;
 }
 
-float DepthOcclusion::NearestIn(const Rect& area) const {
-    if (depth_.Width() == 0 || depth_.Height() == 0) return Nowhere;
+DepthOcclusion::PixelRange DepthOcclusion::PixelsReaching(const Rect& area) const {
     const std::array<glm::vec2, 4> corners{ImageTexel(area.Min()), ImageTexel({area.XMax(), area.YMin()}),
                                            ImageTexel(area.Max()), ImageTexel({area.XMin(), area.YMax()})};
     glm::vec2 low = corners[0], high = corners[0];
     for (const glm::vec2& corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
-    const int column0 = std::clamp(static_cast<int>(std::floor(low.x)), 0, depth_.Width() - 1);
-    const int column1 = std::clamp(static_cast<int>(std::floor(high.x)) + 1, 0, depth_.Width() - 1);
-    const int row0 = std::clamp(static_cast<int>(std::floor(low.y)), 0, depth_.Height() - 1);
-    const int row1 = std::clamp(static_cast<int>(std::floor(high.y)) + 1, 0, depth_.Height() - 1);
+    return {std::clamp(static_cast<int>(std::floor(low.x)), 0, depth_.Width() - 1),
+            std::clamp(static_cast<int>(std::floor(high.x)) + 1, 0, depth_.Width() - 1),
+            std::clamp(static_cast<int>(std::floor(low.y)), 0, depth_.Height() - 1),
+            std::clamp(static_cast<int>(std::floor(high.y)) + 1, 0, depth_.Height() - 1)};
+}
+
+float DepthOcclusion::NearestIn(const Rect& area) const {
+    if (depth_.Width() == 0 || depth_.Height() == 0) return Nowhere;
+    const PixelRange pixels = PixelsReaching(area);
     float nearest = Nowhere;
-    for (int row = row0; row <= row1; ++row) {
-        for (int column = column0; column <= column1; ++column) {
+    for (int row = pixels.row0; row <= pixels.row1; ++row) {
+        for (int column = pixels.column0; column <= pixels.column1; ++column) {
             const DepthImage::Sample& sample = depth_.At(column, row);
             if (sample.confidence > 0) nearest = std::min(nearest, sample.metres);
         }
@@ -100,10 +104,25 @@ float DepthOcclusion::NearestIn(const Rect& area) const {
     return nearest;
 }
 
+// A depth interpolated across a triangle may come out a little past its corners' extremes.
+constexpr float Rounding = 1e-4f;
+
 bool DepthOcclusion::ShowsWhole(const Rect& area, float farthest) const {
-    // A depth interpolated across a triangle may come out a little past its corners' farthest.
-    constexpr float Rounding = 1e-4f;
     return farthest * (1.0f + Rounding) - NearestIn(area) <= Margin;
+}
+
+bool DepthOcclusion::HidesWhole(const Rect& area, float nearest) const {
+    if (depth_.Width() == 0 || depth_.Height() == 0) return false;
+    const PixelRange pixels = PixelsReaching(area);
+    // A little past the fade's end, so that rounding cannot leave a trace showing.
+    const float hiddenFrom = nearest * (1.0f - Rounding) - (Margin + Softness * 1.001f);
+    for (int row = pixels.row0; row <= pixels.row1; ++row) {
+        for (int column = pixels.column0; column <= pixels.column1; ++column) {
+            const DepthImage::Sample& sample = depth_.At(column, row);
+            if (sample.confidence < 1 || sample.metres > hiddenFrom) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace Engine

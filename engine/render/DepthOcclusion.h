@@ -42,10 +42,18 @@ public:
     // Whether a surface over `area` no farther than `farthest` shows whole everywhere, with room
     // for the rounding of depths worked out along it: what then need not be tested pixel by pixel.
     bool ShowsWhole(const Rect& area, float farthest) const;
+    // Whether a surface over `area` no nearer than `nearest` lies so far behind a room that is sure
+    // everywhere there that it is hidden whole: what then need not be drawn at all.
+    bool HidesWhole(const Rect& area, float nearest) const;
 
     static constexpr float Nowhere = std::numeric_limits<float>::infinity();
 
 private:
+    // The image pixels whose blend reaches into `area`: columns and rows, each end included.
+    struct PixelRange {
+        int column0, column1, row0, row1;
+    };
+    PixelRange PixelsReaching(const Rect& area) const;
     // The point of the image, in pixels with (0, 0) the middle of its top-left one.
     glm::vec2 ImageTexel(const glm::vec2& point) const { return imageFromTarget_ * glm::vec3(point, 1) - 0.5f; }
     // 0..1 of a surface at `viewDepth` that the image's pixels (column, row) leave showing.

@@ -68,5 +68,18 @@ TEST_F(DepthOcclusionTest, TheNearestInAnAreaCountsThePixelsWhoseBlendReachesIt)
     EXPECT_EQ(Occlusion().NearestIn({0, 0, 40, 40}), DepthOcclusion::Nowhere);
 }
 
+TEST_F(DepthOcclusionTest, AnAreaIsHiddenWholeOnlyBehindASureRoomPastTheFade) {
+    const float past = 1.0f + DepthOcclusion::Margin + DepthOcclusion::Softness * 1.01f;
+    EXPECT_TRUE(Occlusion().HidesWhole({0, 0, 14, 40}, past));
+    for (float x = 0; x < 14; x += 1) EXPECT_EQ(Occlusion().Visibility({x, 20}, past), 0.0f) << "at x = " << x;
+    EXPECT_FALSE(Occlusion().HidesWhole({0, 0, 14, 40}, 1.0f + DepthOcclusion::Margin + DepthOcclusion::Softness / 2))
+        << "still fading";
+    EXPECT_FALSE(Occlusion().HidesWhole({0, 0, 18, 40}, past)) << "the far half blends in at x = 18";
+    depth.Set(0, 3, {1.0f, 0.5f});
+    EXPECT_FALSE(Occlusion().HidesWhole({0, 0, 14, 40}, past)) << "a pixel not sure";
+    depth = DepthImage(4, 4, depth.ImageFromScreen());
+    EXPECT_FALSE(Occlusion().HidesWhole({0, 0, 40, 40}, 5.0f)) << "nothing measured";
+}
+
 }  // namespace
 }  // namespace Engine::Testing

@@ -19,24 +19,41 @@ namespace {
 constexpr int Width = 48;
 constexpr int Height = 40;
 
-// How far apart two pictures of one size are, per channel byte.
+// How far apart two pictures of one size are, per channel byte: over the whole, at the worst
+// byte, and over the worst 16 x 16 tile (where a pixel on an edge drawn either way weighs little
+// and a seam a whole lot).
 struct Difference {
     double mean = 0;
     int largest = 0;
+    double worstTile = 0;
+    int pixelsApart = 0;  // with a channel more than 24 apart
 };
 
 Difference Compare(const Picture& a, const Picture& b) {
     EXPECT_EQ(a.Width(), b.Width());
     EXPECT_EQ(a.Height(), b.Height());
     Difference difference;
-    const auto bytesA = a.Bytes(), bytesB = b.Bytes();
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return difference;
+    constexpr int Tile = 16;
+    const int tilesAcross = (a.Width() + Tile - 1) / Tile;
+    std::vector<double> tiles(static_cast<std::size_t>(tilesAcross * ((a.Height() + Tile - 1) / Tile)) * 4, 0.0);
     double sum = 0;
-    for (std::size_t i = 0; i < bytesA.size() && i < bytesB.size(); ++i) {
-        const int delta = std::abs(int{bytesA[i]} - int{bytesB[i]});
-        sum += delta;
-        difference.largest = std::max(difference.largest, delta);
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const Rgba8 pa = a.GetPixel(x, y), pb = b.GetPixel(x, y);
+            const std::array<int, 4> delta{std::abs(pa.r - pb.r), std::abs(pa.g - pb.g), std::abs(pa.b - pb.b),
+                                           std::abs(pa.a - pb.a)};
+            const auto tile = static_cast<std::size_t>((y / Tile) * tilesAcross + x / Tile) * 4;
+            if (*std::max_element(delta.begin(), delta.end()) > 24) ++difference.pixelsApart;
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                sum += delta[channel];
+                difference.largest = std::max(difference.largest, delta[channel]);
+                tiles[tile + channel] += delta[channel] / double{Tile * Tile};
+            }
+        }
     }
-    difference.mean = bytesA.empty() ? 0 : sum / static_cast<double>(bytesA.size());
+    difference.mean = a.Empty() ? 0 : sum / (4.0 * a.Width() * a.Height());
+    for (const double tile : tiles) difference.worstTile = std::max(difference.worstTile, tile);
     return difference;
 }
 
@@ -108,8 +125,8 @@ protected:
     }
 
     // The drawing in a fresh target of each backend, read back.
-    static Picture DrawnBy(DrawBackend& backend, const Drawing& draw) {
-        auto target = backend.CreateTarget(Width, Height, TargetDepth::Kept);
+    static Picture DrawnBy(DrawBackend& backend, const Drawing& draw, int scale = 1) {
+        auto target = backend.CreateTarget(Width * scale, Height * scale, TargetDepth::Kept);
         backend.Begin(*target);
         backend.Clear(Color(0.1f, 0.2f, 0.3f, 1.0f));
         backend.ClearDepth();
@@ -250,9 +267,11 @@ const DepthImage& Turned() {
 }
 
 // Squares about 3 m ahead that the rooms above hide in part: flat, textured, with see-through
-// texels, see-through without depth, and a square that is never hidden (as a label is not).
+// texels, see-through without depth, and a square that is never hidden (as a label is not); then
+// one wholly in front of the room.
 void DrawOccludable(DrawBackend& b) {
     b.SetViewProjection(LookingAtTheOrigin());
+    b.DrawQuad(Square(-1.6f, 0.1f), false, {.color = Color(0.9f, 0.9f, 0.2f), .occludable = true});
     b.DrawQuad(Square(0.3f, 1.1f), false, {.color = Color(0.8f, 0.3f, 0.3f), .light = 0.8f, .occludable = true});
     b.DrawQuad(Square(0.0f, 0.7f), false,
                {.texture = &RampPicture(), .light = 0.9f, .cull = CullMode::Back, .occludable = true});
@@ -262,8 +281,10 @@ void DrawOccludable(DrawBackend& b) {
 }
 
 // The room hides what lies behind it as the software backend hides it, through any mapping of the
-// screen into the depth image, and only while an image is set.
+// screen into the depth image, and only while an image is set; on a target large enough for the
+// squares to be drawn in cells, some tested and some not, that meet without a seam.
 TEST_F(GlesBackendTest, TheRoomHidesWhatTheSoftwareBackendHides) {
+    constexpr int Scale = 5;
     const std::vector<std::pair<std::string, const DepthImage*>> rooms{
         {"upright", &Upright()}, {"cropped", &Cropped()}, {"turned", &Turned()}};
     const auto occludedBy = [](const DepthImage* room) -> Drawing {
@@ -275,15 +296,17 @@ TEST_F(GlesBackendTest, TheRoomHidesWhatTheSoftwareBackendHides) {
             b.DrawQuad(Square(0.25f, 0.35f), false, {.color = Color(0.2f, 0.9f, 0.2f), .occludable = true});
         };
     };
-    const Picture unoccluded = DrawnBy(software_, occludedBy(nullptr));
+    const Picture unoccluded = DrawnBy(software_, occludedBy(nullptr), Scale);
     for (const bool lost : {false, true}) {
         if (lost) gles_->LoseDeviceObjects();
         for (const auto& [name, room] : rooms) {
-            const Picture expected = DrawnBy(software_, occludedBy(room));
+            const Picture expected = DrawnBy(software_, occludedBy(room), Scale);
             ASSERT_GT(Compare(expected, unoccluded).largest, 100) << name << ": the room hides nothing";
-            const Difference difference = Compare(expected, DrawnBy(*gles_, occludedBy(room)));
+            const Difference difference = Compare(expected, DrawnBy(*gles_, occludedBy(room), Scale));
             EXPECT_LE(difference.mean, 0.1) << name << (lost ? ", after a lost context" : "");
-            EXPECT_LE(difference.largest, 2) << name << (lost ? ", after a lost context" : "");
+            // A few pixels on edges fall either way; a seam would part many.
+            EXPECT_LE(difference.worstTile, 3) << name << (lost ? ", after a lost context" : "");
+            EXPECT_LE(difference.pixelsApart, 8) << name << (lost ? ", after a lost context" : "");
         }
     }
 }
@@ -304,13 +327,16 @@ TEST_F(GlesBackendTest, UploadsTheRoomsDepthOnceAndAgainOnlyWhenItChanges) {
     EXPECT_EQ(frame(), first);
     EXPECT_EQ(gles_->DepthUploads(), 1u);
 
-    // The room comes nearer than the squares everywhere: they are hidden.
+    // The room comes 30 cm nearer: it hides more of the squares.
     for (int row = 0; row < room.Height(); ++row) {
-        for (int column = 0; column < room.Width(); ++column) room.Set(column, row, {1.0f, 1.0f});
+        for (int column = 0; column < room.Width(); ++column) {
+            const DepthImage::Sample sample = room.At(column, row);
+            room.Set(column, row, {sample.metres - 0.3f, sample.confidence});
+        }
     }
-    const Picture hidden = frame();
+    const Picture nearer = frame();
     EXPECT_EQ(gles_->DepthUploads(), 2u);
-    EXPECT_NE(hidden, first);
+    EXPECT_NE(nearer, first);
     room = Upright();
     EXPECT_EQ(frame(), first) << "an image assigned anew is uploaded anew";
     EXPECT_EQ(gles_->DepthUploads(), 3u);

@@ -1,7 +1,7 @@
 #include "engine/render/gles/DrawProgram.h"
 
 #include "engine/core/Errors.h"
-#include "engine/render/DepthOcclusion.h"
+#include "engine/render/gles/DepthTexture.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -23,6 +23,8 @@ layout(location = 3) in float mode;
 out vec2 vUv;
 out vec4 vColor;
 flat out int vMode;
+// The same corners make the same pixels in every program: a quad's cells drawn by two meet exactly.
+invariant gl_Position;
 void main() {
     vUv = uv;
     vColor = color;
@@ -44,28 +46,28 @@ out vec4 result;
 
 // How much of a fragment shows in front of the room, as DepthOcclusion works it out: each of the
 // four depth texels around its centre hides it by how far it lies behind them past the margin,
-// weighted by their confidence, and their shares blend by where the centre lies between them.
-// 1 / gl_FragCoord.w is the fragment's clip w, its depth along the view.
+// weighted by their confidence, and their shares blend by where the centre lies between them
+// (DepthTexture lays out the four for one fetch each of what the sum needs). 1 / gl_FragCoord.w
+// is the fragment's clip w, its depth along the view.
 const std::string& OcclusionFunctions() {
     static const std::string source = fmt::format(R"(uniform highp sampler2D roomDepth;
 uniform mat3x2 texelFromFragment;
-float Shows(ivec2 texel, float viewDepth) {{
-    vec2 room = texelFetch(roomDepth, clamp(texel, ivec2(0), textureSize(roomDepth, 0) - 1), 0).rg;
-    float fading = clamp(1.0 - ((viewDepth - room.r) - {0:.9g}) / {1:.9g}, 0.0, 1.0);
-    return 1.0 - room.g * (1.0 - fading);
-}}
 float RoomShows() {{
     float viewDepth = 1.0 / gl_FragCoord.w;
     vec2 texel = texelFromFragment * vec3(gl_FragCoord.xy, 1.0);
     vec2 corner = floor(texel);
     vec2 along = texel - corner;
-    ivec2 c = ivec2(corner);
-    float top = mix(Shows(c, viewDepth), Shows(c + ivec2(1, 0), viewDepth), along.x);
-    float bottom = mix(Shows(c + ivec2(0, 1), viewDepth), Shows(c + ivec2(1, 1), viewDepth), along.x);
-    return mix(top, bottom, along.y);
+    ivec2 square = clamp(ivec2(corner) + 1, ivec2(0), textureSize(roomDepth, 0) / ivec2({0}, 1) - 1) * ivec2({0}, 1);
+    vec4 perMetre = texelFetch(roomDepth, square, 0);
+    vec4 offset = texelFetch(roomDepth, square + ivec2(1, 0), 0);
+    vec4 sure = texelFetch(roomDepth, square + ivec2(2, 0), 0);
+    vec4 hidden = clamp(viewDepth * perMetre - offset, vec4(0.0), sure);
+    vec2 before = 1.0 - along;
+    vec4 weights = vec4(before.x * before.y, along.x * before.y, before.x * along.y, along.x * along.y);
+    return 1.0 - dot(weights, hidden);
 }}
 )",
-                                                  DepthOcclusion::Margin, DepthOcclusion::Softness);
+                                                  DepthTexture::TexelsPerSquare);
     return source;
 }
 

@@ -212,16 +212,7 @@ void GlesBackend::SetViewProjection(const glm::mat4& viewProjection) {
 void GlesBackend::SetOcclusion(const DepthImage* depth) {
     // What was gathered is hidden by the image as it was.
     if (batchState_.occluded) Flush();
-    occlusionDepth_ = depth && depth->Width() > 0 && depth->Height() > 0 ? depth : nullptr;
-    if (!occlusionDepth_) return;
-    // gl_FragCoord (rows top first) to the screen's shares (y up), into the image, then to texels
-    // from the middle of the first one.
-    const GlesTarget& target = Current();
-    const glm::mat3x2& imageFromScreen = depth->ImageFromScreen();
-    const float width = static_cast<float>(std::max(target.Width(), 1));
-    const float height = static_cast<float>(std::max(target.Height(), 1));
-    occlusion_.texelFromFragment = glm::mat3x2(imageFromScreen[0] / width, -imageFromScreen[1] / height,
-                                               imageFromScreen[2] + imageFromScreen[1] - 0.5f);
+    occlusion_.Set(depth, Current().Width(), Current().Height());
 }
 
 void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) {
@@ -247,14 +238,28 @@ void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirro
     state.in3D = true;
     state.depthWrite = shading.depthWrite;
     state.cull = shading.cull == CullMode::Back;
-    state.occluded = occlusionDepth_ && shading.occludable;
-    std::vector<DrawVertex>& batch = Batch(state);
+    cells_.clear();
+    if (shading.occludable) {
+        occlusion_.Split(corners, viewProjection_, cells_);
+    } else {
+        cells_.push_back({corners, QuadOcclusion::Room::Shows});
+    }
+    // The cells the room shows whole first, then the tested ones: two batches at most. The order
+    // within one flat quad changes nothing, as it does not overlap itself.
     static constexpr std::array<int, 6> Turning{0, 1, 2, 0, 2, 3}, Mirrored{0, 2, 1, 0, 3, 2};
-    for (const int i : mirrored ? Mirrored : Turning) {
-        const WorldVertex& corner = corners[static_cast<std::size_t>(i)];
-        // uv's v = 0 is the picture's bottom row, the texture's last.
-        batch.push_back({corner.position.x, corner.position.y, corner.position.z, corner.uv.x, 1.0f - corner.uv.y,
-                         color.r, color.g, color.b, color.a, DrawVertex::Flat});
+    for (const QuadOcclusion::Room room : {QuadOcclusion::Room::Shows, QuadOcclusion::Room::Tests}) {
+        state.occluded = room == QuadOcclusion::Room::Tests;
+        std::vector<DrawVertex>* batch = nullptr;
+        for (const QuadOcclusion::Cell& cell : cells_) {
+            if (cell.room != room) continue;
+            if (!batch) batch = &Batch(state);
+            for (const int i : mirrored ? Mirrored : Turning) {
+                const WorldVertex& corner = cell.corners[static_cast<std::size_t>(i)];
+                // uv's v = 0 is the picture's bottom row, the texture's last.
+                batch->push_back({corner.position.x, corner.position.y, corner.position.z, corner.uv.x,
+                                  1.0f - corner.uv.y, color.r, color.g, color.b, color.a, DrawVertex::Flat});
+            }
+        }
     }
 }
 
@@ -304,7 +309,7 @@ void GlesBackend::Flush() {
     glBindTexture(GL_TEXTURE_2D, state.glyphPage);
     if (state.occluded) {
         glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D, gpu.depth.Get(*occlusionDepth_));
+        glBindTexture(GL_TEXTURE_2D, gpu.depth.Get(*occlusion_.Depth()));
     }
     if (state.clipped && clip_) {
         const PixelSpan span = ScreenSpace{target.Width(), target.Height()}.Cover(*clip_);
@@ -335,7 +340,8 @@ void GlesBackend::Flush() {
     const glm::mat4 pixels = glm::orthoLH_ZO(0.0f, width, height, 0.0f, -1.0f, 1.0f);
     const glm::mat4 upsideDown = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f));
     gpu.program.Draw(state.shader, batch_.data(), static_cast<int>(batch_.size()),
-                     state.in3D ? upsideDown * viewProjection_ : pixels, state.occluded ? &occlusion_ : nullptr);
+                     state.in3D ? upsideDown * viewProjection_ : pixels,
+                     state.occluded ? &occlusion_.Mapping() : nullptr);
     batch_.clear();
     target.Touch();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/gles/GlContext.h"
 #include "engine/render/gles/GlesTarget.h"
 #include "engine/render/gles/GlyphAtlas.h"
+#include "engine/render/gles/QuadOcclusion.h"
 #include "engine/render/gles/TextureCache.h"
 
 #include <glm/mat4x4.hpp>
@@ -86,7 +87,7 @@ private:
         bool in3D = false;     // through the view-projection, depth-tested, rather than in target pixels
         bool depthWrite = false;
         bool cull = false;
-        bool occluded = false;  // hidden where the room (occlusion_) is nearer
+        bool occluded = false;  // hidden where the room (occlusion_) is nearer, fragment by fragment
         bool operator==(const BatchState&) const = default;
     };
 
@@ -116,8 +117,8 @@ private:
     std::optional<Rect> clip_;
     glm::mat4 viewProjection_{1.0f};
     // The room's depth over the current target, by which occludable shapes are hidden.
-    const DepthImage* occlusionDepth_ = nullptr;
-    RoomOcclusion occlusion_;
+    QuadOcclusion occlusion_;
+    std::vector<QuadOcclusion::Cell> cells_;  // room for the cells of the quad being drawn
     BatchState batchState_;
     std::vector<DrawVertex> batch_;
 };
