@@ -298,7 +298,7 @@ VANTORA_BENCHMARK_EACH_BACKEND(BM_ARFrameDrawnPhoneMoving);
 // under 1 x clear-and-copy more in software, 0.3 x with OpenGL ES. In software, on open floor
 // nothing hides the set and each of its triangles is found wholly in front of the room at once;
 // behind the table the pixels near the table's top and legs are tested one by one. With OpenGL ES
-// every fragment of an occludable shape fetches its four depth texels, wherever it lies.
+// the quads are cut into cells, and only the fragments of cells about the table's edges are tested.
 void BM_AROcclusionCost(benchmark::State& state, Engine::BackendKind kind, const Sim::CameraPlacement& camera) {
     const auto world = Engine::Bench::MadeOrSkipped(state, [&] { return std::make_unique<DrawnWorld>(kind, camera); });
     if (!world) return;
