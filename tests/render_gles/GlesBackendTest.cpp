@@ -268,7 +268,7 @@ const DepthImage& Turned() {
 
 // Squares about 3 m ahead that the rooms above hide in part: flat, textured, with see-through
 // texels, see-through without depth, and a square that is never hidden (as a label is not); then
-// one wholly in front of the room.
+// one wholly in front of the room, and one showing its back.
 void DrawOccludable(DrawBackend& b) {
     b.SetViewProjection(LookingAtTheOrigin());
     b.DrawQuad(Square(-1.6f, 0.1f), false, {.color = Color(0.9f, 0.9f, 0.2f), .occludable = true});
@@ -278,6 +278,12 @@ void DrawOccludable(DrawBackend& b) {
     b.DrawQuad(Square(-0.2f, 0.5f), false,
                {.color = Color(1, 1, 1, 0.5f), .depthWrite = false, .occludable = true});
     b.DrawQuad(Square(-0.1f, 0.2f), false, {.color = Color(0.1f, 0.1f, 0.9f)});
+    // Showing its back: dropped, unless mirrored.
+    auto turned = Square(0.1f, 0.9f);
+    std::swap(turned[1], turned[3]);
+    for (const bool mirrored : {false, true}) {
+        b.DrawQuad(turned, mirrored, {.color = Color(0.9f, 0.5f, 0.1f), .cull = CullMode::Back, .occludable = true});
+    }
 }
 
 // The room hides what lies behind it as the software backend hides it, through any mapping of the

@@ -240,7 +240,7 @@ void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirro
     state.cull = shading.cull == CullMode::Back;
     cells_.clear();
     if (shading.occludable) {
-        occlusion_.Split(corners, viewProjection_, cells_);
+        occlusion_.Split(corners, mirrored, state.cull, viewProjection_, cells_);
     } else {
         cells_.push_back({corners, QuadOcclusion::Room::Shows});
     }

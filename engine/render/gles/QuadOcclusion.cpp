@@ -22,6 +22,17 @@ bool Parallelogram(const std::array<WorldVertex, 4>& q) {
     return glm::length(gap) <= 1e-5f * size && glm::length(uvGap) <= 1e-5f;
 }
 
+// Whether both triangles of a quad whose corners lie at these target pixels (y up) show their
+// backs, as GL tells them: a front runs clockwise, unless mirrored.
+bool ShowsBack(const std::array<glm::vec2, 4>& screen, bool mirrored) {
+    const auto back = [&](std::size_t a, std::size_t b, std::size_t c) {
+        const glm::vec2 ab = screen[b] - screen[a], ac = screen[c] - screen[a];
+        const float twiceArea = ab.x * ac.y - ab.y * ac.x;  // positive counter-clockwise
+        return mirrored ? twiceArea < 0 : twiceArea > 0;
+    };
+    return back(0, 1, 2) && back(0, 2, 3);
+}
+
 // From `a` at 0 to `b` at 1, each end exact, so that cells meet the quad's neighbours to the bit.
 template <class T>
 T Between(const T& a, const T& b, float share) {
@@ -47,10 +58,11 @@ void QuadOcclusion::Set(const DepthImage* depth, int width, int height) {
         glm::mat3x2(imageFromScreen[0] / w, -imageFromScreen[1] / h, imageFromScreen[2] + imageFromScreen[1] - 0.5f);
 }
 
-void QuadOcclusion::Split(const std::array<WorldVertex, 4>& corners, const glm::mat4& viewProjection,
-                          std::vector<Cell>& cells) const {
+void QuadOcclusion::Split(const std::array<WorldVertex, 4>& corners, bool mirrored, bool backCulled,
+                          const glm::mat4& viewProjection, std::vector<Cell>& cells) const {
     if (!active_) return cells.push_back({corners, Room::Shows});
     const std::optional<Projected> whole = Project(corners, viewProjection);
+    if (whole && backCulled && ShowsBack(whole->screen, mirrored)) return;
     const Room room = whole ? Over(*whole) : Room::Tests;
     if (room == Room::Hides) return;
     if (room == Room::Shows || !whole || !Parallelogram(corners)) return cells.push_back({corners, room});

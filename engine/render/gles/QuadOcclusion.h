@@ -51,9 +51,10 @@ public:
     // The parts of the quad with these corners, seen through `viewProjection`, that the room does
     // not hide whole, appended to `cells`: the quad whole where the room shows or hides it whole,
     // or where it is not a parallelogram (which cells would not draw as its two triangles), and
-    // otherwise its cells. Without an image, the quad whole, shown.
-    void Split(const std::array<WorldVertex, 4>& corners, const glm::mat4& viewProjection,
-               std::vector<Cell>& cells) const;
+    // otherwise its cells; nothing for a quad showing its back with `backCulled` (`mirrored` as
+    // DrawQuad takes it), which GL would drop whole. Without an image, the quad whole, shown.
+    void Split(const std::array<WorldVertex, 4>& corners, bool mirrored, bool backCulled,
+               const glm::mat4& viewProjection, std::vector<Cell>& cells) const;
 
 private:
     // A quad's corners on the target (pixels, y up), and the nearest and farthest of them along
