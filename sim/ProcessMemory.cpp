@@ -1,5 +1,7 @@
 #include "sim/ProcessMemory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,5 +28,12 @@ std::int64_t StatusKb(std::string_view field) {
 std::int64_t ProcessMemory::ResidentKb() { return StatusKb("VmRSS"); }
 
 std::int64_t ProcessMemory::PeakKb() { return StatusKb("VmHWM"); }
+
+void ProcessMemory::HandBackLargeBlocks() {
+#if defined(__GLIBC__)
+    constexpr int LargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
 
 }  // namespace Sim

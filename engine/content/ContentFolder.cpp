@@ -7,14 +7,23 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Errors.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Engine {
 namespace {
 
-std::optional<std::filesystem::path>& Folder() {
-    static std::optional<std::filesystem::path> folder;
+struct Opened {
+    std::optional<std::filesystem::path> path;
+    int descriptor = -1;  // opened on first use
+};
+
+Opened& Folder() {
+    static Opened folder;
     return folder;
 }
 
@@ -28,14 +37,22 @@ ContentFolder::FileKind ContentFolder::KindOf(std::type_index type) {
 }
 
 void ContentFolder::Set(std::filesystem::path folder) {
-    Folder() = std::move(folder);
+    Opened& opened = Folder();
+    if (opened.descriptor >= 0) ::close(std::exchange(opened.descriptor, -1));
+    opened.path = std::move(folder);
     Resources::UnloadAll();
 }
 
 const std::filesystem::path& ContentFolder::Path() {
-    const auto& folder = Folder();
+    const auto& folder = Folder().path;
     if (!folder) throw InvalidOperationError("No content folder is set; call ContentFolder::Set first");
     return *folder;
+}
+
+int ContentFolder::Descriptor() {
+    Opened& opened = Folder();
+    if (opened.descriptor < 0) opened.descriptor = ::open(Path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return opened.descriptor;
 }
 
 std::filesystem::path ContentFolder::FileFor(std::string_view normalizedPath, FileKind kind) {

@@ -22,6 +22,9 @@ public:
     static void Set(std::filesystem::path folder);
     // An InvalidOperationError while none is set.
     static const std::filesystem::path& Path();
+    // The folder open for looking up the files below it (an O_PATH descriptor), opened at the first
+    // call after each Set; -1 where it cannot be opened.
+    static int Descriptor();
 
     // The file of the asset at `normalizedPath` (ContentPath::Normalize).
     static std::filesystem::path FileFor(std::string_view normalizedPath, FileKind kind);

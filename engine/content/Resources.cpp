@@ -67,6 +67,33 @@ public:
     InProgress& operator=(const InProgress&) = delete;
 };
 
+void RequireNotInProgress(const Key& key, const std::string& file) {
+    const auto& inProgress = TheStore().inProgress;
+    if (std::find(inProgress.begin(), inProgress.end(), key) == inProgress.end()) return;
+    std::string chain;
+    for (const auto& outer : inProgress) chain += FileOf(outer).string() + " -> ";
+    throw ContentError({file, "", ""}, fmt::format("refers back to itself ({}{})", chain, file));
+}
+
+// A data asset (a catalogue's line and its sizes) names templates for what a visit may never show:
+// such a template is read when first used. One inside another template's read is read at once, so
+// that a template that leads back to itself is still found while the first one loads.
+bool ReadWhenFirstUsed(const Key& key) {
+    const auto& inProgress = TheStore().inProgress;
+    return key.kind == Kind::Template && !inProgress.empty() && inProgress.back().kind == Kind::Data &&
+           std::none_of(inProgress.begin(), inProgress.end(), [](const Key& k) { return k.kind == Kind::Template; });
+}
+
+std::shared_ptr<ObjectTemplate> TemplateReadWhenUsed(Key key, std::string file) {
+    return std::make_shared<ObjectTemplate>([key = std::move(key), file = std::move(file)] {
+        RequireNotInProgress(key, file);
+        std::optional<std::string> bytes = ContentFile::Read(file);
+        if (!bytes) throw ContentError({file, "", ""}, "the template's file has gone since it was loaded");
+        InProgress reading(key);
+        return TemplateLoader::ReadTree(*bytes, file);
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, std::type_index type) {
@@ -75,16 +102,14 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, std::type_index ty
     if (auto it = store.loaded.find(key); it != store.loaded.end()) return it->second;
 
     const std::string file = FileOf(key).string();
-    if (std::find(store.inProgress.begin(), store.inProgress.end(), key) != store.inProgress.end()) {
-        std::string chain;
-        for (const auto& outer : store.inProgress) chain += FileOf(outer).string() + " -> ";
-        throw ContentError({file, "", ""}, fmt::format("refers back to itself ({}{})", chain, file));
-    }
-    std::optional<std::string> bytes = ContentFile::Read(file);
-    if (!bytes) return nullptr;
-
+    RequireNotInProgress(key, file);
     std::shared_ptr<Asset> asset;
-    {
+    if (ReadWhenFirstUsed(key)) {
+        if (!ContentFile::Exists(file)) return nullptr;
+        asset = TemplateReadWhenUsed(key, file);
+    } else {
+        std::optional<std::string> bytes = ContentFile::Read(file);
+        if (!bytes) return nullptr;
         InProgress loading(key);
         asset = Parse(key.kind, *bytes, file);
     }

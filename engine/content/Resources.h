@@ -25,7 +25,8 @@ concept LoadableAsset = std::same_as<T, Picture> || std::same_as<T, ObjectTempla
 //   TextAsset           data/<path>.tsv
 //   Picture             sprites/<path>.png
 // Each asset is loaded once and shared: a second Load of the same path returns the same object.
-// Main thread only.
+// A template that a data asset names is only looked up then, and read when first used
+// (ObjectTemplate::Root); any other asset is read as it loads. Main thread only.
 class Resources {
 public:
     // The asset at `path`, or nullptr when its file does not exist. A file that exists but is

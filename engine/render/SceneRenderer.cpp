@@ -18,6 +18,9 @@ SceneRenderer::SceneRenderer(std::unique_ptr<DrawBackend> backend)
 SceneRenderer::~SceneRenderer() { RenderTexture::RemoveDrawer(*this); }
 
 void SceneRenderer::DrawFrame(const Scene& scene, DrawTarget& screen) {
+    // A texture's read draws it anew, so its target is worth nothing after the frame it was read in:
+    // a capture's colour and depth would otherwise stay for the rest of the run.
+    textureTargets_.clear();
     UI::LayoutSystem::Apply(scene);
 
     const ScenePass::Contents contents = ScenePass::Gather(scene);

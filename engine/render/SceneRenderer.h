@@ -68,7 +68,8 @@ private:
     // The last frame's look, and whether it was drawn rather than copied from kept_.
     std::optional<std::uint64_t> previousLook_;
     bool previousDrawn_ = false;
-    // What the cameras of each render texture drew; a texture that has gone leaves its target.
+    // What the cameras of each render texture read since the last frame drew; a texture that has
+    // gone leaves its target.
     struct TextureTarget {
         std::weak_ptr<RenderTexture> texture;
         std::unique_ptr<DrawTarget> target;

@@ -4,8 +4,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <algorithm>
-
 namespace Sim {
 namespace {
 
@@ -13,36 +11,29 @@ namespace {
 constexpr float NearDistance = 0.03f;
 constexpr float FarDistance = 60.0f;
 
-// Sizes kept before the oldest is dropped: the screen, turned or not, and a capture texture.
-constexpr std::size_t MaxShots = 3;
-
 }  // namespace
 
 RoomPicture::RoomPicture(const VirtualRoom& room) : background_(room.background), faces_(RoomBaker::Bake(room)) {}
 
 void RoomPicture::Draw(const Engine::Pose& camera, float fieldOfView, Engine::DrawBackend& backend,
                        Engine::DrawTarget& target) {
-    if (shotsBy_ != &backend || shotsLosses_ != backend.ContentLosses()) shots_.clear();
-    shotsBy_ = &backend;
-    shotsLosses_ = backend.ContentLosses();
-    auto shot = std::find_if(shots_.begin(), shots_.end(), [&](const Shot& s) {
-        return s.picture->Width() == target.Width() && s.picture->Height() == target.Height();
-    });
-    if (shot == shots_.end()) {
-        if (shots_.size() == MaxShots) shots_.erase(shots_.begin());
-        shots_.push_back(
-            {camera, fieldOfView,
-             backend.CreateTarget((target.Width() + 1) / 2, (target.Height() + 1) / 2, Engine::TargetDepth::Kept),
-             backend.CreateTarget(target.Width(), target.Height(), Engine::TargetDepth::None)});
-        shot = shots_.end() - 1;
-        Render(backend, *shot);
-    } else if (shot->camera != camera || shot->fieldOfView != fieldOfView) {
-        shot->camera = camera;
-        shot->fieldOfView = fieldOfView;
-        Render(backend, *shot);
+    if (shotBy_ != &backend || shotLosses_ != backend.ContentLosses()) shot_.reset();
+    shotBy_ = &backend;
+    shotLosses_ = backend.ContentLosses();
+    if (!shot_ || shot_->picture->Width() != target.Width() || shot_->picture->Height() != target.Height()) {
+        shot_.reset();  // first: the old size's pictures and the new ones never live at once
+        shot_.emplace(
+            Shot{camera, fieldOfView,
+                 backend.CreateTarget((target.Width() + 1) / 2, (target.Height() + 1) / 2, Engine::TargetDepth::Kept),
+                 backend.CreateTarget(target.Width(), target.Height(), Engine::TargetDepth::None)});
+        Render(backend, *shot_);
+    } else if (shot_->camera != camera || shot_->fieldOfView != fieldOfView) {
+        shot_->camera = camera;
+        shot_->fieldOfView = fieldOfView;
+        Render(backend, *shot_);
     }
     backend.Begin(target);
-    backend.Copy(*shot->picture);
+    backend.Copy(*shot_->picture);
 }
 
 void RoomPicture::Render(Engine::DrawBackend& backend, Shot& shot) const {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Sim {
@@ -17,8 +18,9 @@ struct VirtualRoom;
 // the room's background, at half the target's resolution and then scaled up smoothly, as a
 // phone's camera picture is coarser and softer than its screen. It draws through the renderer's
 // backend, so a GPU draws the room too; the faces' pictures stay the same for the room's life, so a
-// backend uploads them once. The picture of the last pose is kept for each target size, so a phone
-// held still costs a copy per frame, as a real camera's picture does. Main thread only.
+// backend uploads them once. The picture of the last pose is kept at the size last drawn, so a phone
+// held still costs a copy per frame, as a real camera's picture does; a new size (the phone turned)
+// lets the old one go. Main thread only.
 class RoomPicture {
 public:
     // Bakes the room's faces; the room is not kept.
@@ -41,10 +43,10 @@ private:
 
     Engine::Color background_;
     std::vector<BakedFace> faces_;
-    std::vector<Shot> shots_;  // one per target size drawn
+    std::optional<Shot> shot_;
     // The backend whose targets they are, and its ContentLosses() when they were drawn.
-    const Engine::DrawBackend* shotsBy_ = nullptr;
-    std::uint64_t shotsLosses_ = 0;
+    const Engine::DrawBackend* shotBy_ = nullptr;
+    std::uint64_t shotLosses_ = 0;
 };
 
 }  // namespace Sim

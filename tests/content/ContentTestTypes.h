@@ -106,6 +106,20 @@ public:
     void DescribeFields(Engine::FieldVisitor& visitor) override { visitor.Field("target", target); }
 };
 
+// A data asset that names a template, as a catalogue's sizes name their television's.
+class Shelf : public Engine::DataAsset {
+public:
+    std::shared_ptr<Engine::ObjectTemplate> item;
+    void DescribeFields(Engine::FieldVisitor& visitor) override { visitor.Field("item", item); }
+};
+
+// A component that names a shelf, so that a template can lead back to the shelf that names it.
+class ShelfHolder : public Engine::Component {
+public:
+    std::shared_ptr<Shelf> shelf;
+    void DescribeFields(Engine::FieldVisitor& visitor) override { visitor.Field("shelf", shelf); }
+};
+
 // One field of every kind the loaders know.
 class Widget : public Engine::Component {
 public:
@@ -162,10 +176,12 @@ inline void RegisterTypes() {
     Engine::ComponentTypes::Register<Label>("Test.Label");
     Engine::ComponentTypes::Register<Widget>("Test.Widget");
     Engine::ComponentTypes::Register<Marker>("Test.Marker");
+    Engine::ComponentTypes::Register<ShelfHolder>("Test.ShelfHolder");
     Engine::DataAssetTypes::Register<Note>("Test.Note");
     Engine::DataAssetTypes::Register<Tally>("Test.Tally");
     Engine::DataAssetTypes::Register<Pointer>("Test.Pointer");
     Engine::DataAssetTypes::Register<Span>("Test.Span");
+    Engine::DataAssetTypes::Register<Shelf>("Test.Shelf");
 }
 
 inline std::filesystem::path FixtureRoot() {

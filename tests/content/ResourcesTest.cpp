@@ -9,6 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 
@@ -220,6 +224,50 @@ TEST_F(LinkedContentTest, ANameTooLongForAFileSaysSo) {
                                                          HasSubstr(std::to_string(length + 4) + " in its longest"))))
             << length;
     }
+}
+
+TEST_F(LinkedContentTest, AFileThatIsNoRegularFileIsRefusedWithoutWaitingForIt) {
+    std::filesystem::create_directories(Root() / "resources");
+    ASSERT_EQ(::mkfifo((Root() / "resources/Pipe.json").c_str(), 0600), 0) << std::strerror(errno);
+    std::filesystem::create_directories(Root() / "resources/Folder.json");
+    for (const char* path : {"Pipe", "Folder"}) {
+        EXPECT_THAT([path] { Resources::Load<ObjectTemplate>(path); },
+                    ::testing::ThrowsMessage<ContentError>(AllOf(HasSubstr(path), HasSubstr("not a regular file"))))
+            << path;
+    }
+}
+
+// A data asset names templates for what a visit may never show (a catalogue's televisions): they
+// are read when first used, and a file that cannot be read fails that use, naming the file.
+class TemplateReadWhenUsedTest : public LinkedContentTest {
+protected:
+    TemplateReadWhenUsedTest() {
+        RegisterTypes();
+        Write(Root() / "resources/Shelf.json", R"({"type": "Test.Shelf", "fields": {"item": {"asset": "Item"}}})");
+    }
+};
+
+TEST_F(TemplateReadWhenUsedTest, IsReadAtItsFirstUseAndAgainAfterAFailedOne) {
+    Write(Root() / "resources/Item.json", R"({"name": )");
+    const auto shelf = Resources::Load<Shelf>("Shelf");
+    ASSERT_NE(shelf->item, nullptr);
+    EXPECT_THAT([&] { shelf->item->Root(); },
+                ::testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("Item.json"), HasSubstr("not valid JSON"))));
+    Write(Root() / "resources/Item.json", R"({"name": "Item", "children": [{"name": "Part"}]})");
+    EXPECT_EQ(shelf->item->Root().Name(), "Item");
+    EXPECT_EQ(&shelf->item->Root(), &shelf->item->Root());
+    EXPECT_EQ(Resources::Load<ObjectTemplate>("Item"), shelf->item);
+}
+
+TEST_F(TemplateReadWhenUsedTest, OneThatIsMissingOrLeadsBackIsStillAnErrorOfTheLoad) {
+    Write(Root() / "resources/Gap.json", R"({"type": "Test.Shelf", "fields": {"item": {"asset": "Nope"}}})");
+    EXPECT_THAT([] { Resources::Load<Shelf>("Gap"); },
+                ::testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("Gap.json"), HasSubstr("no asset \"Nope\""))));
+    // A template that names the shelf that names it: read at once, as it is read inside a template.
+    Write(Root() / "resources/Item.json",
+          R"({"name": "Item", "components": [{"type": "Test.ShelfHolder", "shelf": {"asset": "Shelf"}}]})");
+    EXPECT_THAT([] { Resources::Load<ObjectTemplate>("Item"); },
+                ::testing::ThrowsMessage<ContentError>(HasSubstr("refers back to itself")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/BackendChoice.h"
 #include "shell/RegisterAppTypes.h"
+#include "sim/ProcessMemory.h"
 #include "sim/ScenarioParser.h"
 #include "sim/ScenarioRunner.h"
 #include "sim/Session.h"
@@ -68,7 +69,7 @@ struct PlayOptions {
     std::optional<EntryOverride> entry;
     std::string rendererName = std::string(Engine::BackendName(Engine::BackendKind::Software));
     Engine::BackendKind renderer = Engine::BackendKind::Software;  // what --renderer names
-    std::string tracking = "exact";  // or "phone"
+    std::string tracking = "exact";                                // or "phone"
 };
 
 // What `vantora play` adds to the options it shares with `run`.
@@ -402,6 +403,7 @@ void ResolveDataDir(const CLI::App& command, PlayOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Sim::ProcessMemory::HandBackLargeBlocks();
     CLI::App app{"vantora runs the Vantora AR app on a simulated phone: headless, deterministic, 1/60 s frames."};
     app.set_version_flag("--version", "vantora " VANTORA_VERSION);
     app.require_subcommand(1, 1);
@@ -507,7 +509,9 @@ int main(int argc, char** argv) {
         // The narration shows the error lines; the rest of the log would drown it.
         Engine::Log::SetConsoleEnabled(false);
         std::cout << fmt::format("vantora demo: {}\n", demo.script.string());
-        return Play(demo, &std::cout);
+        const int status = Play(demo, &std::cout);
+        std::cout << fmt::format("vantora demo: peak memory {} MiB\n", Sim::ProcessMemory::PeakKb() / 1024);
+        return status;
     } catch (const std::exception& error) {
         // A UsageError, or what set-up met in the environment (a file system error names its
         // path): said, never an abort.

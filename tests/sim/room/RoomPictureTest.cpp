@@ -88,7 +88,7 @@ TEST_F(RoomPictureTest, APhoneHeldStillGetsTheSamePictureAndAMovedOneANewOne) {
     ExpectColour(Pixel(20, 40), Background, 0);
 }
 
-TEST_F(RoomPictureTest, KeepsAPicturePerTargetSize) {
+TEST_F(RoomPictureTest, ATargetOfAnotherSizeGetsAPictureOfItsSize) {
     const auto small = backend.CreateTarget(10, 20, Engine::TargetDepth::Kept);
     Draw({});
     Draw({}, *small);
