@@ -1,5 +1,6 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/content/PngCodec.h"
 #include "engine/core/Errors.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/PictureRevision.h"
@@ -47,11 +48,21 @@ void RenderTexture::SetSize(int width, int height) {
     PictureRevision::Assign(height_, height);
 }
 
-Picture RenderTexture::ReadPixels(TextureFormat format) {
+const Picture* RenderTexture::DrawnNow() {
     if (!ValidSide(width_) || !ValidSide(height_)) {
         throw ArgumentError(fmt::format("{} is {}x{}; each side must be 1..{}", Describe(), width_, height_, MaxSide));
     }
-    const Picture* drawn = Drawers().empty() ? nullptr : Drawers().back()->DrawCamerasInto(*this);
+    return Drawers().empty() ? nullptr : Drawers().back()->DrawCamerasInto(*this);
+}
+
+std::vector<std::uint8_t> RenderTexture::ReadAsPng() {
+    // Premultiplied colour is already the colour over black, and the encoding drops alpha.
+    if (const Picture* drawn = DrawnNow()) return PngCodec::Encode(*drawn, PngChannels::Rgb);
+    return PngCodec::Encode(Picture(width_, height_), PngChannels::Rgb);
+}
+
+Picture RenderTexture::ReadPixels(TextureFormat format) {
+    const Picture* drawn = DrawnNow();
     const Picture blank = drawn ? Picture() : Picture(width_, height_);
     const Picture& pixels = drawn ? *drawn : blank;
     Picture image(pixels.Width(), pixels.Height());

@@ -3,8 +3,10 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/Picture.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -45,6 +47,9 @@ public:
     // transparent where no camera draws. Authored sizes outside 1..MaxSide are an ArgumentError
     // naming the asset.
     Picture ReadPixels(TextureFormat format = TextureFormat::RGB24);
+    // ReadPixels(RGB24) as an RGB PNG file's bytes, encoded from the drawing itself rather than a
+    // copy of it: a capture at the screen's size is 10 MiB less at its peak.
+    std::vector<std::uint8_t> ReadAsPng();
 
     // The texture reads go to while code switches targets (capture code sets, reads and restores
     // it); nullptr when none is set.
@@ -59,6 +64,9 @@ public:
 
 private:
     std::string Describe() const;
+    // What its cameras draw now; none where no camera draws into it. Sides outside 1..MaxSide are
+    // an ArgumentError.
+    const Picture* DrawnNow();
 
     int width_ = 256;
     int height_ = 256;

@@ -1,3 +1,4 @@
+#include "engine/content/PngCodec.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareBackend.h"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,22 @@ TEST_F(TextureTargetTest, ATexturesTargetGoesWithTheNextFrame) {
     }
     render.Snapshot();
     EXPECT_LT(LiveBytes(), beforeRead + ColourBytes(Width, Height) / 2);
+}
+
+// A capture's file is encoded from the drawing itself: beside the texture's target (colour and
+// depth) only the file's bytes are held, not a copy of the picture as well.
+TEST_F(TextureTargetTest, ATextureReadAsAFileHoldsNoCopyOfThePicture) {
+    constexpr int Width = 300, Height = 600;
+    auto texture = std::make_shared<Engine::RenderTexture>(Width, Height);
+    scene.CreateObject("Capture").AddComponent<Engine::Camera>().SetTargetTexture(texture);
+    render.Snapshot();
+    const std::size_t before = LiveBytes();
+    Engine::Testing::RestartPeak();
+    const std::vector<std::uint8_t> png = texture->ReadAsPng();
+    EXPECT_LT(Engine::Testing::PeakLiveBytes(),
+              before + 2 * ColourBytes(Width, Height) + ColourBytes(Width, Height) / 2)
+        << "the target's colour and depth, and less than half a picture besides";
+    EXPECT_EQ(png, Engine::PngCodec::Encode(texture->ReadPixels(), Engine::PngChannels::Rgb));
 }
 
 }  // namespace
