@@ -6,7 +6,7 @@
 #   demo-memory: the peak resident memory `vantora demo` reports at its end.
 # CPU time rather than wall time, and a median of rounds, hold on a machine busy with other work.
 # Usage: scripts/footprint.sh cold-start|demo-memory BUILD_DIR [BOUND]
-#        (BOUND: the ratio, 2.0 by default; MiB, 112 by default)
+#        (BOUND: the ratio, 2.0 by default; MiB, 96 by default)
 set -euo pipefail
 
 usage() {
@@ -68,7 +68,7 @@ case $check in
     awk -v m="$median" -v b="$bound" 'BEGIN { exit !(m <= b) }'
     ;;
   demo-memory)
-    bound=${3:-112}
+    bound=${3:-96}
     report=$("$vantora" demo --strict --out "$run/out" --data-dir "$run/data" | tail -n 1)
     [[ $report =~ peak\ memory\ ([0-9]+)\ MiB ]] || {
       echo "footprint: the demo did not end with its peak memory; it ended with '$report'" >&2

@@ -70,20 +70,42 @@ void OnEncodeWrite(png_structp png, png_bytep data, std::size_t length) {
 
 void OnEncodeFlush(png_structp) {}
 
-// Compresses the rows into `png`'s output; false when libpng failed (its message is in the state).
-bool CompressRows(png_structp png, png_infop info, const Picture& image, PngChannels channels) {
+// Compresses `height` rows of `width` pixels, `rowAt(y)` giving each (top first), into `png`'s
+// output; false when libpng failed (its message is in the state). `dropAlpha`: the rows hold RGBA
+// and an RGB file is written.
+template <class RowAt>
+bool CompressRows(png_structp png, png_infop info, int width, int height, PngChannels channels, bool dropAlpha,
+                  const RowAt& rowAt) {
     if (setjmp(png_jmpbuf(png))) return false;
     const bool rgb = channels == PngChannels::Rgb;
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width()), static_cast<png_uint_32>(image.Height()), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, CompressionLevel);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, RowFilter);
     png_write_info(png, info);
-    if (rgb) png_set_filler(png, 0, PNG_FILLER_AFTER);  // strips each pixel's alpha byte
-    for (int row = 0; row < image.Height(); ++row) png_write_row(png, image.Row(row));
+    if (dropAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);  // strips each pixel's alpha byte
+    for (int row = 0; row < height; ++row) png_write_row(png, rowAt(row));
     png_write_end(png, nullptr);
     return true;
+}
+
+template <class RowAt>
+std::vector<std::uint8_t> EncodeRows(int width, int height, PngChannels channels, bool dropAlpha, const RowAt& rowAt) {
+    if (width <= 0 || height <= 0) {
+        throw ArgumentError(fmt::format("cannot encode an empty {}x{} image as PNG", width, height));
+    }
+    EncodeState state;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnEncodeError, OnEncodeWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (info) png_set_write_fn(png, &state, OnEncodeWrite, OnEncodeFlush);
+    const bool encoded = info && CompressRows(png, info, width, height, channels, dropAlpha, rowAt);
+    png_destroy_write_struct(&png, &info);
+    if (!encoded) {
+        throw ContentError(fmt::format("cannot encode {}x{} image as PNG: {}", width, height,
+                                       state.message[0] ? state.message : "libpng could not start"));
+    }
+    return std::move(state.bytes);
 }
 
 struct Size {
@@ -159,25 +181,28 @@ Picture PngCodec::Open(std::vector<std::uint8_t> bytes, std::string sourceName) 
 }
 
 std::vector<std::uint8_t> PngCodec::Encode(const Picture& image, PngChannels channels) {
-    if (image.Empty()) {
-        throw ArgumentError(fmt::format("cannot encode an empty {}x{} image as PNG", image.Width(), image.Height()));
-    }
-    EncodeState state;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnEncodeError, OnEncodeWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (info) png_set_write_fn(png, &state, OnEncodeWrite, OnEncodeFlush);
-    const bool encoded = info && CompressRows(png, info, image, channels);
-    png_destroy_write_struct(&png, &info);
-    if (!encoded) {
-        throw ContentError(fmt::format("cannot encode {}x{} image as PNG: {}", image.Width(), image.Height(),
-                                       state.message[0] ? state.message : "libpng could not start"));
-    }
-    return std::move(state.bytes);
+    return EncodeRows(image.Width(), image.Height(), channels, channels == PngChannels::Rgb,
+                      [&](int y) { return image.Row(y); });
 }
 
-void PngCodec::WriteFile(const Picture& image, const std::filesystem::path& path, PngChannels channels) {
-    std::ofstream file = CreateFile(path);
-    WriteFile(image, file, path, channels);
+std::vector<std::uint8_t> PngCodec::Encode(const PngRows& rows) {
+    return EncodeRows(rows.Width(), rows.Height(), rows.Channels(), false, [&](int y) { return rows.Row(y); });
+}
+
+PngRows::PngRows(const Picture& image, PngChannels channels)
+    : width_(image.Width()), height_(image.Height()), channels_(channels) {
+    const std::size_t pixelBytes = channels == PngChannels::Rgb ? 3 : 4;
+    bytes_.resize(std::size_t(width_) * height_ * pixelBytes);
+    std::uint8_t* to = bytes_.data();
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* from = image.Row(y);
+        for (int x = 0; x < width_; ++x, from += 4, to += pixelBytes) std::memcpy(to, from, pixelBytes);
+    }
+}
+
+const std::uint8_t* PngRows::Row(int y) const {
+    const std::size_t pixelBytes = channels_ == PngChannels::Rgb ? 3 : 4;
+    return bytes_.data() + std::size_t(y) * width_ * pixelBytes;
 }
 
 std::ofstream PngCodec::CreateFile(const std::filesystem::path& path) {
@@ -188,9 +213,16 @@ std::ofstream PngCodec::CreateFile(const std::filesystem::path& path) {
     return file;
 }
 
-void PngCodec::WriteFile(const Picture& image, std::ofstream& file, const std::filesystem::path& path,
-                         PngChannels channels) {
-    const auto encoded = Encode(image, channels);
+void PngCodec::WriteFile(const Picture& image, const std::filesystem::path& path, PngChannels channels) {
+    std::ofstream file = CreateFile(path);
+    Fill(file, path, Encode(image, channels));
+}
+
+void PngCodec::WriteFile(const PngRows& rows, std::ofstream& file, const std::filesystem::path& path) {
+    Fill(file, path, Encode(rows));
+}
+
+void PngCodec::Fill(std::ofstream& file, const std::filesystem::path& path, const std::vector<std::uint8_t>& encoded) {
     errno = 0;
     file.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
     file.close();

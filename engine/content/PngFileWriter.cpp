@@ -24,7 +24,7 @@ void PngFileWriter::Write(const Picture& picture, const std::filesystem::path& p
     std::ofstream file = PngCodec::CreateFile(path);
     std::unique_lock hold(lock_);
     changed_.wait(hold, [&] { return held_ < maxHeld_; });
-    queued_.push_back({handedOver_++, picture, path, channels, std::move(file)});
+    queued_.push_back({handedOver_++, PngRows(picture, channels), path, std::move(file)});
     ++held_;
     hold.unlock();
     changed_.notify_all();
@@ -44,16 +44,17 @@ void PngFileWriter::Work() {
     while (true) {
         changed_.wait(hold, [&] { return stopping_ || !queued_.empty(); });
         if (queued_.empty()) return;  // stopping, and nothing is left
-        Job job = std::move(queued_.front());
-        queued_.pop_front();
-        hold.unlock();
         std::optional<Outcome> failed;
-        try {
-            PngCodec::WriteFile(job.picture, job.file, job.path, job.channels);
-        } catch (const std::exception& error) {
-            failed = Outcome{job.order, {job.path, error.what()}};
-        }
-        job = {};  // the copy's memory goes back before another picture may take its turn
+        {
+            Job job = std::move(queued_.front());
+            queued_.pop_front();
+            hold.unlock();
+            try {
+                PngCodec::WriteFile(job.rows, job.file, job.path);
+            } catch (const std::exception& error) {
+                failed = Outcome{job.order, {job.path, error.what()}};
+            }
+        }  // the copy's memory goes back before another picture may take its turn
         hold.lock();
         if (failed) failed_.push_back(std::move(*failed));
         --held_;

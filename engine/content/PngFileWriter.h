@@ -18,7 +18,8 @@ namespace Engine {
 // Writes pictures as PNG files on threads of its own while its caller goes on. Each file is made
 // when it is handed over, so that a path that cannot be written is an error there and then; its
 // picture is encoded and written into it later. At most `threads` pictures are held at a time
-// (each is a copy): a caller faster than the encoding waits for a turn. Called from one thread.
+// (each a copy, as the file stores it: RGB is a quarter smaller): a caller faster than the encoding
+// waits for a turn. Called from one thread.
 class PngFileWriter {
 public:
     struct Failure {
@@ -42,9 +43,8 @@ public:
 private:
     struct Job {
         std::size_t order;
-        Picture picture;
+        PngRows rows;
         std::filesystem::path path;
-        PngChannels channels;
         std::ofstream file;
     };
     struct Outcome {

@@ -39,7 +39,16 @@ std::optional<std::string> WriteCapture(const Picture& image, const std::filesys
 }  // namespace
 
 void RenderSystem::Draw() {
-    if (!ScreenCapture::HasPending()) return;
+    if (!ScreenCapture::HasPending()) {
+        // A headless phone may go many frames before it next draws: what was drawn at a size the
+        // screen no longer has goes now rather than then.
+        if (screen_ && (screen_->Width() != Screen::Width() || screen_->Height() != Screen::Height())) {
+            screen_.reset();
+            lastFrame_ = &NoFrame;
+            renderer_.ForgetKeptFrame();
+        }
+        return;
+    }
     Snapshot();
     for (auto& request : ScreenCapture::TakePending()) drawnCaptures_.push_back(std::move(request));
 }

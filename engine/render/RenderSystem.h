@@ -31,7 +31,8 @@ public:
 
     SceneRenderer& Renderer() { return renderer_; }
 
-    // Frame loop only, step 8: draws the frame when screen captures are pending.
+    // Frame loop only, step 8: draws the frame when screen captures are pending; otherwise lets go
+    // of the screen's picture and what the renderer kept of it once the screen has turned.
     void Draw() override;
     // Frame loop only, step 9: writes the captures drawn in step 8 as RGB PNG files, each replacing
     // its file atomically (a failed write leaves the earlier file).
@@ -51,7 +52,7 @@ public:
 
     ~RenderSystem() override;
 
-    // The last picture drawn (empty before the first draw).
+    // The last picture drawn (empty before the first draw, and after a frame at another screen size).
     const Picture& LastFrame() const { return *lastFrame_; }
 
 private:

@@ -57,6 +57,11 @@ void SceneRenderer::Keep(DrawTarget& screen) {
     keptLosses_ = backend_->ContentLosses();
 }
 
+void SceneRenderer::ForgetKeptFrame() {
+    kept_.reset();
+    keptLook_.reset();
+}
+
 void SceneRenderer::DrawFeedAndCameras(const ScenePass::Contents& contents, DrawTarget& screen) {
     feed_->Draw(*backend_, screen);
     bool screenHoldsFeed = true;

@@ -41,6 +41,9 @@ public:
     // Lays out the scene's UI, then draws a frame of it into `screen`, a target of Backend().
     void DrawFrame(const Scene& scene, DrawTarget& screen);
 
+    // Lets go of the frame kept for reuse: the next frame draws everything anew.
+    void ForgetKeptFrame();
+
     // Draws the loaded scene's cameras that target `texture` into a target kept for it.
     const Picture* DrawCamerasInto(RenderTexture& texture) override;
 
