@@ -191,12 +191,15 @@ std::vector<std::uint8_t> PngCodec::Encode(const PngRows& rows) {
 
 PngRows::PngRows(const Picture& image, PngChannels channels)
     : width_(image.Width()), height_(image.Height()), channels_(channels) {
-    const std::size_t pixelBytes = channels == PngChannels::Rgb ? 3 : 4;
-    bytes_.resize(std::size_t(width_) * height_ * pixelBytes);
-    std::uint8_t* to = bytes_.data();
-    for (int y = 0; y < height_; ++y) {
-        const std::uint8_t* from = image.Row(y);
-        for (int x = 0; x < width_; ++x, from += 4, to += pixelBytes) std::memcpy(to, from, pixelBytes);
+    const std::span<const std::uint8_t> pixels = image.Bytes();
+    if (channels == PngChannels::Rgba) {
+        bytes_.assign(pixels.begin(), pixels.end());
+        return;
+    }
+    bytes_.resize(pixels.size() / 4 * 3);
+    const std::uint8_t* from = pixels.data();
+    for (std::uint8_t* to = bytes_.data(); to != bytes_.data() + bytes_.size(); to += 3, from += 4) {
+        std::memcpy(to, from, 3);
     }
 }
 
