@@ -3,6 +3,7 @@
 #include "engine/content/Picture.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/render/QuadSet.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -138,6 +139,10 @@ public:
     // the near plane; depth-tested "nearer wins" against what the target holds; not clipped. A
     // target without depth is an ArgumentError.
     virtual void DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) = 0;
+    // Each quad of the set as DrawQuad draws it, not mirrored, with `shading` and the quad's own
+    // picture over it (shading.texture is not used). A backend that keeps the set on its device
+    // makes it there when first drawn.
+    virtual void DrawQuadSet(const QuadSet& set, const MeshShading& shading);
 
     // The target's colour as drawn so far: premultiplied RGBA, row 0 the top row. Valid until
     // the next call that draws into or resizes the target.

@@ -1,5 +1,6 @@
 #include "sim/room/RoomPicture.h"
 
+#include "sim/room/RoomBaker.h"
 #include "sim/room/VirtualRoom.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,9 +12,15 @@ namespace {
 constexpr float NearDistance = 0.03f;
 constexpr float FarDistance = 60.0f;
 
+Engine::QuadSet FacesOf(const VirtualRoom& room) {
+    std::vector<Engine::PicturedQuad> quads;
+    for (BakedFace& face : RoomBaker::Bake(room)) quads.push_back({face.corners, std::move(face.picture)});
+    return Engine::QuadSet(std::move(quads));
+}
+
 }  // namespace
 
-RoomPicture::RoomPicture(const VirtualRoom& room) : background_(room.background), faces_(RoomBaker::Bake(room)) {}
+RoomPicture::RoomPicture(const VirtualRoom& room) : background_(room.background), faces_(FacesOf(room)) {}
 
 void RoomPicture::Draw(const Engine::Pose& camera, float fieldOfView, Engine::DrawBackend& backend,
                        Engine::DrawTarget& target) {
@@ -48,12 +55,7 @@ void RoomPicture::Render(Engine::DrawBackend& backend, Shot& shot) const {
     const glm::mat4 projection = glm::perspective(glm::radians(shot.fieldOfView), aspect, NearDistance, FarDistance);
     const glm::mat4 pose = glm::translate(glm::mat4(1.0f), shot.camera.position) * glm::mat4_cast(shot.camera.rotation);
     backend.SetViewProjection(projection * glm::inverse(pose));
-    constexpr std::array<glm::vec2, 4> uv{glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)};
-    for (const BakedFace& face : faces_) {
-        std::array<Engine::WorldVertex, 4> corners;
-        for (std::size_t i = 0; i < 4; ++i) corners[i] = {face.corners[i], uv[i]};
-        backend.DrawQuad(corners, false, {.texture = &face.picture, .cull = Engine::CullMode::Back});
-    }
+    backend.DrawQuadSet(faces_, {.cull = Engine::CullMode::Back});
     backend.Begin(*shot.picture);
     backend.ScaleUpTwice(half);
 }

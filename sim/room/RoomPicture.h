@@ -3,7 +3,7 @@
 #include "engine/ar/Pose.h"
 #include "engine/core/Color.h"
 #include "engine/render/DrawBackend.h"
-#include "sim/room/RoomBaker.h"
+#include "engine/render/QuadSet.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,10 +17,10 @@ struct VirtualRoom;
 // Draws what the phone's camera sees of a room: its baked faces in perspective, with depth, over
 // the room's background, at half the target's resolution and then scaled up smoothly, as a
 // phone's camera picture is coarser and softer than its screen. It draws through the renderer's
-// backend, so a GPU draws the room too; the faces' pictures stay the same for the room's life, so a
-// backend uploads them once. The picture of the last pose is kept at the size last drawn, so a phone
-// held still costs a copy per frame, as a real camera's picture does; a new size (the phone turned)
-// lets the old one go. Main thread only.
+// backend, so a GPU draws the room too; the faces stay the same for the room's life, one QuadSet
+// that a backend may keep on its device. The picture of the last pose is kept at the size last
+// drawn, so a phone held still costs a copy per frame, as a real camera's picture does; a new size
+// (the phone turned) lets the old one go. Main thread only.
 class RoomPicture {
 public:
     // Bakes the room's faces; the room is not kept.
@@ -42,7 +42,7 @@ private:
     void Render(Engine::DrawBackend& backend, Shot& shot) const;
 
     Engine::Color background_;
-    std::vector<BakedFace> faces_;
+    Engine::QuadSet faces_;  // baked, each with its picture
     std::optional<Shot> shot_;
     // The backend whose targets they are, and its ContentLosses() when they were drawn.
     const Engine::DrawBackend* shotBy_ = nullptr;

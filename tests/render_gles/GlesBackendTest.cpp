@@ -114,6 +114,23 @@ const Glyph& RingGlyph() {
     return glyph;
 }
 
+// Two upright squares side by side of very different pictures, which a backend may pack next to
+// each other into one texture, and a quad without a picture.
+const QuadSet& TwoPictures() {
+    static const QuadSet set = [] {
+        std::vector<PicturedQuad> quads;
+        const auto square = [](float x0, float x1, float y0, float y1) {
+            return std::array<glm::vec3, 4>{glm::vec3(x0, y0, 0), glm::vec3(x0, y1, 0), glm::vec3(x1, y1, 0),
+                                            glm::vec3(x1, y0, 0)};
+        };
+        quads.push_back({square(-1.0f, 0.0f, -0.6f, 0.6f), Ramp(5, 4)});
+        quads.push_back({square(0.05f, 1.0f, -0.6f, 0.6f), Picture(3, 3, {255, 255, 255, 255})});
+        quads.push_back({square(-0.5f, 0.5f, 0.7f, 0.9f), Picture()});
+        return QuadSet(std::move(quads));
+    }();
+    return set;
+}
+
 class GlesBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -214,6 +231,11 @@ TEST_F(GlesBackendTest, DrawsWhatTheSoftwareBackendDraws) {
              b.Begin(target);
              b.Copy(*full);
              b.DrawGlyph(RingGlyph(), 20, 20, Color(0, 0, 1), 1.0f);
+         }},
+        {"a quad set: each picture clamped at its own edges, lit",
+         [](DrawBackend& b, DrawTarget&) {
+             b.SetViewProjection(LookingAtTheOrigin());
+             b.DrawQuadSet(TwoPictures(), {.color = Color(1, 0.8f, 0.6f), .light = 0.8f, .cull = CullMode::Back});
          }},
         {"back face culled, mirrored kept",
          [](DrawBackend& b, DrawTarget&) {
@@ -414,6 +436,60 @@ TEST_F(GlesBackendTest, ALostContextIsMadeAgainFromTheEnginesPicturesAndGlyphs) 
     EXPECT_EQ(gles_->TextureUploads(), 1u);
 }
 
+// A large opaque picture drawn untinted over whole pixels is kept at that size and copied in later
+// frames: it must show as drawn, where it lies partly off the target and under a clip, and as it
+// is after it changed.
+TEST_F(GlesBackendTest, ALargePictureKeptAtItsSizeShowsAsDrawn) {
+    constexpr int Side = 320;
+    Picture picture = Ramp(40, 30);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            Rgba8 opaque = picture.GetPixel(x, y);
+            opaque.a = 255;
+            picture.SetPixel(x, y, opaque);
+        }
+    }
+    const auto frame = [&](DrawBackend& b) {
+        auto target = b.CreateTarget(Side, Side, TargetDepth::Kept);
+        b.Begin(*target);
+        b.Clear(Color(0.1f, 0.2f, 0.3f, 1.0f));
+        b.DrawImage(picture, {-40, 20, 300, 280}, {});
+        b.SetClip(Rect{30.5f, 10, 200, 150});
+        b.DrawImage(picture, {0, 0, 256, 256}, {.filter = ImageFilter::Nearest});
+        b.SetClip(std::nullopt);
+        b.FillRect({100, 100, 50, 50}, Color(1, 1, 1, 0.5f), 1.0f);
+        return b.Read(*target);
+    };
+    for (const std::string step : {"first", "kept", "changed"}) {
+        if (step == "changed") picture.SetPixel(5, 5, {255, 0, 255, 255});
+        const Difference difference = Compare(frame(software_), frame(*gles_));
+        EXPECT_LE(difference.mean, 0.1) << step;
+        EXPECT_LE(difference.largest, 2) << step;
+    }
+}
+
+// A quad set's pictures go up once, at its first draw, and again only in a new context.
+TEST_F(GlesBackendTest, UploadsAQuadSetOnceAndAgainAfterALostContext) {
+    auto screen = gles_->CreateTarget(Width, Height, TargetDepth::Kept);
+    const auto drawFrom = [&](float x) {
+        gles_->Begin(*screen);
+        gles_->Clear(Color(0, 0, 0, 1));
+        gles_->ClearDepth();
+        gles_->SetViewProjection(glm::translate(LookingAtTheOrigin(), glm::vec3(x, 0, 0)));
+        gles_->DrawQuadSet(TwoPictures(), {});
+        return gles_->Read(*screen);
+    };
+    const Picture first = drawFrom(0.0f);
+    const std::size_t uploads = gles_->TextureUploads();
+    EXPECT_EQ(uploads, TwoPictures().Quads().size());
+    EXPECT_NE(drawFrom(0.3f), first) << "the camera moved";
+    EXPECT_EQ(gles_->TextureUploads(), uploads);
+
+    gles_->LoseDeviceObjects();
+    EXPECT_EQ(drawFrom(0.0f), first);
+    EXPECT_EQ(gles_->TextureUploads(), uploads);
+}
+
 TEST_F(GlesBackendTest, ReadsTheTopRowFirstAndEmptyTargetsDrawNothing) {
     auto target = gles_->CreateTarget(4, 3, TargetDepth::None);
     gles_->Begin(*target);
@@ -428,6 +504,7 @@ TEST_F(GlesBackendTest, ReadsTheTopRowFirstAndEmptyTargetsDrawNothing) {
     gles_->Clear(Color(1, 1, 1, 1));
     gles_->FillRect({0, 0, 5, 5}, Color(1, 1, 1), 1.0f);
     gles_->DrawQuad(Square(0, 1), false, {});
+    gles_->DrawQuadSet(TwoPictures(), {});
     EXPECT_TRUE(gles_->Read(*empty).Empty());
     EXPECT_THROW(gles_->CreateTarget(8193, 1, TargetDepth::None), ArgumentError);
 }

@@ -14,6 +14,8 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Engine::Gles {
 namespace {
@@ -37,6 +39,19 @@ glm::vec4 Premultiplied(const Color& color, std::uint32_t alpha) {
     const Rgba8 c = Rgba8::FromColor(color);
     const float a = Unit(alpha);
     return {Unit(c.r) * a, Unit(c.g) * a, Unit(c.b) * a, a};
+}
+
+// The premultiplied colour a 3D surface is shaded with: its colour in its light.
+glm::vec4 ShadedColor(const MeshShading& shading) {
+    const float light = std::clamp(shading.light, 0.0f, 1.0f);
+    const float alpha = std::clamp(shading.color.a, 0.0f, 1.0f);
+    const glm::vec3 base = glm::clamp(glm::vec3(shading.color.r, shading.color.g, shading.color.b) * light, 0.0f, 1.0f);
+    return {base * alpha, alpha};
+}
+
+bool WholePixels(const Rect& rect) {
+    const auto whole = [](float value) { return value == std::floor(value); };
+    return whole(rect.x) && whole(rect.y) && whole(rect.width) && whole(rect.height);
 }
 
 void SetSampler(GLuint sampler, GLint filter) {
@@ -88,6 +103,8 @@ void GlesBackend::Begin(DrawTarget& target) {
     clip_.reset();
     Device& gpu = Gpu();
     gpu.textures.NextUse();
+    gpu.quadSets.NextUse();
+    gpu.scaled.NextUse();
     gpu.glyphs.Trim();
 }
 
@@ -187,8 +204,45 @@ void GlesBackend::DrawImage(const Picture& image, const Rect& rect, const ImageS
     state.texture = TextureOf(image);
     state.filter = style.filter;
     state.clipped = clip_.has_value();
+    const glm::vec4 color = Premultiplied(style.tint, alpha);
+    if (color == glm::vec4(1.0f) && WholePixels(dest) && dest.width * dest.height >= ScaledPictures::MinPixels &&
+        Gpu().textures.Opaque(image)) {
+        return DrawScaledCopy(image, state.texture, dest, style.filter);
+    }
     // The picture's top row is texture row 0, at the rectangle's top edge.
-    PushRect(Batch(state), dest, {0.0f, 0.0f, 1.0f, 1.0f}, Premultiplied(style.tint, alpha));
+    PushRect(Batch(state), dest, {0.0f, 0.0f, 1.0f, 1.0f}, color);
+}
+
+void GlesBackend::DrawScaledCopy(const Picture& image, GLuint texture, const Rect& dest, ImageFilter filter) {
+    const int width = static_cast<int>(dest.width), height = static_cast<int>(dest.height);
+    const ScaledPictures::Found scaled = Gpu().scaled.Find(image, width, height, filter);
+    Flush();
+    GlesTarget& target = Current();
+    if (!scaled.fresh) {
+        BatchState state;
+        state.shader = DrawShader::Textured;
+        state.texture = texture;
+        state.filter = filter;
+        const std::optional<Rect> clip = std::exchange(clip_, std::nullopt);
+        current_ = &scaled.target;
+        PushRect(Batch(state), {0, 0, dest.width, dest.height}, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec4(1.0f));
+        Flush();
+        current_ = &target;
+        clip_ = clip;
+    }
+    // The kept picture's rows run top first, as the target's do; only what lies on the target and
+    // the clip leaves open.
+    const ScreenSpace space{target.Width(), target.Height()};
+    const PixelSpan shown = clip_ ? space.Cover(dest).Intersect(space.Cover(*clip_)) : space.Cover(dest);
+    if (shown.Empty()) return;
+    const int left = static_cast<int>(dest.x), top = space.ToMemoryRow(static_cast<int>(dest.y) + height);
+    const GLuint read = scaled.target.Gl().Framebuffer(), draw = target.Gl().Framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(shown.x0 - left, shown.row0 - top, shown.x1 - left, shown.row1 - top, shown.x0, shown.row0,
+                      shown.x1, shown.row1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    target.Touch();
 }
 
 void GlesBackend::DrawGlyph(const Glyph& glyph, int left, int top, const Color& color, float opacity) {
@@ -215,29 +269,34 @@ void GlesBackend::SetOcclusion(const DepthImage* depth) {
     occlusion_.Set(depth, Current().Width(), Current().Height());
 }
 
-void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) {
+GlesTarget& GlesBackend::CurrentWithDepth(const char* call) {
     GlesTarget& target = Current();
     if (!target.HasDepth()) {
         throw ArgumentError(
-            fmt::format("GlesBackend::DrawQuad: the {}x{} target has no depth", target.Width(), target.Height()));
+            fmt::format("GlesBackend::{}: the {}x{} target has no depth", call, target.Width(), target.Height()));
     }
-    if (target.Empty()) return;
-    const float light = std::clamp(shading.light, 0.0f, 1.0f);
-    const float alpha = std::clamp(shading.color.a, 0.0f, 1.0f);
-    const glm::vec3 base = glm::clamp(glm::vec3(shading.color.r, shading.color.g, shading.color.b) * light, 0.0f, 1.0f);
-    const glm::vec4 color(base * alpha, alpha);
-    const bool textured = shading.texture && !shading.texture->Empty();
+    return target;
+}
 
+GlesBackend::BatchState GlesBackend::Shaded(const MeshShading& shading, GLuint texture, bool opaque) const {
     BatchState state;
-    if (textured) {
-        state.texture = TextureOf(*shading.texture);
+    if (texture) {
+        state.texture = texture;
         // Where a texel shows nothing the software backend writes no depth either.
-        const bool seeThrough = shading.depthWrite && !Gpu().textures.Opaque(*shading.texture);
-        state.shader = seeThrough ? DrawShader::TexturedMasked : DrawShader::Textured;
+        state.shader = shading.depthWrite && !opaque ? DrawShader::TexturedMasked : DrawShader::Textured;
     }
     state.in3D = true;
     state.depthWrite = shading.depthWrite;
     state.cull = shading.cull == CullMode::Back;
+    return state;
+}
+
+void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) {
+    if (CurrentWithDepth("DrawQuad").Empty()) return;
+    const glm::vec4 color = ShadedColor(shading);
+    const bool textured = shading.texture && !shading.texture->Empty();
+    const GLuint texture = textured ? TextureOf(*shading.texture) : 0;
+    BatchState state = Shaded(shading, texture, textured && Gpu().textures.Opaque(*shading.texture));
     cells_.clear();
     if (shading.occludable) {
         occlusion_.Split(corners, mirrored, state.cull, viewProjection_, cells_);
@@ -259,6 +318,23 @@ void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirro
                 batch->push_back({corner.position.x, corner.position.y, corner.position.z, corner.uv.x,
                                   1.0f - corner.uv.y, color.r, color.g, color.b, color.a, DrawVertex::Flat});
             }
+        }
+    }
+}
+
+void GlesBackend::DrawQuadSet(const QuadSet& set, const MeshShading& shading) {
+    // What the room may hide is cut up about its edges, quad by quad.
+    if (shading.occludable) return DrawBackend::DrawQuadSet(set, shading);
+    if (CurrentWithDepth("DrawQuadSet").Empty()) return;
+    const glm::vec4 color = ShadedColor(shading);
+    for (const QuadSetCache::Page& page : Gpu().quadSets.Get(set)) {
+        std::vector<DrawVertex>& batch = Batch(Shaded(shading, page.texture.Name(), page.opaque));
+        for (DrawVertex vertex : page.vertices) {
+            vertex.r = color.r;
+            vertex.g = color.g;
+            vertex.b = color.b;
+            vertex.a = color.a;
+            batch.push_back(vertex);
         }
     }
 }

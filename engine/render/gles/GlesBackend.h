@@ -7,6 +7,8 @@
 #include "engine/render/gles/GlesTarget.h"
 #include "engine/render/gles/GlyphAtlas.h"
 #include "engine/render/gles/QuadOcclusion.h"
+#include "engine/render/gles/QuadSetCache.h"
+#include "engine/render/gles/ScaledPictures.h"
 #include "engine/render/gles/TextureCache.h"
 
 #include <glm/mat4x4.hpp>
@@ -53,6 +55,9 @@ public:
     void SetViewProjection(const glm::mat4& viewProjection) override;
     void SetOcclusion(const DepthImage* depth) override;
     void DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirrored, const MeshShading& shading) override;
+    // One draw for each texture page of the set, whose pictures are uploaded at its first draw; an
+    // occludable set quad by quad.
+    void DrawQuadSet(const QuadSet& set, const MeshShading& shading) override;
 
     const Picture& Read(DrawTarget& target) override;
     void Finish() override;
@@ -61,8 +66,11 @@ public:
     void LoseDeviceObjects() override;
     std::uint64_t ContentLosses() const override { return contentLosses_; }
 
-    // Pictures uploaded as textures since the context was made: a frame that changes nothing adds none.
-    std::size_t TextureUploads() const { return device_ ? device_->textures.Uploads() : 0; }
+    // Pictures uploaded as textures since the context was made, a quad set's each: a frame that
+    // changes nothing adds none.
+    std::size_t TextureUploads() const {
+        return device_ ? device_->textures.Uploads() + device_->quadSets.Uploads() : 0;
+    }
     // Depth images uploaded since the context was made: a still phone adds none.
     std::size_t DepthUploads() const { return device_ ? device_->depth.Uploads() : 0; }
 
@@ -74,6 +82,8 @@ private:
         TextureCache textures;
         GlyphAtlas glyphs;
         DepthTexture depth;
+        QuadSetCache quadSets;
+        ScaledPictures scaled;
         GlSampler nearest;
         GlSampler bilinear;
     };
@@ -93,17 +103,24 @@ private:
 
     Device& Gpu();
     GlesTarget& Current();
+    // The current target, which 3D drawing needs depth in: `call` names the drawing when it has none.
+    GlesTarget& CurrentWithDepth(const char* call);
     static GlesTarget& Own(DrawTarget& target);
     static const GlesTarget& Own(const DrawTarget& target);
     // The state of a plain 2D draw (a fill, a glyph), clipped: on the glyph page given, or on the
     // gathering batch's, so that fills between glyphs do not part a batch.
     BatchState Plain2D(std::optional<GLuint> glyphPage) const;
+    // The state of a 3D draw with `shading`, on `texture` (0 for none) whose texels are all opaque or not.
+    BatchState Shaded(const MeshShading& shading, GLuint texture, bool opaque) const;
     // Vertices drawn with `state` go after what is gathered: a batch of another state is drawn first.
     std::vector<DrawVertex>& Batch(const BatchState& state);
     void Flush();
     // A picture's texture, with what was gathered drawn first if it must be uploaded again (its
     // texture may be in the batch with its old pixels).
     GLuint TextureOf(const Picture& picture);
+    // An opaque picture's texture drawn untinted over `dest`, a block of whole pixels, as a copy of the
+    // picture kept at that size, which is drawn first where it is not yet.
+    void DrawScaledCopy(const Picture& image, GLuint texture, const Rect& dest, ImageFilter filter);
     // Two triangles over `rect` in target pixels, texture coordinates from its top-left corner
     // (u0, v0) to its bottom-right (u1, v1).
     static void PushRect(std::vector<DrawVertex>& batch, const Rect& rect, glm::vec4 uv, const glm::vec4& color,
