@@ -102,6 +102,8 @@ using Drawing = std::function<void(DrawBackend&, DrawTarget&)>;
 struct Case {
     std::string name;
     Drawing draw;
+    // The mean difference allowed, per channel byte.
+    double mean = 0.1;
 };
 
 // Fixtures shared by the drawings: they live as long as the test, as a renderer's do.
@@ -163,10 +165,12 @@ TEST_F(GlesBackendTest, DrawsWhatTheSoftwareBackendDraws) {
          [](DrawBackend& b, DrawTarget&) {
              b.FillRect({5, 7, 20, 11}, Color(1, 0.5f, 0), 1.0f);
          }},
+        // llvmpipe blends a flat 2D fill in 8-bit steps of its own: one off in about half the bytes.
         {"translucent fill",
          [](DrawBackend& b, DrawTarget&) {
              b.FillRect({3.4f, 2.6f, 30, 20}, Color(0.2f, 0.9f, 0.4f, 0.7f), 0.5f);
-         }},
+         },
+         0.25},
         {"bilinear picture",
          [](DrawBackend& b, DrawTarget&) {
              b.DrawImage(RampPicture(), {4, 3, 37, 29}, {});
@@ -251,7 +255,7 @@ TEST_F(GlesBackendTest, DrawsWhatTheSoftwareBackendDraws) {
         if (lost) gles_->LoseDeviceObjects();
         for (const Case& item : cases) {
             const Difference difference = Compare(DrawnBy(software_, item.draw), DrawnBy(*gles_, item.draw));
-            EXPECT_LE(difference.mean, 0.1) << item.name << (lost ? ", after a lost context" : "");
+            EXPECT_LE(difference.mean, item.mean) << item.name << (lost ? ", after a lost context" : "");
             EXPECT_LE(difference.largest, 2) << item.name << (lost ? ", after a lost context" : "");
         }
     }

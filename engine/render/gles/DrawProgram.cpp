@@ -19,16 +19,13 @@ uniform mat4 viewProjection;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-layout(location = 3) in float mode;
 out vec2 vUv;
 out vec4 vColor;
-flat out int vMode;
 // The same corners make the same pixels in every program: a quad's cells drawn by two meet exactly.
 invariant gl_Position;
 void main() {
     vUv = uv;
     vColor = color;
-    vMode = int(mode + 0.5);
     vec4 clip = viewProjection * vec4(position, 1.0);
     gl_Position = vec4(clip.xy, 2.0 * clip.z - clip.w, clip.w);
 }
@@ -40,7 +37,6 @@ uniform sampler2D image;
 uniform sampler2D atlas;
 in vec2 vUv;
 in vec4 vColor;
-flat in int vMode;
 out vec4 result;
 )";
 
@@ -79,8 +75,7 @@ constexpr const char* OcclusionApplied = "    float shows = RoomShows();\n"
 // Textures hold premultiplied colour, so a tint or a light is a plain product.
 const char* FragmentBody(DrawShader shader) {
     switch (shader) {
-        case DrawShader::Plain:
-            return "    result = vMode == 1 ? vColor * texelFetch(atlas, ivec2(vUv), 0).r : vColor;\n";
+        case DrawShader::Plain: return "    result = vColor;\n";
         case DrawShader::Textured:
             return "    result = texture(image, vUv) * vColor;\n"
                    "    result.rgb = min(result.rgb, vec3(result.a));\n";
@@ -89,6 +84,7 @@ const char* FragmentBody(DrawShader shader) {
                    "    result.rgb = min(result.rgb, vec3(result.a));\n"
                    "    if (result.a < 0.5 / 255.0) discard;\n";
         case DrawShader::OpaqueCopy: return "    result = vec4(texture(image, vUv).rgb, 1.0);\n";
+        case DrawShader::Glyphs: return "    result = vColor * texelFetch(atlas, ivec2(vUv), 0).r;\n";
     }
     return "";
 }
@@ -99,6 +95,7 @@ const char* NameOf(DrawShader shader) {
         case DrawShader::Textured: return "textured";
         case DrawShader::TexturedMasked: return "textured, masked";
         case DrawShader::OpaqueCopy: return "opaque copy";
+        case DrawShader::Glyphs: return "glyphs";
     }
     return "?";
 }
@@ -126,7 +123,8 @@ DrawProgram::Stage DrawProgram::Compile(DrawShader shader, bool occluding) {
 
 DrawProgram::DrawProgram()
     : stages_{Compile(DrawShader::Plain, false), Compile(DrawShader::Textured, false),
-              Compile(DrawShader::TexturedMasked, false), Compile(DrawShader::OpaqueCopy, false)},
+              Compile(DrawShader::TexturedMasked, false), Compile(DrawShader::OpaqueCopy, false),
+              Compile(DrawShader::Glyphs, false)},
       occluding_{Compile(DrawShader::Plain, true), Compile(DrawShader::Textured, true),
                  Compile(DrawShader::TexturedMasked, true)},
       vertexArray_(GlVertexArray::Create()),
@@ -141,7 +139,6 @@ DrawProgram::DrawProgram()
     attribute(0, 3, offsetof(DrawVertex, x));
     attribute(1, 2, offsetof(DrawVertex, u));
     attribute(2, 4, offsetof(DrawVertex, r));
-    attribute(3, 1, offsetof(DrawVertex, mode));
 }
 
 void DrawProgram::Draw(DrawShader shader, const DrawVertex* vertices, int count, const glm::mat4& viewProjection,

@@ -10,27 +10,24 @@
 namespace Engine::Gles {
 
 // One vertex of what the backend draws, 2D and 3D alike: a position through the view-projection
-// (target pixels through an orthographic one for the UI), a texture coordinate, a premultiplied
-// colour, and, for the plain shader, whether the glyph atlas covers it.
+// (target pixels through an orthographic one for the UI), a texture coordinate (texels of the glyph
+// atlas for glyphs) and a premultiplied colour.
 struct DrawVertex {
-    enum Mode : int {
-        Flat = 0,      // the colour
-        Coverage = 1,  // the colour times the glyph atlas (unit 1) at the texel given
-    };
-
     float x, y, z;
     float u, v;
     float r, g, b, a;
-    float mode;
 };
 
 // How fragments are made of the vertices. Each is a program of its own without branches, as the
-// GPU (llvmpipe's most of all) runs every branch a fragment might take.
+// GPU (llvmpipe's most of all) runs every branch a fragment might take; llvmpipe fills the plain
+// colour's 2D rectangles by a path of its own, several times faster, which a fetch would rule out.
 enum class DrawShader {
-    Plain,           // flat colour, or glyph coverage (DrawVertex::Mode): cheap both ways
+    Plain,           // the colour
     Textured,        // the texture on unit 0 times the colour
     TexturedMasked,  // as Textured, but a texel that shows nothing leaves the depth alone too
-    OpaqueCopy,      // the texture on unit 0, alpha 1; never occluded, so last
+    // Never occluded, from here on.
+    OpaqueCopy,  // the texture on unit 0, alpha 1
+    Glyphs,      // the colour times the glyph atlas's coverage (unit 1) at the texel given
 };
 
 // Where the room hides what a batch draws: the depth texture (DepthTexture) on unit 2, and where a
@@ -59,7 +56,7 @@ private:
     };
     static Stage Compile(DrawShader shader, bool occluding);
 
-    std::array<Stage, 4> stages_;
+    std::array<Stage, 5> stages_;
     // Plain, Textured and TexturedMasked, hidden by the room: a variant of their own rather than a
     // switch in one program, as every fragment would pay for the fetches.
     std::array<Stage, 3> occluding_;

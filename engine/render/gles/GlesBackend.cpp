@@ -180,10 +180,10 @@ void GlesBackend::SetClip(const std::optional<Rect>& clip) {
     clip_ = clip;
 }
 
-GlesBackend::BatchState GlesBackend::Plain2D(std::optional<GLuint> glyphPage) const {
-    const bool gatheringPlain2D = !batch_.empty() && !batchState_.in3D && batchState_.shader == DrawShader::Plain;
+GlesBackend::BatchState GlesBackend::State2D(DrawShader shader, GLuint glyphPage) const {
     BatchState state;
-    state.glyphPage = glyphPage.value_or(gatheringPlain2D ? batchState_.glyphPage : 0);
+    state.shader = shader;
+    state.glyphPage = glyphPage;
     state.clipped = clip_.has_value();
     return state;
 }
@@ -191,7 +191,7 @@ GlesBackend::BatchState GlesBackend::Plain2D(std::optional<GLuint> glyphPage) co
 void GlesBackend::FillRect(const Rect& rect, const Color& color, float opacity) {
     const std::uint32_t alpha = AlphaByte(color.a, opacity);
     if (Current().Empty() || alpha == 0 || !(rect.width > 0 && rect.height > 0)) return;
-    PushRect(Batch(Plain2D(std::nullopt)), rect, glm::vec4(0.0f), Premultiplied(color, alpha));
+    PushRect(Batch(State2D(DrawShader::Plain, 0)), rect, glm::vec4(0.0f), Premultiplied(color, alpha));
 }
 
 void GlesBackend::DrawImage(const Picture& image, const Rect& rect, const ImageStyle& style) {
@@ -254,7 +254,7 @@ void GlesBackend::DrawGlyph(const Glyph& glyph, int left, int top, const Color& 
     // Atlas texels, rows top first: the fragment fetches the one under its centre.
     const glm::vec4 texels{static_cast<float>(place.x), static_cast<float>(place.y),
                            static_cast<float>(place.x + glyph.width), static_cast<float>(place.y + glyph.height)};
-    PushRect(Batch(Plain2D(place.page)), rect, texels, Premultiplied(color, alpha), DrawVertex::Coverage);
+    PushRect(Batch(State2D(DrawShader::Glyphs, place.page)), rect, texels, Premultiplied(color, alpha));
 }
 
 void GlesBackend::SetViewProjection(const glm::mat4& viewProjection) {
@@ -316,7 +316,7 @@ void GlesBackend::DrawQuad(const std::array<WorldVertex, 4>& corners, bool mirro
                 const WorldVertex& corner = cell.corners[static_cast<std::size_t>(i)];
                 // uv's v = 0 is the picture's bottom row, the texture's last.
                 batch->push_back({corner.position.x, corner.position.y, corner.position.z, corner.uv.x,
-                                  1.0f - corner.uv.y, color.r, color.g, color.b, color.a, DrawVertex::Flat});
+                                  1.0f - corner.uv.y, color.r, color.g, color.b, color.a});
             }
         }
     }
@@ -377,7 +377,11 @@ void GlesBackend::Flush() {
     Device& gpu = Gpu();
     GlesTarget& target = Current();
     const BatchState& state = batchState_;
-    target.Gl().Bind();
+    if (state.in3D) {
+        target.Gl().Bind();
+    } else {
+        target.Gl().BindColour();
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture);
     glBindSampler(0, state.filter == ImageFilter::Nearest ? gpu.nearest.Name() : gpu.bilinear.Name());
@@ -422,11 +426,10 @@ void GlesBackend::Flush() {
     target.Touch();
 }
 
-void GlesBackend::PushRect(std::vector<DrawVertex>& batch, const Rect& rect, glm::vec4 uv, const glm::vec4& color,
-                           DrawVertex::Mode mode) {
+void GlesBackend::PushRect(std::vector<DrawVertex>& batch, const Rect& rect, glm::vec4 uv, const glm::vec4& color) {
     const float x0 = rect.x, x1 = rect.x + rect.width, y0 = rect.y, y1 = rect.y + rect.height;
     const auto vertex = [&](float x, float y, float u, float v) {
-        batch.push_back({x, y, 0.0f, u, v, color.r, color.g, color.b, color.a, static_cast<float>(mode)});
+        batch.push_back({x, y, 0.0f, u, v, color.r, color.g, color.b, color.a});
     };
     // uv: (u, v) at the top-left corner, (z, w) at the bottom-right.
     vertex(x0, y0, uv.x, uv.w);

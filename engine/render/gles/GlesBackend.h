@@ -107,9 +107,8 @@ private:
     GlesTarget& CurrentWithDepth(const char* call);
     static GlesTarget& Own(DrawTarget& target);
     static const GlesTarget& Own(const DrawTarget& target);
-    // The state of a plain 2D draw (a fill, a glyph), clipped: on the glyph page given, or on the
-    // gathering batch's, so that fills between glyphs do not part a batch.
-    BatchState Plain2D(std::optional<GLuint> glyphPage) const;
+    // The state of a 2D fill (Plain) or glyph (Glyphs, on the atlas page given), clipped.
+    BatchState State2D(DrawShader shader, GLuint glyphPage) const;
     // The state of a 3D draw with `shading`, on `texture` (0 for none) whose texels are all opaque or not.
     BatchState Shaded(const MeshShading& shading, GLuint texture, bool opaque) const;
     // Vertices drawn with `state` go after what is gathered: a batch of another state is drawn first.
@@ -123,8 +122,7 @@ private:
     void DrawScaledCopy(const Picture& image, GLuint texture, const Rect& dest, ImageFilter filter);
     // Two triangles over `rect` in target pixels, texture coordinates from its top-left corner
     // (u0, v0) to its bottom-right (u1, v1).
-    static void PushRect(std::vector<DrawVertex>& batch, const Rect& rect, glm::vec4 uv, const glm::vec4& color,
-                         DrawVertex::Mode mode = DrawVertex::Flat);
+    static void PushRect(std::vector<DrawVertex>& batch, const Rect& rect, glm::vec4 uv, const glm::vec4& color);
 
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<Device> device_;

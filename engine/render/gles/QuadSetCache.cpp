@@ -148,7 +148,7 @@ std::vector<QuadSetCache::Page> QuadSetCache::Make(const QuadSet& set) {
             // Texture rows run top first: the picture's bottom (v = 0) is its last row.
             const glm::vec2 texel = origin + glm::vec2(uv.x, 1.0f - uv.y) * inside;
             page.vertices.push_back({position.x, position.y, position.z, texel.x / pageSize.x, texel.y / pageSize.y,
-                                     1.0f, 1.0f, 1.0f, 1.0f, DrawVertex::Flat});
+                                     1.0f, 1.0f, 1.0f, 1.0f});
         }
     }
     return pages;

@@ -19,7 +19,7 @@ namespace Engine::Gles {
 class ScaledPictures {
 public:
     // Below this many pixels a picture is drawn as it is: a copy waits for what was drawn before it.
-    static constexpr int MinPixels = 256 * 256;
+    static constexpr int MinPixels = 64 * 64;
 
     // The target holding `picture` scaled to width x height through `filter`; `fresh` says whether
     // it holds the picture's present revision, or is new or stale and must be drawn into.
