@@ -32,18 +32,29 @@ void RoomPicture::Draw(const Engine::Pose& camera, float fieldOfView, Engine::Dr
         shot_.emplace(
             Shot{camera, fieldOfView,
                  backend.CreateTarget((target.Width() + 1) / 2, (target.Height() + 1) / 2, Engine::TargetDepth::Kept),
-                 backend.CreateTarget(target.Width(), target.Height(), Engine::TargetDepth::None)});
+                 backend.CreateTarget(target.Width(), target.Height(), Engine::TargetDepth::None), false});
         Render(backend, *shot_);
     } else if (shot_->camera != camera || shot_->fieldOfView != fieldOfView) {
         shot_->camera = camera;
         shot_->fieldOfView = fieldOfView;
         Render(backend, *shot_);
+    } else if (!shot_->scaledUp) {
+        // The pose is drawn again: worth keeping at full size, to be copied while it stays.
+        backend.Begin(*shot_->picture);
+        backend.ScaleUpTwice(*shot_->halfSize);
+        shot_->scaledUp = true;
     }
     backend.Begin(target);
-    backend.Copy(*shot_->picture);
+    if (shot_->scaledUp) {
+        backend.Copy(*shot_->picture);
+    } else {
+        // A pose seen once, as in every frame of a moving phone, goes to the target straight.
+        backend.ScaleUpTwice(*shot_->halfSize);
+    }
 }
 
 void RoomPicture::Render(Engine::DrawBackend& backend, Shot& shot) const {
+    shot.scaledUp = false;
     Engine::DrawTarget& half = *shot.halfSize;
     backend.Begin(half);
     backend.Clear(background_.WithAlpha(1.0f));
@@ -56,8 +67,6 @@ void RoomPicture::Render(Engine::DrawBackend& backend, Shot& shot) const {
     const glm::mat4 pose = glm::translate(glm::mat4(1.0f), shot.camera.position) * glm::mat4_cast(shot.camera.rotation);
     backend.SetViewProjection(projection * glm::inverse(pose));
     backend.DrawQuadSet(faces_, {.cull = Engine::CullMode::Back});
-    backend.Begin(*shot.picture);
-    backend.ScaleUpTwice(half);
 }
 
 }  // namespace Sim

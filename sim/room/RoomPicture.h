@@ -19,8 +19,10 @@ struct VirtualRoom;
 // phone's camera picture is coarser and softer than its screen. It draws through the renderer's
 // backend, so a GPU draws the room too; the faces stay the same for the room's life, one QuadSet
 // that a backend may keep on its device. The picture of the last pose is kept at the size last
-// drawn, so a phone held still costs a copy per frame, as a real camera's picture does; a new size
-// (the phone turned) lets the old one go. Main thread only.
+// drawn: a pose drawn in one frame only (a moving phone) is scaled up into the target straight, one
+// drawn again is scaled up once more into a picture kept at full size, so that a phone held still
+// costs a copy per frame, as a real camera's picture does; a new size (the phone turned) lets the
+// old one go. Main thread only.
 class RoomPicture {
 public:
     // Bakes the room's faces; the room is not kept.
@@ -36,7 +38,8 @@ private:
         Engine::Pose camera;
         float fieldOfView;
         std::unique_ptr<Engine::DrawTarget> halfSize;  // what the camera takes
-        std::unique_ptr<Engine::DrawTarget> picture;   // as the screen shows it
+        std::unique_ptr<Engine::DrawTarget> picture;   // as the screen shows it, once the pose is drawn twice
+        bool scaledUp;                                 // whether `picture` shows the pose
     };
 
     void Render(Engine::DrawBackend& backend, Shot& shot) const;
