@@ -464,7 +464,8 @@ TEST_F(GlesBackendTest, ALargePictureKeptAtItsSizeShowsAsDrawn) {
         b.FillRect({100, 100, 50, 50}, Color(1, 1, 1, 0.5f), 1.0f);
         return b.Read(*target);
     };
-    for (const std::string step : {"first", "kept", "changed"}) {
+    for (const std::string step : {"first", "kept", "after a lost context", "changed"}) {
+        if (step == "after a lost context") gles_->LoseDeviceObjects();
         if (step == "changed") picture.SetPixel(5, 5, {255, 0, 255, 255});
         const Difference difference = Compare(frame(software_), frame(*gles_));
         EXPECT_LE(difference.mean, 0.1) << step;
