@@ -205,8 +205,12 @@ void GlesBackend::DrawImage(const Picture& image, const Rect& rect, const ImageS
     state.filter = style.filter;
     state.clipped = clip_.has_value();
     const glm::vec4 color = Premultiplied(style.tint, alpha);
-    if (color == glm::vec4(1.0f) && WholePixels(dest) && dest.width * dest.height >= ScaledPictures::MinPixels &&
-        Gpu().textures.Opaque(image)) {
+    // Kept no larger than the target, which a GPU can make.
+    const GlesTarget& target = Current();
+    const bool keptAtSize = WholePixels(dest) && dest.width * dest.height >= ScaledPictures::MinPixels &&
+                            dest.width <= static_cast<float>(target.Width()) &&
+                            dest.height <= static_cast<float>(target.Height());
+    if (keptAtSize && color == glm::vec4(1.0f) && Gpu().textures.Opaque(image)) {
         return DrawScaledCopy(image, state.texture, dest, style.filter);
     }
     // The picture's top row is texture row 0, at the rectangle's top edge.
