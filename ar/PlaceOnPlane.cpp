@@ -9,6 +9,7 @@
 #include "engine/core/FindFirstActive.h"
 #include "engine/core/Math3D.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Trig.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 
@@ -192,7 +193,7 @@ void PlaceOnPlane::Anchor(AnchorDirection direction) {
 
 float PlaceOnPlane::HeadingFromCamera(glm::vec3 point) const {
     const glm::vec3 d = point - targetCamera->Position();
-    return glm::degrees(std::atan2(d.x, d.z));
+    return glm::degrees(Engine::Trig::Atan2(d.x, d.z));
 }
 
 bool PlaceOnPlane::IsCameraBehindObject(const Engine::Transform& object) const {

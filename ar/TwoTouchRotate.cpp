@@ -2,6 +2,7 @@
 
 #include "engine/core/Math3D.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Trig.h"
 #include "engine/device/Input.h"
 
 #include <glm/geometric.hpp>
@@ -22,7 +23,7 @@ float TwoTouchRotate::GetFingerRotationDifference() const {
     const float cross = cur.x * prev.y - cur.y * prev.x;
     // The size from atan2 of |cross| is 0..180 and 0 for a zero vector; a cross of 0 (or -0) counts
     // as positive, so a half turn is +180.
-    const float size = glm::degrees(std::atan2(std::abs(cross), glm::dot(cur, prev)));
+    const float size = glm::degrees(Engine::Trig::Atan2(std::abs(cross), glm::dot(cur, prev)));
     return cross < 0 ? -size : size;
 }
 

@@ -34,10 +34,21 @@ if [ "${1:-}" = "--arm64" ]; then
   arm64_setup="dpkg --add-architecture arm64 && "
 fi
 
+# Whether PACKAGE (the machine's own architecture's, or one for all) or PACKAGE:ARCH is installed. Once
+# another architecture is added, dpkg answers for every installed copy of an unqualified name, so
+# the copies are told apart by their architecture.
+native=$(dpkg --print-architecture)
+installed() {
+  local name=${1%%:*} arch=$native
+  [ "$name" = "$1" ] || arch=${1#*:}
+  local copies
+  copies=$(dpkg-query -W -f='${Architecture} ${Status}\n' "$name" 2>/dev/null || true)
+  grep -qE "^($arch|all) install ok installed$" <<<"$copies"
+}
+
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

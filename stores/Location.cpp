@@ -6,6 +6,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Fingerprint.h"
 #include "engine/core/MessageText.h"
+#include "engine/core/Trig.h"
 
 #include <fmt/format.h>
 
@@ -78,7 +79,7 @@ float Location::DistanceInKilometers(float fromLat, float fromLon, float toLat, 
                     std::cos(fromLat * DegreesToRadians) * std::cos(toLat * DegreesToRadians) * sinHalfLon * sinHalfLon;
     // Near the antipode a rounds above 1; unclamped, the distance would be NaN instead of half
     // the circumference.
-    const float c = 2.0f * std::atan2(std::sqrt(a), std::sqrt(std::max(0.0f, 1.0f - a)));
+    const float c = 2.0f * Engine::Trig::Atan2(std::sqrt(a), std::sqrt(std::max(0.0f, 1.0f - a)));
     return c * EarthRadiusMetres / 1000.0f;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ar/ARRaycastManager.h"
 
 #include "engine/ar/ARTrackingDevice.h"
+#include "engine/core/Trig.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Screen.h"
 
@@ -23,7 +24,7 @@ struct Ray {
 Ray ScreenRay(const ARTrackingDevice& device, const glm::vec2& point) {
     const int width = Screen::Width(), height = Screen::Height();
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const float tanHalf = std::tan(glm::radians(device.FieldOfView(width, height)) * 0.5f);
+    const float tanHalf = Trig::Tan(glm::radians(device.FieldOfView(width, height)) * 0.5f);
     const glm::vec2 ndc(point.x / static_cast<float>(width) * 2.0f - 1.0f,
                         point.y / static_cast<float>(height) * 2.0f - 1.0f);
     const Pose camera = device.CameraPose();

@@ -1,5 +1,7 @@
 #include "engine/core/Math3D.h"
 
+#include "engine/core/Trig.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -67,7 +69,7 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
 float SignedAngle(const glm::vec2& from, const glm::vec2& to) {
     float cross = from.x * to.y - from.y * to.x;
     float dot = from.x * to.x + from.y * to.y;
-    return glm::degrees(std::atan2(cross, dot));
+    return glm::degrees(Trig::Atan2(cross, dot));
 }
 
 float DeltaAngle(float current, float target) {
@@ -75,6 +77,17 @@ float DeltaAngle(float current, float target) {
     if (delta <= -180.0f) delta += 360.0f;
     if (delta > 180.0f) delta -= 360.0f;
     return delta;
+}
+
+glm::mat4 Perspective(float fieldOfViewRadians, float aspect, float nearPlane, float farPlane) {
+    const float tanHalf = Trig::Tan(fieldOfViewRadians / 2.0f);
+    glm::mat4 projection(0.0f);
+    projection[0][0] = 1.0f / (aspect * tanHalf);
+    projection[1][1] = 1.0f / tanHalf;
+    projection[2][2] = farPlane / (farPlane - nearPlane);
+    projection[2][3] = 1.0f;
+    projection[3][2] = -(farPlane * nearPlane) / (farPlane - nearPlane);
+    return projection;
 }
 
 }  // namespace Engine::Math3D

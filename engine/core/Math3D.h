@@ -5,6 +5,7 @@
 // applied roll (z), then pitch (x), then heading (y).
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -33,5 +34,10 @@ float SignedAngle(const glm::vec2& from, const glm::vec2& to);
 
 // Smallest difference between two angles in degrees, in (-180, 180].
 float DeltaAngle(float current, float target);
+
+// The projection of a camera looking along +z with this vertical field of view (radians) and
+// aspect (width over height), depth 0 at the near plane and 1 at the far one: glm's left-handed,
+// zero-to-one perspective, with a tangent that is the same on every processor (Trig).
+glm::mat4 Perspective(float fieldOfViewRadians, float aspect, float nearPlane, float farPlane);
 
 }  // namespace Engine::Math3D

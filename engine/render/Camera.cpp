@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math3D.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
 
@@ -52,8 +53,7 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     const float farPlane =
         std::isfinite(farClipPlane_) && farClipPlane_ > nearPlane * 1.001f ? farClipPlane_ : nearPlane * 1000.0f;
     const float safeAspect = std::isfinite(aspect) && aspect > 0 ? aspect : 1.0f;
-    // Left-handed with depth 0..1 (the build configures glm so): +z in front of the eye.
-    return glm::perspective(glm::radians(fov), safeAspect, nearPlane, farPlane);
+    return Math3D::Perspective(glm::radians(fov), safeAspect, nearPlane, farPlane);
 }
 
 void Camera::DescribeFields(FieldVisitor& visitor) {

@@ -1,6 +1,7 @@
 #include "sim/room/PhoneTracking.h"
 
 #include "engine/core/Math3D.h"
+#include "engine/core/Trig.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -13,7 +14,7 @@ namespace {
 
 float TurnDegrees(const glm::quat& from, const glm::quat& to) {
     const float cosHalf = std::min(1.0f, std::abs(glm::dot(from, to)));
-    return glm::degrees(2.0f * std::acos(cosHalf));
+    return glm::degrees(2.0f * Engine::Trig::Acos(cosHalf));
 }
 
 bool Textured(RoomPattern pattern) { return pattern != RoomPattern::Plain && pattern != RoomPattern::Plaster; }

@@ -3,6 +3,8 @@
 #include "sim/room/RoomBaker.h"
 #include "sim/room/VirtualRoom.h"
 
+#include "engine/core/Math3D.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Sim {
@@ -63,7 +65,8 @@ void RoomPicture::Render(Engine::DrawBackend& backend, Shot& shot) const {
     if (width == 0 || height == 0) return;
     // The full size's shape: an odd size's half is rounded up.
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const glm::mat4 projection = glm::perspective(glm::radians(shot.fieldOfView), aspect, NearDistance, FarDistance);
+    const glm::mat4 projection =
+        Engine::Math3D::Perspective(glm::radians(shot.fieldOfView), aspect, NearDistance, FarDistance);
     const glm::mat4 pose = glm::translate(glm::mat4(1.0f), shot.camera.position) * glm::mat4_cast(shot.camera.rotation);
     backend.SetViewProjection(projection * glm::inverse(pose));
     backend.DrawQuadSet(faces_, {.cull = Engine::CullMode::Back});

@@ -1,5 +1,7 @@
 #include "sim/room/ViewFrustum.h"
 
+#include "engine/core/Trig.h"
+
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -9,7 +11,7 @@ namespace Sim {
 
 ViewFrustum::ViewFrustum(const Engine::Pose& camera, float verticalFovDegrees, float aspect, float nearDistance,
                          float farDistance) {
-    const float tanVertical = std::tan(glm::radians(verticalFovDegrees) * 0.5f);
+    const float tanVertical = Engine::Trig::Tan(glm::radians(verticalFovDegrees) * 0.5f);
     const float tanHorizontal = tanVertical * aspect;
     // Inward normals in the camera's axes (x right, y up, z forward); near and far are offset along z.
     const std::array<glm::vec3, 6> normals{glm::vec3(1, 0, tanHorizontal),

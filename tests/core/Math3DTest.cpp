@@ -140,5 +140,27 @@ TEST(Math3DTest, SignedAndDeltaAngles) {
     EXPECT_NEAR(Math3D::SignedAngle({1, 1}, {-1, -1}), 180, 1e-3f);
 }
 
+// A point on the field's top and right edges lands on clip space's, the near plane at depth 0 and
+// the far one at 1, whatever the field and the screen's shape.
+TEST(Math3DTest, PerspectiveMapsTheFieldsEdgesAndDepthRange) {
+    struct Case {
+        float fieldOfViewDegrees, aspect;
+    };
+    for (const Case c : {Case{60, 1.0f}, Case{45, 9.0f / 19.5f}, Case{90, 19.5f / 9.0f}}) {
+        const float nearPlane = 0.05f, farPlane = 50.0f, distance = 3.0f;
+        const glm::mat4 projection =
+            Math3D::Perspective(glm::radians(c.fieldOfViewDegrees), c.aspect, nearPlane, farPlane);
+        const float halfHeight = distance * std::tan(glm::radians(c.fieldOfViewDegrees) / 2);
+        const auto ndc = [&](const glm::vec3& point) {
+            const glm::vec4 clip = projection * glm::vec4(point, 1);
+            return glm::vec3(clip) / clip.w;
+        };
+        SCOPED_TRACE(c.fieldOfViewDegrees);
+        ExpectVec(ndc({halfHeight * c.aspect, halfHeight, distance}), {1, 1, ndc({0, 0, distance}).z});
+        EXPECT_NEAR(ndc({0, 0, nearPlane}).z, 0, 1e-5f);
+        EXPECT_NEAR(ndc({0, 0, farPlane}).z, 1, 1e-5f);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
