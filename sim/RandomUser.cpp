@@ -20,8 +20,8 @@ namespace Sim {
 namespace {
 
 // Where the next step's kind falls, by weight out of 100.
-enum class Act { TapControl, TapAnywhere, Drag, Twist, Back, Rotate, Camera, Permission, Location, Wait };
-constexpr std::array<std::pair<Act, int>, 10> Weights{{{Act::TapControl, 48},
+enum class Act { TapControl, TapAnywhere, Drag, Twist, Back, Rotate, Camera, Permission, Location, Room, Wait };
+constexpr std::array<std::pair<Act, int>, 11> Weights{{{Act::TapControl, 48},
                                                        {Act::TapAnywhere, 5},
                                                        {Act::Drag, 10},
                                                        {Act::Twist, 4},
@@ -30,7 +30,8 @@ constexpr std::array<std::pair<Act, int>, 10> Weights{{{Act::TapControl, 48},
                                                        {Act::Camera, 9},
                                                        {Act::Permission, 5},
                                                        {Act::Location, 4},
-                                                       {Act::Wait, 4}}};
+                                                       {Act::Room, 1},
+                                                       {Act::Wait, 3}}};
 
 constexpr std::array<std::string_view, 4> Permissions{"storage", "location", "camera", "mic"};
 // Mostly yes, as most people answer, so that what a permission guards is reached too.
@@ -104,6 +105,10 @@ std::string RandomUser::NextLine(const Session& session) {
         case Act::Camera: return Camera();
         case Act::Permission: return Permission();
         case Act::Location: return Location();
+        // Without rooms to go to, the same draws as a wait: a walk given none walks as before.
+        case Act::Room:
+            if (!rooms_.empty()) return fmt::format("room {}", rooms_[Below(rooms_.size())]);
+            break;
         case Act::Wait: break;
     }
     return fmt::format("wait {:.2f}", Between(0.05, 1.5));

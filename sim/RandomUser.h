@@ -4,6 +4,8 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Sim {
 
@@ -12,11 +14,14 @@ class Session;
 // A seeded random user of the app: each call picks what they do next, from what the screen shows
 // now, as one scenario line. Mostly taps on the controls a finger can reach, the kinds tapped less
 // so far likelier; also taps anywhere, drags, twists, the back key, turns of the phone, moves of
-// the AR camera, waits, and changes of what the phone answers (runtime permissions, location),
-// which mostly let the app go on. The same seed and the same screens give the same lines.
+// the AR camera, waits, changes of what the phone answers (runtime permissions, location), which
+// mostly let the app go on, and now and then a walk into another of the rooms it is given. The
+// same seed and the same screens give the same lines.
 class RandomUser {
 public:
-    explicit RandomUser(std::uint64_t seed) : random_(seed) {}
+    // `rooms`: the virtual rooms (`room NAME`) they may take the phone to; none, they stay in one.
+    explicit RandomUser(std::uint64_t seed, std::vector<std::string> rooms = {})
+        : random_(seed), rooms_(std::move(rooms)) {}
 
     // The analytics SDK's answer for the next visit: a line that comes before the scene starts.
     std::string AnalyticsLine();
@@ -43,6 +48,7 @@ private:
     static constexpr std::uint64_t CuriosityScale = 1 << 20;
 
     std::mt19937_64 random_;
+    std::vector<std::string> rooms_;
     std::map<std::string, std::int64_t, std::less<>> tapsByName_;  // by the control object's name
     bool watching_ = false;                                        // the next line waits
 };

@@ -18,6 +18,7 @@
 #include "sim/commands/ExpectLog.h"
 #include "sim/commands/ExpectNear.h"
 #include "sim/commands/ExpectOccluded.h"
+#include "sim/commands/ExpectOnWall.h"
 #include "sim/commands/ExpectPage.h"
 #include "sim/commands/ExpectQuit.h"
 #include "sim/commands/ExpectShare.h"
@@ -71,10 +72,10 @@ using ScenarioAction =
                  Commands::LocationOff, Commands::LocationFail, Commands::AnalyticsReady,
                  Commands::AnalyticsUnavailable, Commands::AnalyticsFail, Commands::GpuLoseContext, Commands::Snapshot,
                  Commands::ExpectPage, Commands::ExpectText, Commands::ExpectVisible, Commands::ExpectHidden,
-                 Commands::ExpectNear, Commands::ExpectFacing, Commands::ExpectUpright, Commands::ExpectTracking,
-                 Commands::ExpectSize, Commands::ExpectOccluded, Commands::ExpectLight, Commands::ExpectLog,
-                 Commands::ExpectAnalyticsScreen, Commands::ExpectAnalyticsEvent, Commands::ExpectLink,
-                 Commands::ExpectShare, Commands::ExpectFile, Commands::ExpectQuit>;
+                 Commands::ExpectNear, Commands::ExpectFacing, Commands::ExpectUpright, Commands::ExpectOnWall,
+                 Commands::ExpectTracking, Commands::ExpectSize, Commands::ExpectOccluded, Commands::ExpectLight,
+                 Commands::ExpectLog, Commands::ExpectAnalyticsScreen, Commands::ExpectAnalyticsEvent,
+                 Commands::ExpectLink, Commands::ExpectShare, Commands::ExpectFile, Commands::ExpectQuit>;
 
 // One line of a scenario: what to do and where the script says it.
 struct ScenarioCommand {

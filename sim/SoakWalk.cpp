@@ -11,6 +11,7 @@
 #include "sim/SceneQuery.h"
 #include "sim/SimulatedPhone.h"
 #include "sim/TraceWriter.h"
+#include "sim/commands/Room.h"
 #include "sim/commands/Tracking.h"
 
 #include <fmt/format.h>
@@ -46,7 +47,11 @@ std::string ReplayNotes(const std::string& settings) {
 }  // namespace
 
 SoakWalk::SoakWalk(SimulatedPhone& phone, SceneSource scenes, TraceWriter* trace, SoakOptions options)
-    : phone_(phone), scenes_(std::move(scenes)), trace_(trace), options_(std::move(options)), user_(options_.seed) {
+    : phone_(phone),
+      scenes_(std::move(scenes)),
+      trace_(trace),
+      options_(std::move(options)),
+      user_(options_.seed, options_.rooms) {
     if (!options_.replayFile.empty()) replay_.emplace(options_.replayFile);
 }
 
@@ -123,11 +128,17 @@ void SoakWalk::StartVisit(SoakReport& report) {
                         "# report or a crash).\n{}",
                         WalkName(options_), report.visits, report.steps + 1, ReplayNotes(visitSettings_)));
     }
-    // The SDK's answer is set before the scene starts; the visit begins with both, and with the
-    // tracking's noise from its seed when it is a phone's, so that the replay tracks the same.
+    // The SDK's answer is set before the scene starts; the visit begins with both, with the
+    // tracking's noise from its seed when it is a phone's, so that the replay tracks the same, and
+    // in the room an earlier visit walked into, which a relaunch keeps.
     std::vector<std::string> lines{user_.AnalyticsLine()};
     if (const TrackingMode& tracking = phone_.Tracking().Mode(); tracking.phone) {
         lines.push_back(Commands::TrackingPhone{static_cast<std::int64_t>(tracking.seed)}.ToScript());
+    }
+    const VirtualRoom* room = phone_.Tracking().CurrentRoom();
+    // A room made in code has no file to name.
+    if (!options_.rooms.empty() && room && !room->name.empty()) {
+        lines.push_back(Commands::Room{room->name}.ToScript());
     }
     lines.push_back("start " + options_.scene);
     for (const std::string& line : lines) {

@@ -36,6 +36,8 @@ struct SoakOptions {
     std::filesystem::path replayFile = {};
     // What each visit's renderer draws through.
     Engine::BackendKind renderer = Engine::BackendKind::Software;
+    // The virtual rooms the walker may take the phone to; none: it stays in the room it starts in.
+    std::vector<std::string> rooms = {};
 };
 
 // What a walk came to.

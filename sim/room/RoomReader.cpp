@@ -16,10 +16,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <system_error>
 
 namespace Sim {
 namespace {
@@ -284,6 +286,16 @@ VirtualRoom RoomReader::Load(std::string_view name) {
                                    fmt::format("no such room file (room {})", Engine::MessageText::Quote(name)));
     }
     return Parse(*text, file, normalized);
+}
+
+std::vector<std::string> RoomReader::Names() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::ContentFolder::Path() / "rooms", error)) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace Sim

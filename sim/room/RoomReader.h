@@ -4,10 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Sim {
 
-// Reads virtual rooms from their JSON files (docs/rooms.md gives the format).
+// Reads virtual rooms from their JSON files (docs/ar-tracking.md gives the format).
 class RoomReader {
 public:
     // Caps on what a room holds.
@@ -29,6 +30,9 @@ public:
     // content/rooms/NAME.json under the content root. A name that leaves the rooms folder, a
     // missing file and a malformed one are ContentErrors naming it.
     static VirtualRoom Load(std::string_view name);
+    // The names Load takes: the room files in content/rooms/ under the content root, sorted; none
+    // when the folder is missing or cannot be read.
+    static std::vector<std::string> Names();
 };
 
 }  // namespace Sim

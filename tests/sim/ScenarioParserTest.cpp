@@ -114,6 +114,7 @@ const GoodLine everyCommand[] = {
     GoodLine{"expect facing Television 0 0 1 2", ExpectFacing{{"Television", 1}, 0, 0, 1, 2}},
     GoodLine{"expect facing Screen#2 -1 0 -1 0.5", ExpectFacing{{"Screen", 2}, -1, 0, -1, 0.5}},
     GoodLine{"expect upright Television 0.5", ExpectUpright{{"Television", 1}, 0.5}},
+    GoodLine{"expect on-wall TVHolder#2 0.01 1", ExpectOnWall{{"TVHolder", 2}, 0.01, 1}},
     GoodLine{"expect tracking normal", ExpectTracking{Engine::TrackingState::Normal, std::nullopt}},
     GoodLine{"expect tracking lost", ExpectTracking{Engine::TrackingState::Lost, std::nullopt}},
     GoodLine{"expect tracking limited excessive-motion",
@@ -278,15 +279,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: snapshot: expected a relative file name ending in .png, got '../a.png'"},
         BadScript{"snapshot .png", "line 1: snapshot: expected a relative file name ending in .png, got '.png'"},
         BadScript{"expect",
-                  "line 1: expect: expected page, text, visible, hidden, near, facing, upright, tracking, size, "
-                  "occluded, light, log, analytics, link, share, file or quit"},
+                  "line 1: expect: expected page, text, visible, hidden, near, facing, upright, on-wall, tracking, "
+                  "size, occluded, light, log, analytics, link, share, file or quit"},
         BadScript{"expect title X",
-                  "line 1: expect: expected page, text, visible, hidden, near, facing, upright, tracking, size, "
-                  "occluded, light, log, analytics, link, share, file or quit, got 'title'"},
+                  "line 1: expect: expected page, text, visible, hidden, near, facing, upright, on-wall, tracking, "
+                  "size, occluded, light, log, analytics, link, share, file or quit, got 'title'"},
         BadScript{"expect near TV 0 1 2",
                   "line 1: expect near: expected 5 arguments (expect near TARGET X Y Z TOL), got 4"},
         BadScript{"expect near TV 0 1 2 -0.1",
                   "line 1: expect near: expected a tolerance in metres of at least 0, got '-0.1'"},
+        BadScript{"expect on-wall TV 0.01",
+                  "line 1: expect on-wall: expected 3 arguments (expect on-wall TARGET TOL TOL_DEG), got 2"},
+        BadScript{"expect on-wall TV 0.01 -1",
+                  "line 1: expect on-wall: expected a tolerance in degrees of at least 0, got '-1'"},
         BadScript{"expect facing TV 0 0 0 5", "line 1: expect facing: expected a direction, got (0, 0, 0)"},
         BadScript{"expect facing TV 0 0 one 5", "line 1: expect facing: expected a direction's z, got 'one'"},
         BadScript{"expect size Screen 1.6",

@@ -1,5 +1,6 @@
 #include "tests/sim/SimFixture.h"
 
+#include "engine/content/ContentFolder.h"
 #include "sim/RandomUser.h"
 #include "sim/SoakWalk.h"
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -225,6 +227,29 @@ TEST_F(SoakWalkTest, TheReportCountsTheStepsAtEachLandmarkInOrder) {
     EXPECT_LT(report.landmarks[0].second, report.landmarks[1].second);
     EXPECT_EQ(report.landmarks[1].second, report.steps) << "both buttons always show";
     EXPECT_EQ(report.landmarks[2], (std::pair<std::string, std::int64_t>("never", 0)));
+}
+
+// Given rooms, the walker now and then takes the phone into one of them, never elsewhere; given
+// none, never. A visit begins in the room an earlier one left the phone in, as its replay must.
+TEST_F(SoakWalkTest, AWalkerGoesOnlyToTheRoomsGivenAndAVisitBeginsInTheRoomItIsIn) {
+    Session& session = MakeSession();
+    session.Load("walk");
+    session.RunFrame();
+    RandomUser stays(11), walks(11, {"empty", "small-flat"});
+    std::set<std::string> walkedTo;
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_THAT(stays.NextLine(session), testing::Not(testing::StartsWith("room ")));
+        if (std::string line = walks.NextLine(session); line.starts_with("room ")) walkedTo.insert(std::move(line));
+    }
+    EXPECT_EQ(walkedTo, (std::set<std::string>{"room empty", "room small-flat"}));
+
+    Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
+    const SoakReport report = Walk({.steps = 600, .seed = 3, .scene = "walk", .rooms = {"empty", "small-flat"}});
+    ASSERT_FALSE(report.failure) << *report.failure;
+    ASSERT_GT(report.visits, 1);
+    ASSERT_GE(report.visitLines.size(), 3u);
+    EXPECT_THAT(report.visitLines[1], testing::AnyOf("room empty", "room small-flat"));
+    EXPECT_EQ(report.visitLines[2], "start walk");
 }
 
 TEST_F(SoakWalkTest, TheReplayFileStaysOnlyForAFault) {

@@ -8,6 +8,8 @@ std::vector<Sim::SoakLandmark> AppLandmarks() {
         {.label = "manual placement", .shows = {"StandModeButtons"}},
         {.label = "the set standing", .shows = {"Stand"}},
         {.label = "the set turned", .after = "twist", .shows = {"Stand"}},
+        // Tracking limited or lost, which phone-like tracking gives.
+        {.label = "the tracking hint", .shows = {"TrackingHint"}},
         {.label = "a size picked", .tapped = "DeviceSizeButton"},
         {.label = "the capture offer", .shows = {"ShareButton"}},
         {.label = "shared", .tapped = "ShareButton"},

@@ -17,6 +17,7 @@
 #include "sim/SoakWalk.h"
 #include "sim/StepNarrator.h"
 #include "sim/TraceWriter.h"
+#include "sim/room/RoomReader.h"
 #include "tools/vantora/AppLandmarks.h"
 #include "tools/vantora/EntryOverride.h"
 #include "window/PhoneWindow.h"
@@ -196,6 +197,7 @@ int Soak(const PlayOptions& options, Sim::SoakOptions soak) {
     soak.landmarks = AppLandmarks();
     soak.replayFile = options.outDir / fmt::format("soak-seed-{}.scn", soak.seed);
     soak.renderer = options.renderer;
+    soak.rooms = Sim::RoomReader::Names();
     Sim::SimulatedPhone phone(phoneSettings);
     Sim::SoakWalk walk(phone, ScenesFor(options), trace.get(), soak);
     const Sim::SoakReport report = walk.Run();

@@ -2,6 +2,7 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "sim/room/RoomReader.h"
+#include "tests/content/TempFolder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -10,7 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace Sim {
 namespace {
@@ -69,6 +72,23 @@ TEST_F(ContentRoomsTest, TheSmallFlatIsThreePointTwoMetresWide) {
     EXPECT_FLOAT_EQ(Surface(room, "RightWallFront").centre.x - Surface(room, "LeftWall").centre.x, 3.2f);
     // The right wall is broken by a passage: a stretch narrower than the largest sets.
     EXPECT_LT(Surface(room, "RightWallFront").size.x, 1.5f);
+}
+
+TEST_F(ContentRoomsTest, TheRoomsAreTheFilesOfTheRoomsFolderEachOfWhichLoadsByItsName) {
+    const std::vector<std::string> names = RoomReader::Names();
+    EXPECT_EQ(names, (std::vector<std::string>{"dim-flat", "empty", "living-room", "small-flat"}));
+    for (const std::string& name : names) EXPECT_EQ(RoomReader::Load(name).name, name);
+
+    // Only the room files count; a content folder without rooms has none.
+    const TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "rooms");
+    std::ofstream(folder.Path() / "rooms" / "hall.json") << "{}";
+    std::ofstream(folder.Path() / "rooms" / "notes.txt") << "not a room";
+    Engine::ContentFolder::Set(folder.Path());
+    EXPECT_EQ(RoomReader::Names(), (std::vector<std::string>{"hall"}));
+    Engine::ContentFolder::Set(folder.Path() / "rooms");
+    EXPECT_TRUE(RoomReader::Names().empty());
+    Engine::ContentFolder::Set(std::filesystem::path(VANTORA_SOURCE_DIR) / "content");
 }
 
 TEST_F(ContentRoomsTest, ANameOutsideTheRoomsFolderOrWithoutAFileIsAnError) {
