@@ -13,8 +13,9 @@ SceneSource Session::ContentScenes() {
     return [](Engine::Scene& scene, const std::string& name) { Engine::SceneLoader::Load(name, scene); };
 }
 
-Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace, Engine::BackendKind renderer)
-    : phone_(phone), source_(std::move(source)), trace_(trace), render_(Engine::MakeBackend(renderer)) {
+Session::Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace,
+                 std::unique_ptr<Engine::DrawBackend> backend)
+    : phone_(phone), source_(std::move(source)), trace_(trace), render_(std::move(backend)) {
     render_.Renderer().SetCameraFeed(&phone_.CameraFeed());
     if (!trace_) return;
     // Before the first frame the engine's clock still shows whatever ran last in this process.

@@ -35,7 +35,10 @@ public:
     // `trace` may be null; it must outlive the session. The renderer draws through a backend of the
     // kind given (a BackendUnavailableError when it cannot be made here).
     Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace = nullptr,
-            Engine::BackendKind renderer = Engine::BackendKind::Software);
+            Engine::BackendKind renderer = Engine::BackendKind::Software)
+        : Session(phone, std::move(source), trace, Engine::MakeBackend(renderer)) {}
+    // The renderer draws through `backend` (one drawing in a window's context, say).
+    Session(SimulatedPhone& phone, SceneSource source, TraceWriter* trace, std::unique_ptr<Engine::DrawBackend> backend);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

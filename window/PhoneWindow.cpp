@@ -1,10 +1,19 @@
 #include "window/PhoneWindow.h"
 
+#include "engine/core/Errors.h"
+#include "engine/render/BackendChoice.h"
 #include "window/WindowUnavailable.h"
+
+#if VANTORA_GLES
+#include "engine/render/gles/GlesBackend.h"
+#include "engine/render/gles/GlesError.h"
+#include "window/gles/WindowContext.h"
+#endif
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -75,20 +84,51 @@ void PhoneWindow::SdlDeleter::operator()(SDL_Window* window) const { SDL_Destroy
 void PhoneWindow::SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 void PhoneWindow::SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-PhoneWindow::PhoneWindow(const std::string& title, glm::ivec2 screen, Presenting presenting)
+PhoneWindow::PhoneWindow(const std::string& title, glm::ivec2 screen, Surface surface)
     : screen_(screen), fit_(FitToDesktop(screen, 0)) {
     const glm::ivec2 size = fit_.WindowSize();
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, 0));
-    const bool cpu = presenting == Presenting::LeavingTheGpuToThePhone;
-    // Else SDL may put an OpenGL renderer behind the window's own pixels.
-    if (cpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, cpu ? SDL_RENDERER_SOFTWARE : 0));
-    if (!renderer_) throw WindowUnavailable(fmt::format("cannot open a window: {}", SDL_GetError()));
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    ShowAgain();
+    const auto open = [&](std::uint32_t flags) {
+        window_.reset(
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    };
+#if VANTORA_GLES
+    if (surface == Surface::OpenGlEs) {
+        WindowContext::RequestAttributes();
+        open(SDL_WINDOW_OPENGL);
+        if (!window_) noOpenGl_ = fmt::format("the desktop gives no OpenGL ES window: {}", SDL_GetError());
+    }
+#endif
+    if (!window_) open(0);
+    if (!window_) throw WindowUnavailable(fmt::format("cannot open a window: {}", SDL_GetError()));
+    if (surface == Surface::Pictures) OpenPictureRenderer();
 }
 
 PhoneWindow::~PhoneWindow() = default;
+
+void PhoneWindow::OpenPictureRenderer() {
+    if (renderer_) return;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) throw WindowUnavailable(fmt::format("cannot show pictures in the window: {}", SDL_GetError()));
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+}
+
+std::unique_ptr<Engine::DrawBackend> PhoneWindow::MakeGlesBackend() {
+#if VANTORA_GLES
+    if (noOpenGl_.empty() && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_OPENGL)) {
+        try {
+            return std::make_unique<Engine::Gles::GlesBackend>(std::make_unique<WindowContext>(window_.get()));
+        } catch (const Engine::Gles::GlesUnavailable& missing) {
+            noOpenGl_ = missing.what();
+        }
+    }
+    OpenPictureRenderer();
+    throw Engine::BackendUnavailableError(noOpenGl_.empty() ? "the window was not opened for OpenGL ES" : noOpenGl_);
+#else
+    OpenPictureRenderer();
+    // A build without the backend says what it would need.
+    return Engine::MakeBackend(Engine::BackendKind::Gles);
+#endif
+}
 
 // The desktop's size, or the screen's where the desktop does not say.
 ScreenFit PhoneWindow::FitToDesktop(glm::ivec2 screen, int display) const {
@@ -109,6 +149,7 @@ void PhoneWindow::FitScreen(glm::ivec2 screen) {
 }
 
 void PhoneWindow::Show(const Engine::Picture& picture) {
+    if (!renderer_) throw Engine::InvalidOperationError("PhoneWindow: a picture shown in a window the renderer draws in");
     int width = 0, height = 0;
     if (texture_) SDL_QueryTexture(texture_.get(), nullptr, nullptr, &width, &height);
     if (!texture_ || width != picture.Width() || height != picture.Height()) {
@@ -119,12 +160,8 @@ void PhoneWindow::Show(const Engine::Picture& picture) {
         if (!texture_) return;  // nothing to show it with; the next picture tries again
     }
     SDL_UpdateTexture(texture_.get(), nullptr, picture.Bytes().data(), picture.Width() * 4);
-    ShowAgain();
-}
-
-void PhoneWindow::ShowAgain() {
     SDL_RenderClear(renderer_.get());
-    if (texture_) SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
 }
 

@@ -67,8 +67,9 @@ void WindowPlay::AwaitFrame(FramePacer& pacer) {
         const Clock::duration wait = pacer.UntilDue(window_.Now());
         const std::size_t seen = events_.size();
         window_.WaitForEvents(std::chrono::ceil<std::chrono::milliseconds>(wait), events_);
+        // A window the desktop covered shows the next frame drawn whole again.
         for (std::size_t i = seen; i < events_.size(); ++i) {
-            if (events_[i].kind == WindowEvent::Kind::Exposed) window_.ShowAgain();
+            if (events_[i].kind == WindowEvent::Kind::Exposed) shownRevision_.reset();
         }
         if (wait == Clock::duration::zero()) return;
     }
@@ -107,7 +108,8 @@ void WindowPlay::ShowFrame() {
     const glm::ivec2 size(screen.Width(), screen.Height());
     if (shownRevision_ == Engine::PictureRevision::Current() && size == shownSize_) return;
     window_.FitScreen(size);
-    window_.Show(session_.Renderer().Snapshot());
+    Engine::RenderSystem& render = session_.Renderer();
+    if (!render.Present()) window_.Show(render.Snapshot());
     // Drawing lays the page out, which may count as a change itself.
     shownRevision_ = Engine::PictureRevision::Current();
     shownSize_ = size;

@@ -20,10 +20,9 @@ public:
 
     // Takes the shape of a screen of that size in pixels, when it has another.
     virtual void FitScreen(glm::ivec2 screen) = 0;
-    // Shows a picture of the screen's size.
+    // Shows a picture of the screen's size, for a renderer that cannot present its frames in the
+    // window itself (Engine::RenderSystem::Present).
     virtual void Show(const Engine::Picture& picture) = 0;
-    // Shows the last picture again, after the desktop covered it.
-    virtual void ShowAgain() = 0;
     // Waits at most `timeout` for input, returning as soon as something happened, and appends
     // what came in screen pixels.
     virtual void WaitForEvents(std::chrono::milliseconds timeout, std::deque<WindowEvent>& events) = 0;

@@ -152,6 +152,14 @@ public:
     // to wait for.
     virtual void Finish() {}
 
+    // Whether the backend draws for a display surface of its own (a window's, on a phone the
+    // activity's), where Present shows the screen. A headless backend has none: what it draws is
+    // seen by reading it back.
+    virtual bool Presents() const { return false; }
+    // Shows `screen` on that surface, scaled to fill it, with no read-back. A backend without a
+    // surface refuses (InvalidOperationError).
+    virtual void Present(const DrawTarget& screen);
+
     // Frees everything the backend keeps on a device, as a phone's GPU context lost in the
     // background is; later calls make what they need again from the engine's own data (pictures,
     // glyphs). Targets keep their sizes but lose their contents. The software backend keeps nothing

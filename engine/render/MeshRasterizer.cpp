@@ -310,18 +310,24 @@ MeshRasterizer::MeshRasterizer(FrameBuffer& target, const DepthOcclusion* occlus
 
 void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                                   const MeshShading& shading) {
-    const float screenArea = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                             (c.position.x - a.position.x) * (b.position.y - a.position.y);
-    if (!(std::abs(screenArea) > 0.0f) || !std::isfinite(screenArea)) return;
-    if (shading.cull == CullMode::Back && screenArea > 0) return;  // counter-clockwise with y up
-
-    // In memory (y down) a clockwise-on-screen triangle has positive area; reorder the others.
-    std::array<const RasterVertex*, 3> v{&a, &b, &c};
-    if (screenArea > 0) std::swap(v[1], v[2]);
     const ScreenSpace space(target_.Width(), target_.Height());
+    std::array<const RasterVertex*, 3> v{&a, &b, &c};
     std::array<glm::vec2, 3> p;
     for (int i = 0; i < 3; ++i) p[i] = {v[i]->position.x, space.ToMemoryY(v[i]->position.y)};
-    const float inverseArea = 1.0f / std::abs(screenArea);
+    // Twice the area where the edges are evaluated, in memory (y down), so that the three weights
+    // of a pixel add up to one: an area taken from the screen's y (up) rounds otherwise, and for a
+    // small triangle far from the origin the weights miss one enough to move its depth by more
+    // than a millimetre at a couple of metres.
+    const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (!(std::abs(area) > 0.0f) || !std::isfinite(area)) return;
+    if (shading.cull == CullMode::Back && area < 0) return;  // counter-clockwise on the screen, y up
+
+    // In memory a clockwise-on-screen triangle has positive area; reorder the others.
+    if (area < 0) {
+        std::swap(v[1], v[2]);
+        std::swap(p[1], p[2]);
+    }
+    const float inverseArea = 1.0f / std::abs(area);
 
     const Edge edges[3] = {MakeEdge(p[1], p[2]), MakeEdge(p[2], p[0]), MakeEdge(p[0], p[1])};
     const PixelSpan span{FirstCentre(std::min({p[0].x, p[1].x, p[2].x}), target_.Width()),

@@ -66,6 +66,20 @@ void RenderSystem::AfterEndOfFrame() {
 }
 
 const Picture& RenderSystem::Snapshot() {
+    DrawScreen();
+    lastFrame_ = &renderer_.Backend().Read(*screen_);
+    return *lastFrame_;
+}
+
+bool RenderSystem::Present() {
+    DrawBackend& backend = renderer_.Backend();
+    if (!backend.Presents()) return false;
+    DrawScreen();
+    backend.Present(*screen_);
+    return true;
+}
+
+void RenderSystem::DrawScreen() {
     const int width = Screen::Width(), height = Screen::Height();
     DrawBackend& backend = renderer_.Backend();
     if (!screen_) {
@@ -85,8 +99,8 @@ const Picture& RenderSystem::Snapshot() {
         Resources::ReleaseUnreadPictures();
         sweptAt_ = PictureRevision::Current();
     }
-    lastFrame_ = &backend.Read(*screen_);
-    return *lastFrame_;
+    // What was read back before shows an older frame now.
+    lastFrame_ = &NoFrame;
 }
 
 RenderSystem::~RenderSystem() {

@@ -42,6 +42,10 @@ public:
     // top row first); it stays valid until the next draw. Without a loaded scene the picture is the
     // camera feed alone.
     const Picture& Snapshot();
+    // Draws the loaded scene now, as Snapshot() does, and shows it on the backend's own display
+    // surface (a window's) with no read-back. False, drawing nothing, for a backend without one:
+    // its frames are seen through Snapshot().
+    bool Present();
     // Snapshot() written to `path` as an RGB PNG. The file is made at once (a ContentError naming it
     // when it cannot be) and the picture encoded into it on another thread while the caller goes
     // on; FinishSnapshots tells whether that worked.
@@ -52,11 +56,15 @@ public:
 
     ~RenderSystem() override;
 
-    // The last picture drawn (empty before the first draw, and after a frame at another screen size).
+    // The last picture drawn and read back (empty before the first draw, after a frame at another
+    // screen size, and after a frame presented).
     const Picture& LastFrame() const { return *lastFrame_; }
 
 private:
     static inline const Picture NoFrame;
+
+    // Draws the frame into the screen's target, made or resized to the installed screen first.
+    void DrawScreen();
 
     SceneRenderer renderer_;
     std::unique_ptr<DrawTarget> screen_;  // made at the first draw

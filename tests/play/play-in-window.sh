@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # `vantora play` in a window of a display server without a screen (Xvfb), driven through the
 # window system (xdotool): the session it records must replay with `vantora run` to the same final
-# page and the same pictures. Two sessions: one closed by its window's close button, one ended by
+# page and the same pictures, and the window must show what the snapshot shows. Two sessions: one closed by its window's close button, one ended by
 # the app itself; and a third recorded onto a full disk, which stops at once. Exit 77 (skipped)
 # only when Xvfb cannot start.
 #
-# usage: play-in-window.sh VANTORA CLOSE_WINDOW WORK_DIR
+# usage: play-in-window.sh VANTORA CLOSE_WINDOW WINDOW_PICTURE PIXELHASH WORK_DIR
 # A cross build's programs run through the emulator the environment's EMULATOR names.
 set -uo pipefail
 read -r -a emulator <<<"${EMULATOR:-}"
-vantora=("${emulator[@]}" "$1") close_window=("${emulator[@]}" "$2") work=$3
+vantora=("${emulator[@]}" "$1") close_window=("${emulator[@]}" "$2") window_picture=("${emulator[@]}" "$3")
+pixelhash=("${emulator[@]}" "$4") work=$5
 
 fail() {
   echo "FAIL: $*" >&2
@@ -129,6 +130,9 @@ xdotool key --window "$window" r
 sleep 0.5
 xdotool key --window "$window" F12
 sleep 0.5
+# The page is still: the window shows the frame the snapshot drew, pixel for pixel, whether the
+# renderer presents it in the window's own context or hands it over as a picture.
+"${window_picture[@]}" "$window" closed-window.png || fail "cannot read the window's picture"
 "${close_window[@]}" "$window" || fail "cannot close the window"
 await_exit closed
 expect_line closed 'touch 0 437 110'
@@ -140,6 +144,8 @@ expect_line closed 'snapshot play-1.png'
 expect_line closed 'snapshot closed-end.png'
 expect_line closed 'expect page NestedNavigationPageController'
 [ -f closed-live/play-1.png ] && [ -f closed-live/closed-end.png ] || fail "closed: the live pictures are missing"
+shown=$("${pixelhash[@]}" closed-window.png | cut -d' ' -f1,2) snapped=$("${pixelhash[@]}" closed-live/play-1.png | cut -d' ' -f1,2)
+[ "$shown" = "$snapped" ] || fail "closed: the window shows another picture ($shown) than the snapshot ($snapped)"
 replay closed
 
 # 2. The back key on the first page: the app ends, and with it the play.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
 #include <optional>
 
 namespace Engine {
@@ -111,6 +112,30 @@ TEST_F(MeshRasterizerTest, LightAndColourMultiplyTheTexture) {
     EXPECT_NEAR(pixel.r, 128, 1);
     EXPECT_NEAR(pixel.g, 64, 1);
     EXPECT_EQ(pixel.b, 0);
+}
+
+// A set's logo stands a millimetre proud of its panel two metres away: a couple of pixels high,
+// far from the memory's top row, and nearer by less than 1/50000 of depth. Wherever its corners
+// fall between the screen's representable rows, it shows.
+TEST(MeshRasterizerDepthTest, ASliverJustInFrontOfASurfaceShowsFarFromTheTopRow) {
+    FrameBuffer buffer(80, 2340, FrameBuffer::Depth::Float);
+    MeshRasterizer rasterizer(buffer);
+    const MeshShading panel{.color = Color(0, 0, 1)}, logo{.color = Color(1, 0, 0)};
+    const float panelDepth = 0.975386858f, logoDepth = 0.975373745f;
+    // Steps of the finest y the screen holds near row 717, half what memory holds near row 1622.
+    const float step = std::ldexp(1.0f, -14);
+    for (int k = 0; k < 16; ++k) {
+        SCOPED_TRACE(testing::Message() << "bottom edge " << k << " steps above 717.3");
+        buffer.Clear(Color::Black());
+        buffer.ClearDepth();
+        rasterizer.DrawTriangle(At(-300, 0, panelDepth), At(-300, 2340, panelDepth), At(400, 2340, panelDepth), panel);
+        rasterizer.DrawTriangle(At(-300, 0, panelDepth), At(400, 2340, panelDepth), At(400, 0, panelDepth), panel);
+        const float bottom = 717.3f + static_cast<float>(k) * step, top = 719.6f + static_cast<float>(15 - k) * step;
+        rasterizer.DrawTriangle(At(11.2f, bottom, logoDepth), At(11.2f, top, logoDepth), At(68.8f, top, logoDepth),
+                                logo);
+        for (const int x : {20, 40, 60}) EXPECT_EQ(ScreenPixel(buffer, x, 719), (Rgba8{255, 0, 0, 255})) << "x " << x;
+        EXPECT_EQ(ScreenPixel(buffer, 40, 721), (Rgba8{0, 0, 255, 255}));
+    }
 }
 
 TEST(MeshRasterizerSetupTest, BufferWithoutDepthIsRefused) {

@@ -43,7 +43,6 @@ public:
         shownAt_.push_back(Seconds());
         last_ = picture;
     }
-    void ShowAgain() override {}
     void WaitForEvents(std::chrono::milliseconds timeout, std::deque<WindowEvent>& events) override {
         const Clock::time_point until = now_ + timeout;
         if (until - Start > Limit) {

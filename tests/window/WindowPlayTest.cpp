@@ -210,11 +210,14 @@ TEST_F(WindowPlayTest, ARecordingThatCannotTakeItsFirstLinePlaysNothing) {
 }
 
 TEST_F(WindowPlayTest, AStillPageShowsNoNewPictureUntilSomethingChanges) {
+    desktop_.At(5.0, WindowEvent{.kind = Kind::Exposed});
     desktop_.At(6.0, Click("NextButton"));
     desktop_.At(8.0, Close());
     ASSERT_EQ(PlayLive(), 0) << report_.str();
     EXPECT_GT(ShownBetween(-1, AfterSplash), 0u);
-    EXPECT_EQ(ShownBetween(AfterSplash, 5.99), 0u) << "pictures shown on the still page";
+    EXPECT_EQ(ShownBetween(AfterSplash, 4.99), 0u) << "pictures shown on the still page";
+    EXPECT_EQ(ShownBetween(4.99, 5.1), 1u) << "the window the desktop covered shows its picture again, once";
+    EXPECT_EQ(ShownBetween(5.1, 5.99), 0u);
     EXPECT_GT(ShownBetween(5.99, 8), 0u) << "the tap changes what it shows";
 }
 

@@ -77,6 +77,7 @@ struct PlayOptions {
 struct WindowOptions {
     std::optional<std::string> room;
     std::optional<fs::path> recordFile;
+    bool rendererNamed = false;  // --renderer was given
 };
 
 // $XDG_DATA_HOME/vantora, else ~/.local/share/vantora.
@@ -262,15 +263,34 @@ int Play(const PlayOptions& options, std::ostream* narration) {
     return static_cast<int>(runner.Run(commands));
 }
 
+// The backend that draws in the window: its own OpenGL ES context where the desktop gives one.
+// Only a renderer named on the command line must be had; else play falls back to software, saying
+// so in one line.
+std::unique_ptr<Engine::DrawBackend> WindowBackend(Window::PhoneWindow& window, const PlayOptions& options,
+                                                   const WindowOptions& windowOptions) {
+    if (options.renderer == Engine::BackendKind::Software) return Engine::MakeBackend(options.renderer);
+    try {
+        return window.MakeGlesBackend();
+    } catch (const Engine::BackendUnavailableError& missing) {
+        if (windowOptions.rendererNamed) {
+            throw UsageError(fmt::format("--renderer {}: {}", options.rendererName, missing.what()));
+        }
+        std::cerr << fmt::format("vantora play: drawing with the software renderer, as OpenGL ES cannot be had: {}\n",
+                                 missing.what());
+        return Engine::MakeBackend(Engine::BackendKind::Software);
+    }
+}
+
 // Plays the app in a desktop window until the window closes or the app ends; returns the exit code.
 int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions) {
     RequireFolder(options.contentDir, options.contentSource);
     const Sim::PhoneSettings phoneSettings = PhoneFor(options);
     // Before anything is written: without a display nothing else matters.
-    Window::PhoneWindow window(
-        fmt::format("Vantora AR · {}", Window::WindowPlay::Keys), {phoneSettings.width, phoneSettings.height},
-        options.renderer == Engine::BackendKind::Gles ? Window::PhoneWindow::Presenting::LeavingTheGpuToThePhone
-                                                      : Window::PhoneWindow::Presenting::WithTheGpu);
+    Window::PhoneWindow window(fmt::format("Vantora AR · {}", Window::WindowPlay::Keys),
+                               {phoneSettings.width, phoneSettings.height},
+                               options.renderer == Engine::BackendKind::Gles ? Window::PhoneWindow::Surface::OpenGlEs
+                                                                             : Window::PhoneWindow::Surface::Pictures);
+    std::unique_ptr<Engine::DrawBackend> backend = WindowBackend(window, options, windowOptions);
     CreateDataDir(options);
     std::ofstream traceFile;
     std::unique_ptr<Sim::TraceWriter> trace = OpenTrace(options, traceFile);
@@ -279,7 +299,7 @@ int PlayInWindow(const PlayOptions& options, const WindowOptions& windowOptions)
 
     Engine::ContentFolder::Set(options.contentDir);
     Sim::SimulatedPhone phone(phoneSettings);
-    Sim::Session session(phone, ScenesFor(options), trace.get(), options.renderer);
+    Sim::Session session(phone, ScenesFor(options), trace.get(), std::move(backend));
     Sim::ScenarioRunner runner(session, {.defaultScene = options.scene, .outDir = options.outDir}, std::cerr);
     std::optional<Window::SessionRecorder> recorder;
     std::string endPicture;
@@ -337,31 +357,29 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
         ->capture_default_str();
 }
 
+// The kind of backend --renderer names.
+Engine::BackendKind RendererNamed(const PlayOptions& options) {
+    const std::optional<Engine::BackendKind> kind = Engine::BackendNamed(options.rendererName);
+    if (!kind) throw UsageError(fmt::format("--renderer: expected software or gles, got '{}'", options.rendererName));
+    return *kind;
+}
+
 // The backend --renderer names, made once here so that one this machine cannot give is a bad
 // argument before anything runs.
 void ResolveRenderer(PlayOptions& options) {
-    const std::optional<Engine::BackendKind> kind = Engine::BackendNamed(options.rendererName);
-    if (!kind) throw UsageError(fmt::format("--renderer: expected software or gles, got '{}'", options.rendererName));
+    options.renderer = RendererNamed(options);
     try {
-        Engine::MakeBackend(*kind);
+        Engine::MakeBackend(options.renderer);
     } catch (const Engine::BackendUnavailableError& error) {
         throw UsageError(fmt::format("--renderer {}: {}", options.rendererName, error.what()));
     }
-    options.renderer = *kind;
 }
 
-// A window draws as a phone does, through OpenGL ES, where this machine has it; only a renderer
-// named on the command line must be had.
-void ResolveWindowRenderer(const CLI::App& command, PlayOptions& options) {
-    if (command.get_option("--renderer")->count() > 0) return ResolveRenderer(options);
-    try {
-        Engine::MakeBackend(Engine::BackendKind::Gles);
-        options.renderer = Engine::BackendKind::Gles;
-    } catch (const Engine::BackendUnavailableError& missing) {
-        std::cerr << fmt::format("vantora play: drawing with the software renderer, as OpenGL ES cannot be had: {}\n",
-                                 missing.what());
-        options.renderer = Engine::BackendKind::Software;
-    }
+// A window draws as a phone does, through OpenGL ES in its own context, unless told otherwise; the
+// backend is made with the window (WindowBackend).
+void ResolveWindowRenderer(const CLI::App& command, PlayOptions& options, WindowOptions& window) {
+    window.rendererNamed = command.get_option("--renderer")->count() > 0;
+    options.renderer = window.rendererNamed ? RendererNamed(options) : Engine::BackendKind::Gles;
 }
 
 // What the phone and its scene start as, the same for a script and a window.
@@ -502,7 +520,7 @@ int main(int argc, char** argv) {
         if (windowCommand->parsed()) {
             ResolveEntry(entry, startPage, windowed);
             ResolveDataDir(*windowCommand, windowed);
-            ResolveWindowRenderer(*windowCommand, windowed);
+            ResolveWindowRenderer(*windowCommand, windowed, windowOptions);
             return PlayInWindow(windowed, windowOptions);
         }
         demo.script = demo.contentDir / demo.script;

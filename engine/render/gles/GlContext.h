@@ -1,6 +1,9 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
+#include <optional>
 
 namespace Engine::Gles {
 
@@ -14,6 +17,12 @@ public:
 
     // Destroys the context with every object in it and makes a new one current.
     virtual void Renew() = 0;
+
+    // The size in pixels of the window surface the context shows frames on, its framebuffer 0;
+    // none for a context without one (headless), which draws into framebuffer objects only.
+    virtual std::optional<glm::ivec2> SurfaceSize() const { return std::nullopt; }
+    // Shows on the surface what framebuffer 0 holds. Only for a context with a surface.
+    virtual void SwapBuffers() {}
 
     // Changes whenever a context is made or renewed; one context is current at a time.
     static std::uint64_t Generation() { return generation_; }

@@ -348,6 +348,21 @@ void GlesBackend::Finish() {
     glFinish();
 }
 
+void GlesBackend::Present(const DrawTarget& screen) {
+    const std::optional<glm::ivec2> surface = context_->SurfaceSize();
+    if (!surface) return DrawBackend::Present(screen);  // refuses
+    const GlesTarget& from = Own(screen);
+    if (from.Empty()) return;
+    Flush();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Gl().Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const bool scaled = surface->x != from.Width() || surface->y != from.Height();
+    glBlitFramebuffer(0, 0, from.Width(), from.Height(), 0, surface->y, surface->x, 0, GL_COLOR_BUFFER_BIT,
+                      scaled ? GL_LINEAR : GL_NEAREST);
+    context_->SwapBuffers();
+}
+
 const Picture& GlesBackend::Read(DrawTarget& target) {
     Flush();
     return Own(target).Read();

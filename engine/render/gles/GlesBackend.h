@@ -62,6 +62,11 @@ public:
     const Picture& Read(DrawTarget& target) override;
     void Finish() override;
 
+    // Where the context has a window surface: the screen is turned over into its framebuffer 0
+    // (targets keep their rows top first, a surface bottom first), scaled to it, and swapped.
+    bool Presents() const override { return context_->SurfaceSize().has_value(); }
+    void Present(const DrawTarget& screen) override;
+
     // Drops the context with every GL object in it and opens a new one.
     void LoseDeviceObjects() override;
     std::uint64_t ContentLosses() const override { return contentLosses_; }
