@@ -12,7 +12,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
+#include <variant>
 
 namespace Engine {
 namespace {
@@ -142,17 +144,18 @@ private:
 // The colour times a texture, its coordinates interpolated in perspective.
 class TexturedShade {
 public:
-    TexturedShade(const Picture& image, const std::array<const RasterVertex*, 3>& v, const float (&premultiplied)[4])
+    TexturedShade(const Picture& image, const std::array<RasterVertex, 3>& v, const float (&premultiplied)[4])
         : texture_(image),
-          v_(v),
+          inverseW_{v[0].inverseW, v[1].inverseW, v[2].inverseW},
+          uv_{v[0].uv, v[1].uv, v[2].uv},
           premultiplied_{premultiplied[0], premultiplied[1], premultiplied[2], premultiplied[3]} {}
 
     // `l`: the lanes' barycentric weights of the three vertices.
     LaneColour operator()(const Lanes::Floats (&l)[3]) const {
-        const Lanes::Floats w0 = l[0] * v_[0]->inverseW, w1 = l[1] * v_[1]->inverseW, w2 = l[2] * v_[2]->inverseW;
+        const Lanes::Floats w0 = l[0] * inverseW_[0], w1 = l[1] * inverseW_[1], w2 = l[2] * inverseW_[2];
         const Lanes::Floats toUnit = 1.0f / (w0 + w1 + w2);
-        const Lanes::Floats u = (v_[0]->uv.x * w0 + v_[1]->uv.x * w1 + v_[2]->uv.x * w2) * toUnit;
-        const Lanes::Floats v = (v_[0]->uv.y * w0 + v_[1]->uv.y * w1 + v_[2]->uv.y * w2) * toUnit;
+        const Lanes::Floats u = (uv_[0].x * w0 + uv_[1].x * w1 + uv_[2].x * w2) * toUnit;
+        const Lanes::Floats v = (uv_[0].y * w0 + uv_[1].y * w1 + uv_[2].y * w2) * toUnit;
         const Shades t = texture_.Sample(u, v);
         const Lanes::Words alpha = ToBytes(t.a * premultiplied_[3]);
         const Lanes::Words words = Lanes::Min(ToBytes(t.r * premultiplied_[0]), alpha) |
@@ -163,30 +166,44 @@ public:
 
 private:
     BilinearTexture texture_;
-    std::array<const RasterVertex*, 3> v_;
+    float inverseW_[3];
+    glm::vec2 uv_[3];
     float premultiplied_[4];
 };
 
-// The rows of one triangle, each cut to the pixel centres inside it and drawn four pixels at a
-// time with the depth test, and where an occlusion is given, shown as much as the room leaves.
+}  // namespace
+
+// A triangle ready for its rows to be drawn: its vertices clockwise in memory (y down), their
+// edges, the pixels it may reach, and its shading. It holds no pointer into itself, so batches
+// move it freely.
+struct SetUpTriangle {
+    Edge edges[3];
+    std::array<RasterVertex, 3> v;
+    float inverseArea;
+    PixelSpan span;
+    bool depthWrite;
+    // Null where the room hides none of it; else the nearest and farthest it comes (1 / w).
+    const DepthOcclusion* occlusion;
+    float nearest;
+    float farthest;
+    std::variant<FlatShade, TexturedShade> shade;
+};
+
+namespace {
+
+// Rows of one triangle, each cut to the pixel centres inside it and drawn four pixels at a time
+// with the depth test, and where an occlusion is given, shown as much as the room leaves.
 class TriangleRows {
 public:
-    TriangleRows(const Edge (&edges)[3], const std::array<const RasterVertex*, 3>& v, float inverseArea,
-                 FrameBuffer& target, PixelSpan span, bool depthWrite, const DepthOcclusion* occlusion)
-        : edges_(edges),
-          v_(v),
-          inverseArea_(inverseArea),
-          target_(target),
-          span_(span),
-          depthWrite_(depthWrite),
-          occlusion_(occlusion) {}
+    TriangleRows(const SetUpTriangle& triangle, FrameBuffer& target, const DepthOcclusion* occlusion)
+        : t_(triangle), target_(target), occlusion_(occlusion) {}
 
     template <class Shade>
-    void Draw(const Shade& shade) const {
-        for (int row = span_.row0; row < span_.row1; ++row) {
+    void Draw(const Shade& shade, int row0, int row1) const {
+        for (int row = row0; row < row1; ++row) {
             const float y = row + 0.5f;
             const float screenY = static_cast<float>(target_.Height()) - y;
-            const float rowTerms[3] = {edges_[0].RowTerm(y), edges_[1].RowTerm(y), edges_[2].RowTerm(y)};
+            const float rowTerms[3] = {t_.edges[0].RowTerm(y), t_.edges[1].RowTerm(y), t_.edges[2].RowTerm(y)};
             int x0 = 0, x1 = 0;
             if (!Inside(rowTerms, x0, x1)) continue;
             std::uint8_t* pixels = target_.Pixels().Row(row);
@@ -214,9 +231,9 @@ private:
         // Evaluated afresh at each centre, not stepped: stepping would round differently for the
         // two triangles of an edge.
         const float centre = x + 0.5f;
-        return edges_[0].Inside(edges_[0].At(rowTerms[0], centre)) &&
-               edges_[1].Inside(edges_[1].At(rowTerms[1], centre)) &&
-               edges_[2].Inside(edges_[2].At(rowTerms[2], centre));
+        return t_.edges[0].Inside(t_.edges[0].At(rowTerms[0], centre)) &&
+               t_.edges[1].Inside(t_.edges[1].At(rowTerms[1], centre)) &&
+               t_.edges[2].Inside(t_.edges[2].At(rowTerms[2], centre));
     }
 
     // The centres [x0, x1) of the row inside the triangle; false when there are none. Where the
@@ -224,13 +241,14 @@ private:
     // Each edge's value only grows or only shrinks along a row, even as rounded, so the centres
     // inside all three form one unbroken run and the test is needed at its ends alone.
     bool Inside(const float (&rowTerms)[3], int& x0, int& x1) const {
-        float low = static_cast<float>(span_.x0), high = static_cast<float>(span_.x1);
-        if (!(edges_[0].Clamp(rowTerms[0], low, high) && edges_[1].Clamp(rowTerms[1], low, high) &&
-              edges_[2].Clamp(rowTerms[2], low, high))) {
+        const PixelSpan& span = t_.span;
+        float low = static_cast<float>(span.x0), high = static_cast<float>(span.x1);
+        if (!(t_.edges[0].Clamp(rowTerms[0], low, high) && t_.edges[1].Clamp(rowTerms[1], low, high) &&
+              t_.edges[2].Clamp(rowTerms[2], low, high))) {
             return false;
         }
-        x0 = std::max(span_.x0, static_cast<int>(std::floor(low)) - 1);
-        x1 = std::min(span_.x1, static_cast<int>(std::ceil(high)) + 1);
+        x0 = std::max(span.x0, static_cast<int>(std::floor(low)) - 1);
+        x1 = std::min(span.x1, static_cast<int>(std::ceil(high)) + 1);
         while (x0 < x1 && !InsideAt(rowTerms, x0)) ++x0;
         while (x1 > x0 && !InsideAt(rowTerms, x1 - 1)) --x1;
         return x0 < x1;
@@ -242,12 +260,13 @@ private:
     template <class Shade>
     void DrawLanes(const float (&rowTerms)[3], int x, int end, float screenY, std::uint8_t* pixel, float* depth,
                    const Shade& shade) const {
+        const std::array<RasterVertex, 3>& v = t_.v;
         const Lanes::Ints columns = Lanes::Columns(x);
         const Lanes::Floats centre = Lanes::ToFloats(columns) + 0.5f;
-        const Lanes::Floats l[3] = {edges_[0].At(rowTerms[0], centre) * inverseArea_,
-                                    edges_[1].At(rowTerms[1], centre) * inverseArea_,
-                                    edges_[2].At(rowTerms[2], centre) * inverseArea_};
-        const Lanes::Floats z = l[0] * v_[0]->depth + l[1] * v_[1]->depth + l[2] * v_[2]->depth;
+        const Lanes::Floats l[3] = {t_.edges[0].At(rowTerms[0], centre) * t_.inverseArea,
+                                    t_.edges[1].At(rowTerms[1], centre) * t_.inverseArea,
+                                    t_.edges[2].At(rowTerms[2], centre) * t_.inverseArea};
+        const Lanes::Floats z = l[0] * v[0].depth + l[1] * v[1].depth + l[2] * v[2].depth;
         const Lanes::Floats before = Lanes::LoadFloats(depth);
         Lanes::Ints drawn = (columns < end) & (z >= 0.0f) & (z < before);
         if (!Lanes::Any(drawn)) return;
@@ -255,7 +274,7 @@ private:
         Lanes::Floats shown = Lanes::Splat(1.0f);
         if (occlusion_) {
             // 1 / w, the depth ahead, runs linear across the screen.
-            const Lanes::Floats inverseW = l[0] * v_[0]->inverseW + l[1] * v_[1]->inverseW + l[2] * v_[2]->inverseW;
+            const Lanes::Floats inverseW = l[0] * v[0].inverseW + l[1] * v[1].inverseW + l[2] * v[2].inverseW;
             shown = occlusion_->Visibility(centre, screenY, 1.0f / inverseW);
             drawn &= shown > 0.0f;
             if (!Lanes::Any(drawn)) return;
@@ -265,17 +284,35 @@ private:
         if (Lanes::Any(shown < 1.0f)) colour.words = Lanes::Scale(colour.words, ToBytes(shown));
         const Lanes::Words beneath = Lanes::LoadWords(pixel);
         Lanes::Store(pixel, Lanes::Select(drawn, Lanes::Over(beneath, colour.words), beneath));
-        if (depthWrite_) Lanes::Store(depth, Lanes::Select(drawn, z, before));
+        if (t_.depthWrite) Lanes::Store(depth, Lanes::Select(drawn, z, before));
     }
 
-    const Edge (&edges_)[3];
-    std::array<const RasterVertex*, 3> v_;
-    float inverseArea_;
+    const SetUpTriangle& t_;
     FrameBuffer& target_;
-    PixelSpan span_;
-    bool depthWrite_;
     const DepthOcclusion* occlusion_;
 };
+
+// The triangle's pixels in rows [row0, row1). The room is asked once for the rows' part of the
+// triangle whether it hides none of it or all of it, so only a part near its edges is tested
+// pixel by pixel.
+void DrawRows(const SetUpTriangle& t, FrameBuffer& target, int row0, int row1) {
+    row0 = std::max(row0, t.span.row0);
+    row1 = std::min(row1, t.span.row1);
+    if (row0 >= row1) return;
+    const DepthOcclusion* occlusion = t.occlusion;
+    if (occlusion) {
+        const float height = static_cast<float>(target.Height());
+        const Rect area{static_cast<float>(t.span.x0), height - static_cast<float>(row1),
+                        static_cast<float>(t.span.x1 - t.span.x0), static_cast<float>(row1 - row0)};
+        if (occlusion->ShowsWhole(area, t.farthest)) {
+            occlusion = nullptr;
+        } else if (occlusion->HidesWhole(area, t.nearest)) {
+            return;
+        }
+    }
+    const TriangleRows rows(t, target, occlusion);
+    std::visit([&](const auto& shade) { rows.Draw(shade, row0, row1); }, t.shade);
+}
 
 constexpr std::size_t MaxClippedVertices = 7;
 
@@ -300,6 +337,31 @@ std::size_t ClipPolygon(std::array<ClipVertex, MaxClippedVertices>& polygon, std
 
 }  // namespace
 
+TriangleBatch::TriangleBatch() = default;
+TriangleBatch::TriangleBatch(TriangleBatch&&) noexcept = default;
+TriangleBatch& TriangleBatch::operator=(TriangleBatch&&) noexcept = default;
+TriangleBatch::~TriangleBatch() = default;
+
+void TriangleBatch::Add(SetUpTriangle triangle) {
+    firstRow_ = triangles_.empty() ? triangle.span.row0 : std::min(firstRow_, triangle.span.row0);
+    endRow_ = triangles_.empty() ? triangle.span.row1 : std::max(endRow_, triangle.span.row1);
+    triangles_.push_back(std::move(triangle));
+}
+
+void TriangleBatch::DrawRows(FrameBuffer& target, int row0, int row1) const {
+    for (const SetUpTriangle& triangle : triangles_) Engine::DrawRows(triangle, target, row0, row1);
+}
+
+void TriangleBatch::Clear() {
+    triangles_.clear();
+    firstRow_ = endRow_ = 0;
+}
+
+MeshRasterizer::MeshRasterizer(FrameBuffer& target, const DepthOcclusion* occlusion, TriangleBatch& batch)
+    : MeshRasterizer(target, occlusion) {
+    batch_ = &batch;
+}
+
 MeshRasterizer::MeshRasterizer(FrameBuffer& target, const DepthOcclusion* occlusion)
     : target_(target), occlusion_(occlusion) {
     if (!target.HasDepth()) {
@@ -316,14 +378,12 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
     if (shading.cull == CullMode::Back && screenArea > 0) return;  // counter-clockwise with y up
 
     // In memory (y down) a clockwise-on-screen triangle has positive area; reorder the others.
-    std::array<const RasterVertex*, 3> v{&a, &b, &c};
+    std::array<RasterVertex, 3> v{a, b, c};
     if (screenArea > 0) std::swap(v[1], v[2]);
     const ScreenSpace space(target_.Width(), target_.Height());
     std::array<glm::vec2, 3> p;
-    for (int i = 0; i < 3; ++i) p[i] = {v[i]->position.x, space.ToMemoryY(v[i]->position.y)};
-    const float inverseArea = 1.0f / std::abs(screenArea);
+    for (int i = 0; i < 3; ++i) p[i] = {v[i].position.x, space.ToMemoryY(v[i].position.y)};
 
-    const Edge edges[3] = {MakeEdge(p[1], p[2]), MakeEdge(p[2], p[0]), MakeEdge(p[0], p[1])};
     const PixelSpan span{FirstCentre(std::min({p[0].x, p[1].x, p[2].x}), target_.Width()),
                          FirstCentre(std::max({p[0].x, p[1].x, p[2].x}), target_.Width()),
                          FirstCentre(std::min({p[0].y, p[1].y, p[2].y}), target_.Height()),
@@ -337,20 +397,27 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
                            std::clamp(shading.color.b * shading.light, 0.0f, 1.0f),
                            std::clamp(shading.color.a, 0.0f, 1.0f)};
     const float premultiplied[4] = {base[0] * base[3], base[1] * base[3], base[2] * base[3], base[3]};
-    // Most triangles lie wholly in front of the room: they are drawn without testing each pixel.
-    const DepthOcclusion* occlusion = occlusion_;
-    if (occlusion) {
-        const float farthest = 1.0f / std::min({v[0]->inverseW, v[1]->inverseW, v[2]->inverseW});
-        const float height = static_cast<float>(target_.Height());
-        const Rect area{static_cast<float>(span.x0), height - static_cast<float>(span.row1),
-                        static_cast<float>(span.x1 - span.x0), static_cast<float>(span.row1 - span.row0)};
-        if (occlusion->ShowsWhole(area, farthest)) occlusion = nullptr;
-    }
-    const TriangleRows rows(edges, v, inverseArea, target_, span, shading.depthWrite, occlusion);
+    std::optional<std::variant<FlatShade, TexturedShade>> shade;
     if (shading.texture && !shading.texture->Empty()) {
-        rows.Draw(TexturedShade(*shading.texture, v, premultiplied));
+        shade.emplace(std::in_place_type<TexturedShade>, *shading.texture, v, premultiplied);
     } else if (const FlatShade flat(premultiplied); flat.Visible()) {
-        rows.Draw(flat);
+        shade.emplace(flat);
+    } else {
+        return;
+    }
+    SetUpTriangle triangle{.edges = {MakeEdge(p[1], p[2]), MakeEdge(p[2], p[0]), MakeEdge(p[0], p[1])},
+                           .v = v,
+                           .inverseArea = 1.0f / std::abs(screenArea),
+                           .span = span,
+                           .depthWrite = shading.depthWrite,
+                           .occlusion = occlusion_,
+                           .nearest = 1.0f / std::max({v[0].inverseW, v[1].inverseW, v[2].inverseW}),
+                           .farthest = 1.0f / std::min({v[0].inverseW, v[1].inverseW, v[2].inverseW}),
+                           .shade = std::move(*shade)};
+    if (batch_) {
+        batch_->Add(std::move(triangle));
+    } else {
+        DrawRows(triangle, target_, span.row0, span.row1);
     }
 }
 

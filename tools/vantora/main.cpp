@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/render/BackendChoice.h"
+#include "engine/render/SoftwareBackend.h"
 #include "shell/RegisterAppTypes.h"
 #include "sim/ProcessMemory.h"
 #include "sim/ScenarioParser.h"
@@ -69,6 +70,7 @@ struct PlayOptions {
     std::optional<EntryOverride> entry;
     std::string rendererName = std::string(Engine::BackendName(Engine::BackendKind::Software));
     Engine::BackendKind renderer = Engine::BackendKind::Software;  // what --renderer names
+    std::optional<int> threads;                                     // what --threads names
     std::string tracking = "exact";                                // or "phone"
 };
 
@@ -333,11 +335,30 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
                     "What draws the pictures: software (the same pictures on every machine) or gles (OpenGL ES 3 "
                     "through EGL)")
         ->capture_default_str();
+    command
+        .add_option("--threads", options.threads,
+                    fmt::format("How many threads the software renderer draws a frame with, the same pictures for "
+                                "any count (default: $VANTORA_THREADS, else the machine's cores up to {})",
+                                Engine::SoftwareBackend::DefaultThreads()))
+        ->check(CLI::Range(1, Engine::SoftwareBackend::MaxThreads));
+}
+
+// --threads for every software backend made from now on; without it, the environment's count, which
+// the backend reads itself, must be one.
+void ResolveThreads(const PlayOptions& options) {
+    using Engine::SoftwareBackend;
+    if (options.threads) return SoftwareBackend::SetDefaultThreads(*options.threads);
+    const char* variable = std::getenv(SoftwareBackend::ThreadsVariable);
+    if (variable && *variable && !SoftwareBackend::ThreadCount(variable)) {
+        throw UsageError(fmt::format("{}: expected a thread count 1..{}, got '{}'", SoftwareBackend::ThreadsVariable,
+                                     SoftwareBackend::MaxThreads, variable));
+    }
 }
 
 // The backend --renderer names, made once here so that one this machine cannot give is a bad
 // argument before anything runs.
 void ResolveRenderer(PlayOptions& options) {
+    ResolveThreads(options);
     const std::optional<Engine::BackendKind> kind = Engine::BackendNamed(options.rendererName);
     if (!kind) throw UsageError(fmt::format("--renderer: expected software or gles, got '{}'", options.rendererName));
     try {
@@ -352,6 +373,7 @@ void ResolveRenderer(PlayOptions& options) {
 // named on the command line must be had.
 void ResolveWindowRenderer(const CLI::App& command, PlayOptions& options) {
     if (command.get_option("--renderer")->count() > 0) return ResolveRenderer(options);
+    ResolveThreads(options);
     try {
         Engine::MakeBackend(Engine::BackendKind::Gles);
         options.renderer = Engine::BackendKind::Gles;
