@@ -8,6 +8,8 @@
 #include "engine/render/ScreenProjector.h"
 
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +34,14 @@ public:
     int FirstRow() const { return firstRow_; }
     int EndRow() const { return endRow_; }
 
+    // Notes, for each triangle, a solid quad of the batch that lies in front of all of it, so
+    // that drawing leaves out the pixels the quad draws: the depth test would turn them away, or
+    // the quad's opaque colour cover them, either way (the panel of a television under its
+    // screen, its back behind the panel). Once, after the last triangle is added.
+    void FindCovered();
+    // How many triangles FindCovered found a quad in front of.
+    int Covered() const { return covered_; }
+
     // Every triangle's pixels in buffer rows [row0, row1) of `target`, the buffer they were set up
     // for. Safe to call for disjoint row ranges at once.
     void DrawRows(FrameBuffer& target, int row0, int row1) const;
@@ -40,10 +50,22 @@ public:
 private:
     friend class MeshRasterizer;
     void Add(SetUpTriangle triangle);
+    // A number for the triangles of the next quad.
+    int StartQuad() { return quads_++; }
+    // Whether every texel of `texture` is opaque; known again by its address and revision.
+    bool Opaque(const Picture& texture);
+
+    struct KnownTexture {
+        std::uint64_t revision;
+        bool opaque;
+    };
 
     std::vector<SetUpTriangle> triangles_;
     int firstRow_ = 0;
     int endRow_ = 0;
+    int quads_ = 0;
+    int covered_ = 0;
+    std::unordered_map<const Picture*, KnownTexture> textures_;  // kept across batches
 };
 
 // Triangles of the 3D pass into a FrameBuffer with depth: depth test "nearer wins" (a smaller
@@ -75,6 +97,7 @@ private:
     FrameBuffer& target_;
     const DepthOcclusion* occlusion_;
     TriangleBatch* batch_ = nullptr;
+    int quad_ = -1;  // the batch's number for the quad being drawn
 };
 
 }  // namespace Engine

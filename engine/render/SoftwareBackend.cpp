@@ -150,6 +150,7 @@ SoftwareTarget& SoftwareBackend::Current() {
 void SoftwareBackend::DrawHeldBack() {
     if (heldBack_.Empty()) return;
     FrameBuffer& buffer = current_->Buffer();
+    heldBack_.FindCovered();
     InBands(heldBack_.FirstRow(), heldBack_.EndRow(),
             [&](int row0, int row1) { heldBack_.DrawRows(buffer, row0, row1); });
     heldBack_.Clear();

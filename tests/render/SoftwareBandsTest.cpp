@@ -12,7 +12,9 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine::Testing {
@@ -168,6 +170,115 @@ TEST_F(SoftwareBandsTest, ATargetGoneWithQuadsHeldBackForItLeavesTheOthersAlone)
     gone.reset();
     backend.Begin(*other);
     EXPECT_TRUE(backend.Read(*other) == Picture(Width, Height)) << "still transparent";
+}
+
+// A television seen from the front and a little aside: its panel, the screen just in front of it,
+// the back box behind the panel, drawn in that order, then whatever a case adds. Drawn as a batch
+// that leaves out what solid quads in front cover, and triangle by triangle, whole.
+class CoveredFacesTest : public SoftwareBandsTest {
+protected:
+    struct Part {
+        std::array<glm::vec3, 4> corners;
+        MeshShading shading;
+    };
+
+    // A rectangle facing the camera, turned about the vertical so that its depth grows by `slope`
+    // per metre to the right.
+    static std::array<glm::vec3, 4> Upright(float x, float y, float halfWidth, float halfHeight, float z, float slope) {
+        const float lean = slope * halfWidth;
+        return {glm::vec3(x - halfWidth, y - halfHeight, z - lean), glm::vec3(x - halfWidth, y + halfHeight, z - lean),
+                glm::vec3(x + halfWidth, y + halfHeight, z + lean), glm::vec3(x + halfWidth, y - halfHeight, z + lean)};
+    }
+
+    std::vector<Part> Television(float slope) const {
+        return {{Upright(0, 0, 1.0f, 0.6f, 3.0f, slope), {.color = Color(0.1f, 0.1f, 0.12f)}},
+                {Upright(0, 0.02f, 0.95f, 0.55f, 2.999f, slope), {.color = Color::White(), .texture = &screen}},
+                {Upright(0, -0.1f, 0.8f, 0.4f, 3.04f, slope), {.color = Color(0.2f, 0.2f, 0.22f)}}};
+    }
+
+    // The parts in a batch, with how many triangles it found covered, and the picture.
+    std::pair<int, Picture> Batched(const std::vector<Part>& parts) const {
+        FrameBuffer buffer = Cleared();
+        TriangleBatch batch;
+        Draw(MeshRasterizer(buffer, nullptr, batch), parts);
+        batch.FindCovered();
+        batch.DrawRows(buffer, 0, Height / 2);
+        batch.DrawRows(buffer, Height / 2, Height);
+        return {batch.Covered(), buffer.Pixels()};
+    }
+
+    Picture Whole(const std::vector<Part>& parts) const {
+        FrameBuffer buffer = Cleared();
+        Draw(MeshRasterizer(buffer), parts);
+        return buffer.Pixels();
+    }
+
+    static FrameBuffer Cleared() {
+        FrameBuffer buffer(Width, Height, FrameBuffer::Depth::Float);
+        buffer.Clear(Color(0.3f, 0.4f, 0.5f));
+        buffer.ClearDepth();
+        return buffer;
+    }
+
+    void Draw(MeshRasterizer&& rasterizer, const std::vector<Part>& parts) const {
+        const ScreenProjector projector(viewProjection, Width, Height);
+        for (const Part& part : parts) {
+            std::array<ClipVertex, 4> clip;
+            for (std::size_t i = 0; i < 4; ++i) clip[i] = projector.ToClip(part.corners[i], {});
+            rasterizer.DrawQuad(projector, clip, false, part.shading);
+        }
+    }
+
+    Picture screen{8, 8, Rgba8{40, 90, 200, 255}};
+};
+
+TEST_F(CoveredFacesTest, FacesBehindASolidQuadAreLeftOutAndThePictureStaysTheSame) {
+    Picture seeThrough = screen;
+    seeThrough.SetPixel(3, 3, {40, 90, 200, 128});
+    struct Case {
+        const char* name;
+        std::function<std::vector<Part>(std::vector<Part>)> arrange;
+        // Facing the camera, and turned: the panel behind the screen, the back behind the panel,
+        // 2 triangles each.
+        int covered[2];
+    };
+    const Case cases[] = {
+        {"as it stands", [](std::vector<Part> parts) { return parts; }, {4, 4}},
+        {"a see-through part writing depth between the panel and the screen",
+         [](std::vector<Part> parts) {
+             parts.insert(parts.begin() + 1, Part{Upright(-0.5f, 0.3f, 0.3f, 0.2f, 2.5f, 0.0f),
+                                                  {.color = Color(1, 0, 0, 0.5f), .depthWrite = true}});
+             return parts;
+         },
+         {2, 2}},
+        {"a screen with a see-through texel",
+         [&](std::vector<Part> parts) {
+             parts[1].shading.texture = &seeThrough;
+             return parts;
+         },
+         {2, 2}},
+        {"a screen of half opacity",
+         [](std::vector<Part> parts) {
+             parts[1].shading.color = Color(1, 1, 1, 0.5f);
+             return parts;
+         },
+         {2, 2}},
+        {"the back box moved in front, upright: facing the camera it covers the screen and the panel, turned "
+         "it crosses them",
+         [](std::vector<Part> parts) {
+             parts[2].corners = Upright(0, -0.1f, 0.8f, 0.4f, 2.9f, 0.0f);
+             return parts;
+         },
+         {4, 2}},
+    };
+    for (const int turned : {0, 1}) {
+        for (const Case& c : cases) {
+            const std::vector<Part> parts = c.arrange(Television(turned ? 0.6f : 0.0f));
+            const auto [covered, picture] = Batched(parts);
+            EXPECT_EQ(covered, c.covered[turned]) << c.name << (turned ? ", turned" : "");
+            EXPECT_TRUE(picture == Whole(parts)) << c.name << (turned ? ", turned" : "");
+        }
+    }
 }
 
 }  // namespace
