@@ -34,11 +34,12 @@ test: build-test
 
 # The tests in which work crosses threads, under ThreadSanitizer: the frame loop's main-thread queue,
 # the simulated analytics SDK whose answers come from a thread of their own, the facade that waits for
-# them, and every scenario (each starts the app, and with it the SDK's check).
-TSAN_LABELS := core_tests|sim_tests|analytics_tests|scenarios
+# them, the software renderer's threads drawing bands of rows, and every scenario (each starts the
+# app, and with it the SDK's check).
+TSAN_LABELS := core_tests|sim_tests|analytics_tests|render_tests|scenarios
 test-tsan: deps
 	$(CMAKE) -S . -B build-tsan$(SUFFIX) -DCMAKE_BUILD_TYPE=Debug -DVANTORA_TSAN=ON -DVANTORA_WERROR=$(WERROR)
-	cmake --build build-tsan$(SUFFIX) -j $(JOBS) --target core_tests sim_tests analytics_tests vantora
+	cmake --build build-tsan$(SUFFIX) -j $(JOBS) --target core_tests sim_tests analytics_tests render_tests vantora
 	cd build-tsan$(SUFFIX) && ctest --output-on-failure -j $(JOBS) -L '^($(TSAN_LABELS))$$'
 
 bench: build

@@ -88,7 +88,9 @@ auto& TargetOf(Target& target, std::string_view backend) {
 // needs them. Screen positions are pixels, x right and y up from the bottom-left corner; a pixel
 // (x, y) covers [x, x+1) x [y, y+1), and a shape covers the pixels whose centres lie inside it.
 // Blending is source-over of premultiplied colour everywhere. Pictures and glyphs passed in are
-// read during the call only: a backend that keeps a copy (a texture) knows a picture again by its
+// read during the call only, but for a DrawQuad's texture, which must stay as it is until the
+// next call that is neither a DrawQuad nor SetViewProjection (the software backend draws the quads
+// in between together): a backend that keeps a copy (a texture) knows a picture again by its
 // address and Picture::Revision(), a glyph by its address (glyphs live as long as their font and
 // never change). Main thread only.
 class DrawBackend {

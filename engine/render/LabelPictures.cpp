@@ -24,6 +24,7 @@ const LabelPicture& LabelPictures::Get(std::string_view text, int pixelSize, UI:
     while (!entries_.empty() && (entries_.size() >= Capacity || bytes_ + size > CapacityBytes)) {
         const auto oldest = std::min_element(entries_.begin(), entries_.end(),
                                              [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+        if (oldest->lastUse >= passStart_) break;  // in use in this pass: the backend may draw it still
         bytes_ -= oldest->picture.image.Bytes().size();
         entries_.erase(oldest);
     }

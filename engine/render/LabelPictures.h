@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,11 @@ public:
 
     explicit LabelPictures(FontLibrary& fonts) : fonts_(fonts) {}
 
-    // Valid until the next call.
+    // Valid until the next call; its image's pixels stay where they are until the next StartPass,
+    // as a backend may draw the labels of a pass after the calls that handed them over.
     const LabelPicture& Get(std::string_view text, int pixelSize, UI::TextAlignment alignment);
+    // Labels got from now on are kept until the next call, past the bounds if need be.
+    void StartPass() { passStart_ = uses_ + 1; }
 
     // The bytes of pixels kept.
     std::size_t Bytes() const { return bytes_; }
@@ -53,6 +57,7 @@ private:
     FontLibrary& fonts_;
     std::vector<Entry> entries_;
     std::uint64_t uses_ = 0;
+    std::uint64_t passStart_ = std::numeric_limits<std::uint64_t>::max();  // the pass's first use
     std::size_t bytes_ = 0;
 };
 

@@ -7,12 +7,17 @@
 #include "engine/render/ScreenSpace.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <utility>
+#include <variant>
 
 namespace Engine {
 namespace {
@@ -133,6 +138,7 @@ public:
     }
 
     bool Visible() const { return PixelBlend::AlphaOf(word_) != 0; }
+    bool Opaque() const { return PixelBlend::AlphaOf(word_) == 255; }
     LaneColour operator()(const Lanes::Floats (&)[3]) const { return {Lanes::Splat(word_), Lanes::Splat(-1)}; }
 
 private:
@@ -142,17 +148,18 @@ private:
 // The colour times a texture, its coordinates interpolated in perspective.
 class TexturedShade {
 public:
-    TexturedShade(const Picture& image, const std::array<const RasterVertex*, 3>& v, const float (&premultiplied)[4])
+    TexturedShade(const Picture& image, const std::array<RasterVertex, 3>& v, const float (&premultiplied)[4])
         : texture_(image),
-          v_(v),
+          inverseW_{v[0].inverseW, v[1].inverseW, v[2].inverseW},
+          uv_{v[0].uv, v[1].uv, v[2].uv},
           premultiplied_{premultiplied[0], premultiplied[1], premultiplied[2], premultiplied[3]} {}
 
     // `l`: the lanes' barycentric weights of the three vertices.
     LaneColour operator()(const Lanes::Floats (&l)[3]) const {
-        const Lanes::Floats w0 = l[0] * v_[0]->inverseW, w1 = l[1] * v_[1]->inverseW, w2 = l[2] * v_[2]->inverseW;
+        const Lanes::Floats w0 = l[0] * inverseW_[0], w1 = l[1] * inverseW_[1], w2 = l[2] * inverseW_[2];
         const Lanes::Floats toUnit = 1.0f / (w0 + w1 + w2);
-        const Lanes::Floats u = (v_[0]->uv.x * w0 + v_[1]->uv.x * w1 + v_[2]->uv.x * w2) * toUnit;
-        const Lanes::Floats v = (v_[0]->uv.y * w0 + v_[1]->uv.y * w1 + v_[2]->uv.y * w2) * toUnit;
+        const Lanes::Floats u = (uv_[0].x * w0 + uv_[1].x * w1 + uv_[2].x * w2) * toUnit;
+        const Lanes::Floats v = (uv_[0].y * w0 + uv_[1].y * w1 + uv_[2].y * w2) * toUnit;
         const Shades t = texture_.Sample(u, v);
         const Lanes::Words alpha = ToBytes(t.a * premultiplied_[3]);
         const Lanes::Words words = Lanes::Min(ToBytes(t.r * premultiplied_[0]), alpha) |
@@ -163,77 +170,145 @@ public:
 
 private:
     BilinearTexture texture_;
-    std::array<const RasterVertex*, 3> v_;
+    float inverseW_[3];
+    glm::vec2 uv_[3];
     float premultiplied_[4];
 };
 
-// The rows of one triangle, each cut to the pixel centres inside it and drawn four pixels at a
-// time with the depth test, and where an occlusion is given, shown as much as the room leaves.
+}  // namespace
+
+// A triangle ready for its rows to be drawn: its vertices clockwise in memory (y down), their
+// edges, the pixels it may reach, and its shading. It holds no pointer into itself, so batches
+// move it freely.
+struct SetUpTriangle {
+    Edge edges[3];
+    std::array<RasterVertex, 3> v;
+    float inverseArea;
+    PixelSpan span;
+    bool depthWrite;
+    // Null where the room hides none of it; else the nearest and farthest it comes (1 / w).
+    const DepthOcclusion* occlusion;
+    float nearest;
+    float farthest;
+    std::variant<FlatShade, TexturedShade> shade;
+    // The DrawQuad call of its batch it came from; -1 for a triangle drawn alone.
+    int quad;
+    // Writes its depth and an opaque colour wherever it passes the depth test: nothing the room
+    // hides, no see-through texel, no pixel before the near plane.
+    bool solid;
+    // How far the depth it draws at a pixel may stray, by rounding, from its plane's.
+    float depthSlack;
+    // Triangles [coverFirst, coverFirst + coverCount) of its batch: a solid quad in front of all
+    // of it, over whose pixels it need not be drawn (TriangleBatch::FindCovered).
+    int coverFirst = 0;
+    int coverCount = 0;
+};
+
+namespace {
+
+bool InsideAt(const SetUpTriangle& t, const float (&rowTerms)[3], int x) {
+    // Evaluated afresh at each centre, not stepped: stepping would round differently for the
+    // two triangles of an edge.
+    const float centre = x + 0.5f;
+    return t.edges[0].Inside(t.edges[0].At(rowTerms[0], centre)) &&
+           t.edges[1].Inside(t.edges[1].At(rowTerms[1], centre)) &&
+           t.edges[2].Inside(t.edges[2].At(rowTerms[2], centre));
+}
+
+// The centres [x0, x1) of buffer row `row` inside the triangle; false when there are none. Where
+// the edges cross the row gives the span to a pixel or so; the exact test at its ends decides.
+// Each edge's value only grows or only shrinks along a row, even as rounded, so the centres
+// inside all three form one unbroken run and the test is needed at its ends alone.
+bool RowRun(const SetUpTriangle& t, int row, int& x0, int& x1) {
+    const float y = row + 0.5f;
+    const float rowTerms[3] = {t.edges[0].RowTerm(y), t.edges[1].RowTerm(y), t.edges[2].RowTerm(y)};
+    const PixelSpan& span = t.span;
+    float low = static_cast<float>(span.x0), high = static_cast<float>(span.x1);
+    if (!(t.edges[0].Clamp(rowTerms[0], low, high) && t.edges[1].Clamp(rowTerms[1], low, high) &&
+          t.edges[2].Clamp(rowTerms[2], low, high))) {
+        return false;
+    }
+    x0 = std::max(span.x0, static_cast<int>(std::floor(low)) - 1);
+    x1 = std::min(span.x1, static_cast<int>(std::ceil(high)) + 1);
+    while (x0 < x1 && !InsideAt(t, rowTerms, x0)) ++x0;
+    while (x1 > x0 && !InsideAt(t, rowTerms, x1 - 1)) --x1;
+    return x0 < x1;
+}
+
+// The most triangles a quad is drawn with: two, each cut at the near plane into a fan of up to
+// MaxClippedVertices - 2.
+constexpr std::size_t MaxClippedVertices = 7;
+constexpr std::size_t MaxQuadTriangles = 2 * (MaxClippedVertices - 2);
+
+// The centres of row `row` that the quad of `triangles` draws as one unbroken run [x0, x1), the
+// longest where its triangles leave a gap; false when it draws none there.
+bool QuadRowRun(std::span<const SetUpTriangle> triangles, int row, int& x0, int& x1) {
+    std::array<std::pair<int, int>, MaxQuadTriangles> runs;
+    std::size_t count = 0;
+    for (const SetUpTriangle& t : triangles) {
+        int from = 0, to = 0;
+        if (row >= t.span.row0 && row < t.span.row1 && RowRun(t, row, from, to)) runs[count++] = {from, to};
+    }
+    std::sort(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(count));
+    x0 = x1 = 0;
+    for (std::size_t i = 0; i < count;) {
+        const int from = runs[i].first;
+        int to = runs[i].second;
+        for (++i; i < count && runs[i].first <= to; ++i) to = std::max(to, runs[i].second);
+        if (to - from > x1 - x0) x0 = from, x1 = to;
+    }
+    return x0 < x1;
+}
+
+// Rows of one triangle, each cut to the pixel centres inside it and drawn four pixels at a time
+// with the depth test, and where an occlusion is given, shown as much as the room leaves.
 class TriangleRows {
 public:
-    TriangleRows(const Edge (&edges)[3], const std::array<const RasterVertex*, 3>& v, float inverseArea,
-                 FrameBuffer& target, PixelSpan span, bool depthWrite, const DepthOcclusion* occlusion)
-        : edges_(edges),
-          v_(v),
-          inverseArea_(inverseArea),
-          target_(target),
-          span_(span),
-          depthWrite_(depthWrite),
-          occlusion_(occlusion) {}
+    // `cover`: the triangles of a solid quad in front of all of this one, none when there is none.
+    TriangleRows(const SetUpTriangle& triangle, FrameBuffer& target, const DepthOcclusion* occlusion,
+                 std::span<const SetUpTriangle> cover)
+        : t_(triangle), target_(target), occlusion_(occlusion), cover_(cover) {}
 
     template <class Shade>
-    void Draw(const Shade& shade) const {
-        for (int row = span_.row0; row < span_.row1; ++row) {
-            const float y = row + 0.5f;
-            const float screenY = static_cast<float>(target_.Height()) - y;
-            const float rowTerms[3] = {edges_[0].RowTerm(y), edges_[1].RowTerm(y), edges_[2].RowTerm(y)};
+    void Draw(const Shade& shade, int row0, int row1) const {
+        for (int row = row0; row < row1; ++row) {
             int x0 = 0, x1 = 0;
-            if (!Inside(rowTerms, x0, x1)) continue;
-            std::uint8_t* pixels = target_.Pixels().Row(row);
-            float* depth = target_.DepthValues().data() + static_cast<std::size_t>(row) * target_.Width();
-            for (int x = x0; x < x1; x += Lanes::Count) {
-                if (x + Lanes::Count <= target_.Width()) {
-                    DrawLanes(rowTerms, x, x1, screenY, pixels + x * 4, depth + x, shade);
-                    continue;
-                }
-                // The row's last few pixels, through a copy so as not to reach past the buffer.
-                const int count = target_.Width() - x;
-                std::uint8_t pixelCopy[Lanes::Count * 4];
-                float depthCopy[Lanes::Count] = {};
-                std::memcpy(pixelCopy, pixels + x * 4, count * 4);
-                std::memcpy(depthCopy, depth + x, count * sizeof(float));
-                DrawLanes(rowTerms, x, x1, screenY, pixelCopy, depthCopy, shade);
-                std::memcpy(pixels + x * 4, pixelCopy, count * 4);
-                std::memcpy(depth + x, depthCopy, count * sizeof(float));
+            if (!RowRun(t_, row, x0, x1)) continue;
+            int hidden0 = 0, hidden1 = 0;
+            if (cover_.empty() || !QuadRowRun(cover_, row, hidden0, hidden1) || hidden1 <= x0 || hidden0 >= x1) {
+                DrawRun(shade, row, x0, x1);
+                continue;
             }
+            DrawRun(shade, row, x0, std::min(x1, hidden0));
+            DrawRun(shade, row, std::max(x0, hidden1), x1);
         }
     }
 
 private:
-    bool InsideAt(const float (&rowTerms)[3], int x) const {
-        // Evaluated afresh at each centre, not stepped: stepping would round differently for the
-        // two triangles of an edge.
-        const float centre = x + 0.5f;
-        return edges_[0].Inside(edges_[0].At(rowTerms[0], centre)) &&
-               edges_[1].Inside(edges_[1].At(rowTerms[1], centre)) &&
-               edges_[2].Inside(edges_[2].At(rowTerms[2], centre));
-    }
-
-    // The centres [x0, x1) of the row inside the triangle; false when there are none. Where the
-    // edges cross the row gives the span to a pixel or so; the exact test at its ends decides.
-    // Each edge's value only grows or only shrinks along a row, even as rounded, so the centres
-    // inside all three form one unbroken run and the test is needed at its ends alone.
-    bool Inside(const float (&rowTerms)[3], int& x0, int& x1) const {
-        float low = static_cast<float>(span_.x0), high = static_cast<float>(span_.x1);
-        if (!(edges_[0].Clamp(rowTerms[0], low, high) && edges_[1].Clamp(rowTerms[1], low, high) &&
-              edges_[2].Clamp(rowTerms[2], low, high))) {
-            return false;
+    // Pixels [x0, x1) of a row, all inside the triangle.
+    template <class Shade>
+    void DrawRun(const Shade& shade, int row, int x0, int x1) const {
+        if (x0 >= x1) return;
+        const float y = row + 0.5f;
+        const float screenY = static_cast<float>(target_.Height()) - y;
+        const float rowTerms[3] = {t_.edges[0].RowTerm(y), t_.edges[1].RowTerm(y), t_.edges[2].RowTerm(y)};
+        std::uint8_t* pixels = target_.Pixels().Row(row);
+        float* depth = target_.DepthValues().data() + static_cast<std::size_t>(row) * target_.Width();
+        for (int x = x0; x < x1; x += Lanes::Count) {
+            if (x + Lanes::Count <= target_.Width()) {
+                DrawLanes(rowTerms, x, x1, screenY, pixels + x * 4, depth + x, shade);
+                continue;
+            }
+            // The row's last few pixels, through a copy so as not to reach past the buffer.
+            const int count = target_.Width() - x;
+            std::uint8_t pixelCopy[Lanes::Count * 4];
+            float depthCopy[Lanes::Count] = {};
+            std::memcpy(pixelCopy, pixels + x * 4, count * 4);
+            std::memcpy(depthCopy, depth + x, count * sizeof(float));
+            DrawLanes(rowTerms, x, x1, screenY, pixelCopy, depthCopy, shade);
+            std::memcpy(pixels + x * 4, pixelCopy, count * 4);
+            std::memcpy(depth + x, depthCopy, count * sizeof(float));
         }
-        x0 = std::max(span_.x0, static_cast<int>(std::floor(low)) - 1);
-        x1 = std::min(span_.x1, static_cast<int>(std::ceil(high)) + 1);
-        while (x0 < x1 && !InsideAt(rowTerms, x0)) ++x0;
-        while (x1 > x0 && !InsideAt(rowTerms, x1 - 1)) --x1;
-        return x0 < x1;
     }
 
     // Pixels x..x+3 of a row whose inside ends at `end` and whose centres lie at `screenY`: depth
@@ -242,12 +317,13 @@ private:
     template <class Shade>
     void DrawLanes(const float (&rowTerms)[3], int x, int end, float screenY, std::uint8_t* pixel, float* depth,
                    const Shade& shade) const {
+        const std::array<RasterVertex, 3>& v = t_.v;
         const Lanes::Ints columns = Lanes::Columns(x);
         const Lanes::Floats centre = Lanes::ToFloats(columns) + 0.5f;
-        const Lanes::Floats l[3] = {edges_[0].At(rowTerms[0], centre) * inverseArea_,
-                                    edges_[1].At(rowTerms[1], centre) * inverseArea_,
-                                    edges_[2].At(rowTerms[2], centre) * inverseArea_};
-        const Lanes::Floats z = l[0] * v_[0]->depth + l[1] * v_[1]->depth + l[2] * v_[2]->depth;
+        const Lanes::Floats l[3] = {t_.edges[0].At(rowTerms[0], centre) * t_.inverseArea,
+                                    t_.edges[1].At(rowTerms[1], centre) * t_.inverseArea,
+                                    t_.edges[2].At(rowTerms[2], centre) * t_.inverseArea};
+        const Lanes::Floats z = l[0] * v[0].depth + l[1] * v[1].depth + l[2] * v[2].depth;
         const Lanes::Floats before = Lanes::LoadFloats(depth);
         Lanes::Ints drawn = (columns < end) & (z >= 0.0f) & (z < before);
         if (!Lanes::Any(drawn)) return;
@@ -255,7 +331,7 @@ private:
         Lanes::Floats shown = Lanes::Splat(1.0f);
         if (occlusion_) {
             // 1 / w, the depth ahead, runs linear across the screen.
-            const Lanes::Floats inverseW = l[0] * v_[0]->inverseW + l[1] * v_[1]->inverseW + l[2] * v_[2]->inverseW;
+            const Lanes::Floats inverseW = l[0] * v[0].inverseW + l[1] * v[1].inverseW + l[2] * v[2].inverseW;
             shown = occlusion_->Visibility(centre, screenY, 1.0f / inverseW);
             drawn &= shown > 0.0f;
             if (!Lanes::Any(drawn)) return;
@@ -265,19 +341,37 @@ private:
         if (Lanes::Any(shown < 1.0f)) colour.words = Lanes::Scale(colour.words, ToBytes(shown));
         const Lanes::Words beneath = Lanes::LoadWords(pixel);
         Lanes::Store(pixel, Lanes::Select(drawn, Lanes::Over(beneath, colour.words), beneath));
-        if (depthWrite_) Lanes::Store(depth, Lanes::Select(drawn, z, before));
+        if (t_.depthWrite) Lanes::Store(depth, Lanes::Select(drawn, z, before));
     }
 
-    const Edge (&edges_)[3];
-    std::array<const RasterVertex*, 3> v_;
-    float inverseArea_;
+    const SetUpTriangle& t_;
     FrameBuffer& target_;
-    PixelSpan span_;
-    bool depthWrite_;
     const DepthOcclusion* occlusion_;
+    std::span<const SetUpTriangle> cover_;
 };
 
-constexpr std::size_t MaxClippedVertices = 7;
+// The triangle's pixels in rows [row0, row1). The room is asked once for the rows' part of the
+// triangle whether it hides none of it or all of it, so only a part near its edges is tested
+// pixel by pixel.
+void DrawRows(const SetUpTriangle& t, FrameBuffer& target, int row0, int row1,
+              std::span<const SetUpTriangle> cover = {}) {
+    row0 = std::max(row0, t.span.row0);
+    row1 = std::min(row1, t.span.row1);
+    if (row0 >= row1) return;
+    const DepthOcclusion* occlusion = t.occlusion;
+    if (occlusion) {
+        const float height = static_cast<float>(target.Height());
+        const Rect area{static_cast<float>(t.span.x0), height - static_cast<float>(row1),
+                        static_cast<float>(t.span.x1 - t.span.x0), static_cast<float>(row1 - row0)};
+        if (occlusion->ShowsWhole(area, t.farthest)) {
+            occlusion = nullptr;
+        } else if (occlusion->HidesWhole(area, t.nearest)) {
+            return;
+        }
+    }
+    const TriangleRows rows(t, target, occlusion, cover);
+    std::visit([&](const auto& shade) { rows.Draw(shade, row0, row1); }, t.shade);
+}
 
 // Keeps the part of a convex polygon where distance(v) >= 0; returns the new vertex count.
 template <class Distance>
@@ -300,6 +394,131 @@ std::size_t ClipPolygon(std::array<ClipVertex, MaxClippedVertices>& polygon, std
 
 }  // namespace
 
+TriangleBatch::TriangleBatch() = default;
+TriangleBatch::TriangleBatch(TriangleBatch&&) noexcept = default;
+TriangleBatch& TriangleBatch::operator=(TriangleBatch&&) noexcept = default;
+TriangleBatch::~TriangleBatch() = default;
+
+void TriangleBatch::Add(SetUpTriangle triangle) {
+    firstRow_ = triangles_.empty() ? triangle.span.row0 : std::min(firstRow_, triangle.span.row0);
+    endRow_ = triangles_.empty() ? triangle.span.row1 : std::max(endRow_, triangle.span.row1);
+    triangles_.push_back(std::move(triangle));
+}
+
+namespace {
+
+// Quads smaller than this are not worth looking behind.
+constexpr int MinCoverPixels = 256;
+// Textures whose opacity is known; past this, all are forgotten.
+constexpr std::size_t MaxKnownTextures = 1024;
+
+// The depths of a triangle's plane over the screen: depth = a x + b y + c, worked out in double.
+struct DepthPlane {
+    explicit DepthPlane(const SetUpTriangle& t) {
+        const glm::dvec3 p0(t.v[0].position, t.v[0].depth), p1(t.v[1].position, t.v[1].depth),
+            p2(t.v[2].position, t.v[2].depth);
+        const glm::dvec3 normal = glm::cross(p1 - p0, p2 - p0);
+        a = -normal.x / normal.z, b = -normal.y / normal.z;
+        c = p0.z - a * p0.x - b * p0.y;
+    }
+    double At(const glm::vec2& point) const { return a * point.x + b * point.y + c; }
+
+    double a, b, c;
+};
+
+// Whether `t`, as drawn, lies behind every triangle of `quad`, as drawn, wherever both reach: each
+// plane's depths are linear, so the corners of `t` tell, with room for what rounding does to both.
+bool Behind(const SetUpTriangle& t, std::span<const SetUpTriangle> quad) {
+    for (const SetUpTriangle& front : quad) {
+        const DepthPlane plane(front);
+        for (const RasterVertex& corner : t.v) {
+            if (!(plane.At(corner.position) + t.depthSlack + front.depthSlack < corner.depth)) return false;
+        }
+    }
+    return true;
+}
+
+int Pixels(const PixelSpan& span) { return span.Empty() ? 0 : (span.x1 - span.x0) * (span.row1 - span.row0); }
+
+}  // namespace
+
+bool TriangleBatch::Opaque(const Picture& texture) {
+    const std::uint64_t revision = texture.Revision();
+    if (const auto known = textures_.find(&texture); known != textures_.end() && known->second.revision == revision) {
+        return known->second.opaque;
+    }
+    bool opaque = true;
+    for (int row = 0; row < texture.Height() && opaque; ++row) {
+        const std::uint32_t* texels = texture.RowWords(row);
+        for (int x = 0; x < texture.Width(); ++x) opaque = opaque && (texels[x] >> 24) == 0xFF;
+    }
+    if (textures_.size() >= MaxKnownTextures) textures_.clear();
+    textures_[&texture] = {revision, opaque};
+    return opaque;
+}
+
+void TriangleBatch::FindCovered() {
+    struct SolidQuad {
+        int first, count;
+        PixelSpan box;
+    };
+    std::vector<SolidQuad> quads;
+    const int count = static_cast<int>(triangles_.size());
+    for (int first = 0, end = 0; first < count; first = end) {
+        const int quad = triangles_[first].quad;
+        bool solid = quad >= 0;
+        PixelSpan box = triangles_[first].span;
+        for (end = first; end < count && (end == first || (quad >= 0 && triangles_[end].quad == quad)); ++end) {
+            const SetUpTriangle& t = triangles_[end];
+            solid = solid && t.solid;
+            box = {std::min(box.x0, t.span.x0), std::max(box.x1, t.span.x1), std::min(box.row0, t.span.row0),
+                   std::max(box.row1, t.span.row1)};
+        }
+        if (solid && end - first <= static_cast<int>(MaxQuadTriangles) && Pixels(box) >= MinCoverPixels) {
+            quads.push_back({first, end - first, box});
+        }
+    }
+    // Depth writers that are not solid, before each triangle: drawn between a triangle and a solid
+    // quad after it, one could show the triangle's colour where the quad then fails its depth test.
+    std::vector<int> looseBefore(triangles_.size() + 1, 0);
+    for (int i = 0; i < count; ++i) {
+        looseBefore[i + 1] = looseBefore[i] + (triangles_[i].depthWrite && !triangles_[i].solid ? 1 : 0);
+    }
+    const std::span<const SetUpTriangle> all(triangles_);
+    for (int i = 0; i < count; ++i) {
+        SetUpTriangle& t = triangles_[i];
+        int most = 0;
+        for (const SolidQuad& quad : quads) {
+            if (t.quad >= 0 && triangles_[quad.first].quad == t.quad) continue;
+            const int overlap = Pixels(t.span.Intersect(quad.box));
+            if (overlap <= most) continue;
+            // A quad drawn later must overwrite whatever the triangle leaves, in every pixel.
+            if (quad.first > i && looseBefore[quad.first + quad.count] != looseBefore[i + 1]) continue;
+            if (!Behind(t, all.subspan(quad.first, quad.count))) continue;
+            most = overlap;
+            t.coverFirst = quad.first, t.coverCount = quad.count;
+        }
+        covered_ += most > 0 ? 1 : 0;
+    }
+}
+
+void TriangleBatch::DrawRows(FrameBuffer& target, int row0, int row1) const {
+    const std::span<const SetUpTriangle> all(triangles_);
+    for (const SetUpTriangle& t : triangles_) {
+        Engine::DrawRows(t, target, row0, row1, all.subspan(t.coverFirst, t.coverCount));
+    }
+}
+
+void TriangleBatch::Clear() {
+    triangles_.clear();
+    firstRow_ = endRow_ = quads_ = covered_ = 0;
+}
+
+MeshRasterizer::MeshRasterizer(FrameBuffer& target, const DepthOcclusion* occlusion, TriangleBatch& batch)
+    : MeshRasterizer(target, occlusion) {
+    batch_ = &batch;
+}
+
 MeshRasterizer::MeshRasterizer(FrameBuffer& target, const DepthOcclusion* occlusion)
     : target_(target), occlusion_(occlusion) {
     if (!target.HasDepth()) {
@@ -311,25 +530,23 @@ MeshRasterizer::MeshRasterizer(FrameBuffer& target, const DepthOcclusion* occlus
 void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                                   const MeshShading& shading) {
     const ScreenSpace space(target_.Width(), target_.Height());
-    std::array<const RasterVertex*, 3> v{&a, &b, &c};
+    std::array<RasterVertex, 3> v{a, b, c};
     std::array<glm::vec2, 3> p;
-    for (int i = 0; i < 3; ++i) p[i] = {v[i]->position.x, space.ToMemoryY(v[i]->position.y)};
+    for (int i = 0; i < 3; ++i) p[i] = {v[i].position.x, space.ToMemoryY(v[i].position.y)};
     // Twice the area where the edges are evaluated, in memory (y down), so that the three weights
     // of a pixel add up to one: an area taken from the screen's y (up) rounds otherwise, and for a
     // small triangle far from the origin the weights miss one enough to move its depth by more
     // than a millimetre at a couple of metres.
-    const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-    if (!(std::abs(area) > 0.0f) || !std::isfinite(area)) return;
-    if (shading.cull == CullMode::Back && area < 0) return;  // counter-clockwise on the screen, y up
+    const float edgeArea = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (!(std::abs(edgeArea) > 0.0f) || !std::isfinite(edgeArea)) return;
+    if (shading.cull == CullMode::Back && edgeArea < 0) return;  // counter-clockwise on the screen, y up
 
     // In memory a clockwise-on-screen triangle has positive area; reorder the others.
-    if (area < 0) {
+    if (edgeArea < 0) {
         std::swap(v[1], v[2]);
         std::swap(p[1], p[2]);
     }
-    const float inverseArea = 1.0f / std::abs(area);
 
-    const Edge edges[3] = {MakeEdge(p[1], p[2]), MakeEdge(p[2], p[0]), MakeEdge(p[0], p[1])};
     const PixelSpan span{FirstCentre(std::min({p[0].x, p[1].x, p[2].x}), target_.Width()),
                          FirstCentre(std::max({p[0].x, p[1].x, p[2].x}), target_.Width()),
                          FirstCentre(std::min({p[0].y, p[1].y, p[2].y}), target_.Height()),
@@ -343,20 +560,46 @@ void MeshRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, 
                            std::clamp(shading.color.b * shading.light, 0.0f, 1.0f),
                            std::clamp(shading.color.a, 0.0f, 1.0f)};
     const float premultiplied[4] = {base[0] * base[3], base[1] * base[3], base[2] * base[3], base[3]};
+    std::optional<std::variant<FlatShade, TexturedShade>> shade;
+    bool opaque = false;
+    if (shading.texture && !shading.texture->Empty()) {
+        shade.emplace(std::in_place_type<TexturedShade>, *shading.texture, v, premultiplied);
+        opaque = base[3] == 1.0f && batch_ && batch_->Opaque(*shading.texture);
+    } else if (const FlatShade flat(premultiplied); flat.Visible()) {
+        shade.emplace(flat);
+        opaque = flat.Opaque();
+    } else {
+        return;
+    }
+    const float farthest = 1.0f / std::min({v[0].inverseW, v[1].inverseW, v[2].inverseW});
     // Most triangles lie wholly in front of the room: they are drawn without testing each pixel.
     const DepthOcclusion* occlusion = occlusion_;
     if (occlusion) {
-        const float farthest = 1.0f / std::min({v[0]->inverseW, v[1]->inverseW, v[2]->inverseW});
         const float height = static_cast<float>(target_.Height());
         const Rect area{static_cast<float>(span.x0), height - static_cast<float>(span.row1),
                         static_cast<float>(span.x1 - span.x0), static_cast<float>(span.row1 - span.row0)};
         if (occlusion->ShowsWhole(area, farthest)) occlusion = nullptr;
     }
-    const TriangleRows rows(edges, v, inverseArea, target_, span, shading.depthWrite, occlusion);
-    if (shading.texture && !shading.texture->Empty()) {
-        rows.Draw(TexturedShade(*shading.texture, v, premultiplied));
-    } else if (const FlatShade flat(premultiplied); flat.Visible()) {
-        rows.Draw(flat);
+    // Rounding of the weights grows with the triangle's box over its area (thin triangles).
+    const float box = static_cast<float>(span.x1 - span.x0 + 1) * static_cast<float>(span.row1 - span.row0 + 1);
+    const float depthSlack = 4e-7f + 1.2e-6f * box / std::abs(edgeArea);
+    const float nearestDepth = std::min({v[0].depth, v[1].depth, v[2].depth});
+    SetUpTriangle triangle{.edges = {MakeEdge(p[1], p[2]), MakeEdge(p[2], p[0]), MakeEdge(p[0], p[1])},
+                           .v = v,
+                           .inverseArea = 1.0f / std::abs(edgeArea),
+                           .span = span,
+                           .depthWrite = shading.depthWrite,
+                           .occlusion = occlusion,
+                           .nearest = 1.0f / std::max({v[0].inverseW, v[1].inverseW, v[2].inverseW}),
+                           .farthest = farthest,
+                           .shade = std::move(*shade),
+                           .quad = quad_,
+                           .solid = opaque && shading.depthWrite && !occlusion && nearestDepth >= depthSlack,
+                           .depthSlack = depthSlack};
+    if (batch_) {
+        batch_->Add(std::move(triangle));
+    } else {
+        DrawRows(triangle, target_, span.row0, span.row1);
     }
 }
 
@@ -378,6 +621,7 @@ void MeshRasterizer::DrawTriangle(const ScreenProjector& projector, const ClipVe
 
 void MeshRasterizer::DrawQuad(const ScreenProjector& projector, const std::array<ClipVertex, 4>& corners, bool mirrored,
                               const MeshShading& shading) {
+    quad_ = batch_ ? batch_->StartQuad() : -1;
     if (mirrored) {
         DrawTriangle(projector, corners[0], corners[2], corners[1], shading);
         DrawTriangle(projector, corners[0], corners[3], corners[2], shading);
@@ -385,6 +629,7 @@ void MeshRasterizer::DrawQuad(const ScreenProjector& projector, const std::array
         DrawTriangle(projector, corners[0], corners[1], corners[2], shading);
         DrawTriangle(projector, corners[0], corners[2], corners[3], shading);
     }
+    quad_ = -1;
 }
 
 }  // namespace Engine

@@ -48,7 +48,40 @@ void MixBytes(const std::uint8_t* upper, const std::uint8_t* lower, const std::u
     }
 }
 
+// Rounds of drawing a large image's scaled picture is kept through without being drawn: a frame
+// may begin its screen more than once (to keep a copy of it) before the UI draws.
+constexpr int KeptScalingRounds = 3;
+
+// The pixels of a row blended over the target's, for a row that is not opaque throughout.
+void PutRow(const std::uint8_t* source, std::size_t bytes, std::uint8_t* pixel) {
+    for (std::size_t i = 0; i < bytes; i += 4) PixelBlend::Put(pixel + i, PixelBlend::LoadWord(source + i));
+}
+
 }  // namespace
+
+void Painter::Begin() {
+    ResetClip();
+    if (kept_.image && ++kept_.roundsUnused > KeptScalingRounds) kept_ = {};
+}
+
+bool Painter::KeptScaling::Holds(const Picture& from, const Rect& to, const PixelSpan& covered,
+                                 const std::array<std::uint32_t, 4>& tintFactors, ImageFilter filterUsed) const {
+    return image == &from && revision == from.Revision() && dest == to && span == covered && tint == tintFactors &&
+           filter == filterUsed;
+}
+
+void Painter::DrawKept() {
+    kept_.roundsUnused = 0;
+    Picture& pixels = target_.Pixels();
+    for (int row = kept_.span.row0; row < kept_.span.row1; ++row) {
+        std::uint8_t* pixel = pixels.Row(row) + kept_.span.x0 * 4;
+        if (kept_.opaque[row - kept_.span.row0]) {
+            std::memcpy(pixel, kept_.Row(row), kept_.RowBytes());
+        } else {
+            PutRow(kept_.Row(row), kept_.RowBytes(), pixel);
+        }
+    }
+}
 
 PixelSpan Painter::Visible(const PixelSpan& span) const {
     const ScreenSpace space = Space();
@@ -142,9 +175,12 @@ void Painter::DrawImage(const Picture& image, const Rect& rect, const ImageStyle
 
     // Premultiplied tint: colour channels scale by tint * alpha, alpha by alpha.
     const Rgba8 tint = Rgba8::FromColor(style.tint);
-    const std::uint32_t tintFactors[4] = {Div255(tint.r * alphaScale), Div255(tint.g * alphaScale),
-                                          Div255(tint.b * alphaScale), alphaScale};
+    const std::array<std::uint32_t, 4> tintFactors{Div255(tint.r * alphaScale), Div255(tint.g * alphaScale),
+                                                   Div255(tint.b * alphaScale), alphaScale};
     const bool plain = tintFactors[0] == 255 && tintFactors[1] == 255 && tintFactors[2] == 255 && alphaScale == 255;
+    const bool large = static_cast<std::int64_t>(span.x1 - span.x0) * (span.row1 - span.row0) * 4 >=
+                       static_cast<std::int64_t>(target_.Width()) * target_.Height();
+    if (large && kept_.Holds(image, dest, span, tintFactors, style.filter)) return DrawKept();
 
     const float left = dest.x;
     const float top = Space().ToMemoryY(dest.YMax());
@@ -168,19 +204,29 @@ void Painter::DrawImage(const Picture& image, const Rect& rect, const ImageStyle
 
     const std::size_t rowBytes = columns_.size() * 4;
     blended_.resize(rowBytes);
+    if (large) {
+        kept_ = {.image = &image, .revision = image.Revision(), .dest = dest, .span = span, .tint = tintFactors,
+                 .filter = style.filter};
+        kept_.pixels.resize(rowBytes * static_cast<std::size_t>(span.row1 - span.row0));
+        kept_.opaque.resize(static_cast<std::size_t>(span.row1 - span.row0));
+    }
     Picture& pixels = target_.Pixels();
+    const std::uint32_t* tinted = plain ? nullptr : tintFactors.data();
     for (int row = span.row0; row < span.row1; ++row) {
         const Tap rowTap = MakeTap((row + 0.5f - top) * texelsPerRow, image.Height(), style.filter);
-        const ResampledRow& upper = Resampled(image, rowTap.first, rowTap.second, plain ? nullptr : tintFactors);
-        const ResampledRow& lower = Resampled(image, rowTap.second, rowTap.first, plain ? nullptr : tintFactors);
+        const ResampledRow& upper = Resampled(image, rowTap.first, rowTap.second, tinted);
+        const ResampledRow& lower = Resampled(image, rowTap.second, rowTap.first, tinted);
+        const bool opaque = upper.opaque && lower.opaque;
         std::uint8_t* pixel = pixels.Row(row) + span.x0 * 4;
-        if (upper.opaque && lower.opaque) {
-            MixBytes(upper.pixels.data(), lower.pixels.data(), rowTap.weight, rowBytes, pixel);
-            continue;
+        std::uint8_t* out = large ? kept_.Row(row) : opaque ? pixel : blended_.data();
+        MixBytes(upper.pixels.data(), lower.pixels.data(), rowTap.weight, rowBytes, out);
+        if (large) {
+            kept_.opaque[row - span.row0] = opaque;
+        } else if (!opaque) {
+            PutRow(blended_.data(), rowBytes, pixel);
         }
-        MixBytes(upper.pixels.data(), lower.pixels.data(), rowTap.weight, rowBytes, blended_.data());
-        for (std::size_t i = 0; i < rowBytes; i += 4) PixelBlend::Put(pixel + i, PixelBlend::LoadWord(&blended_[i]));
     }
+    if (large) DrawKept();
 }
 
 void Painter::DrawMask(const AlphaMask& mask, int left, int top, const Color& color, float opacity) {

@@ -7,6 +7,7 @@
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/ScreenSpace.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     // Later draws touch only pixels whose centres lie inside `clip` (UI masks use it).
     void SetClip(const Rect& clip) { clip_ = clip; }
     void ResetClip() { clip_.reset(); }
+
+    // A new round of drawing into the target, with no clip. A large image's scaled picture kept
+    // from before is let go once a few rounds have not drawn it.
+    void Begin();
 
     void FillRect(const Rect& rect, const Color& color, float opacity = 1.0f);
 
@@ -66,6 +71,27 @@ private:
     };
     const ResampledRow& Resampled(const Picture& image, int imageRow, int otherImageRow, const std::uint32_t* tint);
 
+    // The last large image drawn (a quarter of the target or more, such as a full-screen
+    // background), scaled and tinted as drawn, so that drawing it again the same way is a copy
+    // or a blend of its rows.
+    struct KeptScaling {
+        const Picture* image = nullptr;
+        std::uint64_t revision = 0;
+        Rect dest;
+        PixelSpan span;
+        std::array<std::uint32_t, 4> tint{};
+        ImageFilter filter = ImageFilter::Bilinear;
+        std::vector<std::uint8_t> pixels{};  // premultiplied, the span's rows one after another
+        std::vector<bool> opaque{};          // per row
+        int roundsUnused = 0;
+
+        bool Holds(const Picture& image, const Rect& dest, const PixelSpan& span,
+                   const std::array<std::uint32_t, 4>& tint, ImageFilter filter) const;
+        std::uint8_t* Row(int row) { return pixels.data() + static_cast<std::size_t>(row - span.row0) * RowBytes(); }
+        std::size_t RowBytes() const { return static_cast<std::size_t>(span.x1 - span.x0) * 4; }
+    };
+    void DrawKept();
+
     FrameBuffer& target_;
     std::optional<Rect> clip_;
     // Scratch reused across draws so that drawing allocates only when a draw is wider than any before.
@@ -76,6 +102,7 @@ private:
     std::vector<std::uint32_t> firstTexels_, secondTexels_;  // each column's two texels
     ResampledRow resampled_[2];
     std::vector<std::uint8_t> blended_;
+    KeptScaling kept_;
 };
 
 }  // namespace Engine

@@ -77,6 +77,7 @@ void ScenePass::Draw(const Camera& camera, const Contents& contents, DrawBackend
     const glm::mat4 view = camera.ViewMatrix(), projection = camera.ProjectionMatrix(aspect);
     backend.SetViewProjection(projection * view);
     backend.SetOcclusion(backdrop.depth);
+    labelPictures_.StartPass();
     View pass{view, projection, backend, target.Height(), std::nullopt};
     if (backdrop.light) pass.roomLight = backdrop.light->brightness * backdrop.light->colorCorrection;
 

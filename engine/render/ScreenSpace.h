@@ -13,6 +13,7 @@ struct PixelSpan {
     int row1 = 0;
 
     bool Empty() const { return x0 >= x1 || row0 >= row1; }
+    bool operator==(const PixelSpan&) const = default;
     PixelSpan Intersect(const PixelSpan& other) const;
 };
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -219,6 +223,43 @@ TEST_F(PainterTest, MaskRunningOffTheBufferIsClipped) {
     const std::vector<std::uint8_t> coverage(4 * 4, 255);
     painter.DrawMask({coverage.data(), 4, 4, 4}, 6, 2, Color::White());  // right half and bottom half outside
     ExpectBox(6, 0, 8, 2, White);
+}
+
+// A large image drawn again is a copy of its scaled picture, kept from before: each draw must
+// still show what a painter drawing it for the first time shows.
+TEST_F(PainterTest, ALargeImageDrawnAgainShowsWhatAFirstDrawShows) {
+    Picture image(4, 3, Rgba8{200, 100, 50, 160});
+    image.SetPixel(1, 1, Green);
+    const Picture other = image;
+    Rect rect{0, 0, 8, 6};
+    ImageStyle style;
+    std::optional<Rect> clip;
+    const Picture* drawn = &image;
+    // clang-format off
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"first", [] {}},
+        {"again, over another picture", [&] { buffer.Clear(Color(0, 0, 1)); }},
+        {"its pixels changed", [&] { image.SetPixel(2, 0, Blue); }},
+        {"another tint", [&] { style.tint = Color(1, 0.5f, 1); }},
+        {"at half opacity", [&] { style.opacity = 0.5f; }},
+        {"nearest", [&] { style.filter = ImageFilter::Nearest; }},
+        {"moved", [&] { rect = {1, 0, 7, 6}; }},
+        {"clipped", [&] { clip = Rect{0, 0, 6, 6}; }},
+        {"a copy of it", [&] { drawn = &other; }},
+        {"the first again", [&] { drawn = &image; clip.reset(); }},
+    };
+    // clang-format on
+    for (const auto& [what, change] : steps) {
+        change();
+        FrameBuffer fresh(8, 6);
+        fresh.Pixels() = buffer.Pixels();
+        Painter first(fresh);
+        if (clip) first.SetClip(*clip), painter.SetClip(*clip);
+        if (!clip) painter.ResetClip();
+        first.DrawImage(*drawn, rect, style);
+        painter.DrawImage(*drawn, rect, style);
+        EXPECT_TRUE(buffer.Pixels() == fresh.Pixels()) << what;
+    }
 }
 
 }  // namespace

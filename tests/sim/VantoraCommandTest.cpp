@@ -210,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"soak_renderer_naming_no_backend", "soak --renderer cpu",
                      "vantora: --renderer: expected software or gles, got 'cpu'\n"},
         ArgumentCase{"play_renderer_naming_no_backend", "play --renderer none",
-                     "vantora: --renderer: expected software or gles, got 'none'\n"}),
+                     "vantora: --renderer: expected software or gles, got 'none'\n"},
+        ArgumentCase{"no_threads", "run ok.scn --threads 0", "--threads: Value 0 not in range 1 to 64"},
+        ArgumentCase{"threads_not_a_number", "demo --threads many", "--threads"},
+        ArgumentCase{"too_many_threads", "soak --threads 65", "--threads: Value 65 not in range 1 to 64"}),
     [](const auto& info) { return info.param.name; });
 
 struct DisplayCase {
@@ -241,6 +244,43 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{"one_that_is_not_there", "-u WAYLAND_DISPLAY DISPLAY=:4711",
                                 "vantora: cannot open a window on the display DISPLAY=:4711: x11 not available\n"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(VantoraCommandTest, AThreadCountFromTheEnvironmentIsCheckedAndNamedAsSuch) {
+    std::ofstream(folder_.Path() / "ok.scn") << "frames 1\n";
+    for (const char* count : {"0", "lots", "8 "}) {
+        const Outcome outcome =
+            RunVantora("run ok.scn --data-dir data", folder_.Path(), std::string("VANTORA_THREADS='") + count + "'");
+        EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+        EXPECT_EQ(outcome.output,
+                  std::string("vantora: VANTORA_THREADS: expected a thread count 1..64, got '") + count + "'\n");
+    }
+    EXPECT_EQ(RunVantora("run ok.scn --data-dir data --threads 2", folder_.Path(), "VANTORA_THREADS=lots").exitCode, 0)
+        << "--threads wins";
+}
+
+// The set hung low behind the sofa, whose back hides its lower part with a soft edge: drawn by one
+// thread and by several, the pictures are the same bytes.
+TEST_F(VantoraCommandTest, OneThreadAndSeveralDrawTheSamePictures) {
+    const std::string script =
+        "room living-room\nstart\ntap NextButton\nwait 1\ntap NextButton\nwait 1\ntap SizeButton#10\nwait 1\n"
+        "tap DoneButton\nwait 0.5\ntap-text \"75\\\"\"\nwait 1.5\ntap-at 540 1400\nframes 1\nsnapshot wall.png\n"
+        "camera 1.6 1.3 0.2 -90 5\nwait 1.5\ntap-at 540 1400\nframes 1\nsnapshot sofa.png\n";
+    std::ofstream(folder_.Path() / "set.scn") << script;
+    std::string pictures[2];
+    for (const int threads : {1, 6}) {
+        const std::string out = "out" + std::to_string(threads), data = "data" + std::to_string(threads);
+        const Outcome outcome = RunVantora(
+            "run set.scn --data-dir " + data + " --out " + out + " --threads " + std::to_string(threads), folder_.Path());
+        ASSERT_EQ(outcome.exitCode, 0) << threads << " threads: " << outcome.output;
+        for (const char* name : {"wall.png", "sofa.png"}) {
+            std::ifstream file(folder_.Path() / out / name, std::ios::binary);
+            ASSERT_TRUE(file) << out << "/" << name;
+            pictures[threads == 1 ? 0 : 1] += std::string(std::istreambuf_iterator<char>(file), {});
+        }
+    }
+    EXPECT_GT(pictures[0].size(), 1000u);
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+}
 
 TEST_F(VantoraCommandTest, AContentFolderFromTheEnvironmentIsNamedAsSuch) {
     std::ofstream(folder_.Path() / "ok.scn") << "frames 1\n";

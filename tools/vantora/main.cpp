@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/render/BackendChoice.h"
+#include "engine/render/SoftwareBackend.h"
 #include "shell/RegisterAppTypes.h"
 #include "sim/ProcessMemory.h"
 #include "sim/ScenarioParser.h"
@@ -70,6 +71,7 @@ struct PlayOptions {
     std::optional<EntryOverride> entry;
     std::string rendererName = std::string(Engine::BackendName(Engine::BackendKind::Software));
     Engine::BackendKind renderer = Engine::BackendKind::Software;  // what --renderer names
+    std::optional<int> threads;                                     // what --threads names
     std::string tracking = "exact";                                // or "phone"
 };
 
@@ -355,6 +357,24 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
                     "What draws the pictures: software (the same pictures on every machine) or gles (OpenGL ES 3 "
                     "through EGL)")
         ->capture_default_str();
+    command
+        .add_option("--threads", options.threads,
+                    fmt::format("How many threads the software renderer draws a frame with, the same pictures for "
+                                "any count (default: $VANTORA_THREADS, else the machine's cores up to {})",
+                                Engine::SoftwareBackend::DefaultThreads()))
+        ->check(CLI::Range(1, Engine::SoftwareBackend::MaxThreads));
+}
+
+// --threads for every software backend made from now on; without it, the environment's count, which
+// the backend reads itself, must be one.
+void ResolveThreads(const PlayOptions& options) {
+    using Engine::SoftwareBackend;
+    if (options.threads) return SoftwareBackend::SetDefaultThreads(*options.threads);
+    const char* variable = std::getenv(SoftwareBackend::ThreadsVariable);
+    if (variable && *variable && !SoftwareBackend::ThreadCount(variable)) {
+        throw UsageError(fmt::format("{}: expected a thread count 1..{}, got '{}'", SoftwareBackend::ThreadsVariable,
+                                     SoftwareBackend::MaxThreads, variable));
+    }
 }
 
 // The kind of backend --renderer names.
@@ -367,6 +387,7 @@ Engine::BackendKind RendererNamed(const PlayOptions& options) {
 // The backend --renderer names, made once here so that one this machine cannot give is a bad
 // argument before anything runs.
 void ResolveRenderer(PlayOptions& options) {
+    ResolveThreads(options);
     options.renderer = RendererNamed(options);
     try {
         Engine::MakeBackend(options.renderer);
@@ -378,6 +399,7 @@ void ResolveRenderer(PlayOptions& options) {
 // A window draws as a phone does, through OpenGL ES in its own context, unless told otherwise; the
 // backend is made with the window (WindowBackend).
 void ResolveWindowRenderer(const CLI::App& command, PlayOptions& options, WindowOptions& window) {
+    ResolveThreads(options);
     window.rendererNamed = command.get_option("--renderer")->count() > 0;
     options.renderer = window.rendererNamed ? RendererNamed(options) : Engine::BackendKind::Gles;
 }
